@@ -1,0 +1,44 @@
+# The two commands of the README:
+#   make run    install what is missing, build, start quillTray
+#   make test   install what is missing, build, run every test
+BUILD_DIR ?= build
+SANITIZE_DIR ?= build-asan
+GENERATOR := -G Ninja
+# Release, but with assertions on: tests and daily use share one build.
+CONFIG := -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2
+
+.PHONY: deps configure build run test sanitize bench format clean
+
+deps:
+	@scripts/install-deps
+
+$(BUILD_DIR)/build.ninja:
+	cmake -S . -B $(BUILD_DIR) $(GENERATOR) $(CONFIG)
+
+configure: deps $(BUILD_DIR)/build.ninja
+
+build: configure
+	cmake --build $(BUILD_DIR)
+
+run: configure
+	cmake --build $(BUILD_DIR) --target quilltray
+	scripts/run-tray $(BUILD_DIR)/quilltray $(ARGS)
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j2
+
+sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DQUILLTRAY_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR)
+	cd $(SANITIZE_DIR) && ctest --output-on-failure -j2
+
+bench: deps
+	cmake -S . -B $(BUILD_DIR) $(GENERATOR) $(CONFIG) -DQUILLTRAY_BUILD_BENCH=ON
+	cmake --build $(BUILD_DIR)
+	bench/run-all $(BUILD_DIR)
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -1,0 +1,90 @@
+#include "core/app/commandline.h"
+
+namespace {
+
+struct ModeOption {
+    const char *name;
+    CommandLine::Mode mode;
+    int argumentCount;
+    const char *argumentNames;
+};
+
+constexpr ModeOption kModes[] = {
+    {"--help", CommandLine::Mode::Help, 0, ""},
+    {"--version", CommandLine::Mode::Version, 0, ""},
+    {"--get", CommandLine::Mode::Get, 2, "SECTION KEY"},
+    {"--set", CommandLine::Mode::Set, 3, "SECTION KEY VALUE"},
+};
+
+const ModeOption *findMode(const QString &arg)
+{
+    for (const ModeOption &m : kModes) {
+        if (arg == QLatin1String(m.name))
+            return &m;
+    }
+    return nullptr;
+}
+
+CommandLine failed(QString message)
+{
+    CommandLine line;
+    line.error = std::move(message);
+    return line;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &args)
+{
+    CommandLine line;
+    bool modeSeen = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if (arg == u"--config" || arg.startsWith(u"--config=")) {
+            if (arg.size() > 8) {
+                line.configFile = arg.mid(9);
+            } else if (i + 1 < args.size()) {
+                line.configFile = args[++i];
+            } else {
+                return failed(QStringLiteral("--config needs a FILE"));
+            }
+            if (line.configFile.isEmpty())
+                return failed(QStringLiteral("--config needs a FILE"));
+            continue;
+        }
+        if (arg == u"-h")
+            return parseCommandLine({QStringLiteral("--help")});
+        if (const ModeOption *mode = findMode(arg)) {
+            if (modeSeen)
+                return failed(QStringLiteral("%1 cannot be combined with another mode").arg(arg));
+            modeSeen = true;
+            line.mode = mode->mode;
+            if (args.size() - i - 1 < mode->argumentCount)
+                return failed(QStringLiteral("%1 needs %2").arg(arg, QLatin1String(mode->argumentNames)));
+            line.arguments = args.mid(i + 1, mode->argumentCount);
+            i += mode->argumentCount;
+            continue;
+        }
+        if (arg.startsWith(u"--") || (arg.startsWith(u'-') && arg.size() > 1))
+            return failed(QStringLiteral("unknown option %1 (see --help)").arg(arg));
+        if (modeSeen)
+            return failed(QStringLiteral("unexpected argument \"%1\" (see --help)").arg(arg));
+        line.arguments.append(arg); // a script for the tray to run
+    }
+    return line;
+}
+
+QString usageText()
+{
+    return QStringLiteral(
+        "Usage:\n"
+        "  quilltray [--config FILE] [SCRIPT ...]       start the tray (the first SCRIPT is run;\n"
+        "                                               a second start hands its scripts to the first)\n"
+        "  quilltray [--config FILE] --get SECTION KEY  print a setting (exit 1 when it is missing)\n"
+        "  quilltray [--config FILE] --set SECTION KEY VALUE\n"
+        "                                               change a setting and save the file\n"
+        "  quilltray --help | --version\n"
+        "\n"
+        "Options:\n"
+        "  --config FILE   use FILE instead of ~/.config/QuillTray/QuillTray.cfg\n");
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks for. Parsing does nothing else: main() acts on it.
+struct CommandLine {
+    enum class Mode { Tray, Help, Version, Get, Set };
+
+    Mode mode = Mode::Tray;
+    QString configFile;    // --config FILE; empty: the usual place
+    QStringList arguments; // the mode's own arguments (scripts for the tray)
+    QString error;         // a usage error, one line; empty when the line is good
+};
+
+CommandLine parseCommandLine(const QStringList &args); // without the program name
+QString usageText();

@@ -1,0 +1,353 @@
+#include "core/config/inistore.h"
+
+#include "core/common/apperror.h"
+#include "core/config/colornames.h"
+#include "core/config/integertext.h"
+#include "core/config/namekey.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QtDebug>
+
+#include <cstring>
+
+namespace {
+
+struct KeyName {
+    QByteArray folded;
+    bool ascii;
+};
+
+KeyName keyName(QStringView key)
+{
+    KeyName k{namekey::fold(key.toUtf8()), false};
+    k.ascii = namekey::isAscii(k.folded);
+    return k;
+}
+
+QByteArray sectionKey(QStringView section)
+{
+    return namekey::fold(section.toUtf8());
+}
+
+// Index of the first line of the section whose text before its first "="
+// names the key; lines without "=" never match.
+qsizetype findKeyLine(const IniSection &section, const KeyName &key)
+{
+    const qsizetype n = qsizetype(section.lines.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const QByteArray &line = section.lines[size_t(i)];
+        const qsizetype eq = line.indexOf('=');
+        if (eq >= 0 && namekey::matches(QByteArrayView(line).first(eq), key.folded, key.ascii))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+TIniStore::TIniStore(QString fileName) : m_fileName(std::move(fileName))
+{
+    load();
+}
+
+TIniStore::~TIniStore()
+{
+    if (!m_changed)
+        return;
+    try {
+        UpdateFile();
+    } catch (const AppError &error) {
+        qWarning("%s", error.what());
+    }
+}
+
+void TIniStore::load()
+{
+    m_lastSection = 0;
+    m_changed = false;
+    if (m_fileName.isEmpty())
+        return;
+    const QFileInfo info(m_fileName);
+    if (!info.exists())
+        return;
+    if (info.isDir())
+        throw AppError(QStringLiteral("Cannot read \"%1\": it is a folder, not a file.").arg(m_fileName));
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Cannot read \"%1\": %2").arg(m_fileName, file.errorString()));
+    m_content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw AppError(QStringLiteral("Cannot read \"%1\": %2").arg(m_fileName, file.errorString()));
+
+    // Lines end at CR LF, LF or CR. Unchanged lines stay views into m_content.
+    const char *p = m_content.constData();
+    const char *const end = p + m_content.size();
+    const char *nextLf = nullptr; // cached so a file of lone CRs is not rescanned
+    IniSection *current = nullptr;
+    QSet<QByteArray> seen;
+    while (p < end) {
+        if (nextLf < p) {
+            nextLf = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+            if (!nextLf)
+                nextLf = end;
+        }
+        const char *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(nextLf - p)));
+        const char *lineEnd = cr ? cr : nextLf;
+        const QByteArrayView line(p, lineEnd - p);
+        if (cr) {
+            p = cr + 1;
+            if (p < end && *p == '\n')
+                ++p;
+        } else {
+            p = nextLf + 1;
+        }
+
+        if (line.isEmpty() || (line.size() == 1 && line[0] == '\x1a'))
+            continue;
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            const QByteArrayView name = line.sliced(1, line.size() - 2);
+            QByteArray folded = namekey::fold(name);
+            // A later section with a name already seen is dropped with its lines.
+            if (seen.contains(folded)) {
+                current = nullptr;
+                continue;
+            }
+            seen.insert(folded);
+            const qsizetype index = m_sections.append(name.toByteArray(), std::move(folded));
+            current = &m_sections[index];
+            continue;
+        }
+        if (current)
+            current->lines.push_back(QByteArray::fromRawData(line.data(), line.size()));
+    }
+    m_sections.resetLastHit();
+}
+
+qsizetype TIniStore::findSection(const QByteArray &folded)
+{
+    const qsizetype found = m_sections.findFrom(folded, m_lastSection);
+    if (found >= 0)
+        m_lastSection = found;
+    return found;
+}
+
+qsizetype TIniStore::findOrAddSection(QByteArrayView name, const QByteArray &folded)
+{
+    qsizetype index = findSection(folded);
+    if (index < 0) {
+        index = m_sections.append(name.toByteArray(), folded);
+        m_lastSection = index;
+    }
+    return index;
+}
+
+const QByteArray *TIniStore::findValueLine(QStringView section, QStringView key, qsizetype *valueStart)
+{
+    const qsizetype index = findSection(sectionKey(section));
+    if (index < 0)
+        return nullptr;
+    const IniSection &s = m_sections[index];
+    const qsizetype line = findKeyLine(s, keyName(key));
+    if (line < 0)
+        return nullptr;
+    const QByteArray &text = s.lines[size_t(line)];
+    *valueStart = text.indexOf('=') + 1;
+    return &text;
+}
+
+QString TIniStore::ReadString(QStringView section, QStringView key, const QString &defaultValue)
+{
+    qsizetype start = 0;
+    const QByteArray *line = findValueLine(section, key, &start);
+    if (!line)
+        return defaultValue;
+    return QString::fromUtf8(QByteArrayView(*line).sliced(start));
+}
+
+bool TIniStore::ValueExists(QStringView section, QStringView key)
+{
+    qsizetype start = 0;
+    return findValueLine(section, key, &start) != nullptr;
+}
+
+void TIniStore::WriteString(QStringView section, QStringView key, QStringView value)
+{
+    QByteArray line = key.toUtf8();
+    line += '=';
+    line += value.toUtf8();
+    const QByteArray sectionName = section.toUtf8();
+    IniSection &s = m_sections[findOrAddSection(sectionName, namekey::fold(sectionName))];
+    const qsizetype existing = findKeyLine(s, keyName(key));
+    if (existing < 0) {
+        s.lines.push_back(std::move(line));
+        m_changed = true;
+    } else if (s.lines[size_t(existing)] != line) {
+        s.lines[size_t(existing)] = std::move(line);
+        m_changed = true;
+    }
+}
+
+qint32 TIniStore::ReadInteger(QStringView section, QStringView key, qint32 defaultValue)
+{
+    qsizetype start = 0;
+    const QByteArray *line = findValueLine(section, key, &start);
+    if (!line)
+        return defaultValue;
+    QByteArrayView value = QByteArrayView(*line).sliced(start);
+    std::optional<qint32> number;
+    if (value.size() >= 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X')) {
+        QByteArray dollar = value.toByteArray();
+        dollar.replace(0, 2, "$");
+        number = parseInteger(dollar);
+    } else {
+        number = parseInteger(value);
+    }
+    return number.value_or(defaultValue);
+}
+
+void TIniStore::WriteInteger(QStringView section, QStringView key, qint32 value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+bool TIniStore::ReadBool(QStringView section, QStringView key, bool defaultValue)
+{
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void TIniStore::WriteBool(QStringView section, QStringView key, bool value)
+{
+    WriteString(section, key, value ? u"1" : u"0");
+}
+
+qint32 TIniStore::ReadColor(QStringView section, QStringView key, qint32 defaultValue)
+{
+    qsizetype start = 0;
+    const QByteArray *line = findValueLine(section, key, &start);
+    if (!line)
+        return defaultValue;
+    const QByteArrayView value = QByteArrayView(*line).sliced(start);
+    if (const std::optional<qint32> color = colornames::fromText(value))
+        return *color;
+    throw AppError(QStringLiteral("\"%1\" is not a valid colour (key \"%2\" in section \"%3\" of \"%4\").")
+                       .arg(QString::fromUtf8(value), key.toString(), section.toString(), m_fileName));
+}
+
+void TIniStore::WriteColor(QStringView section, QStringView key, qint32 value)
+{
+    WriteString(section, key, colornames::toText(value));
+}
+
+void TIniStore::ReadSection(QStringView section, QStringList &keys)
+{
+    const qsizetype index = m_sections.IndexOf(sectionKey(section));
+    if (index < 0)
+        return;
+    for (const QByteArray &line : m_sections[index].lines) {
+        const qsizetype eq = line.indexOf('=');
+        if (eq >= 0)
+            keys.append(QString::fromUtf8(QByteArrayView(line).first(eq)));
+    }
+}
+
+void TIniStore::ReadSections(QStringList &names) const
+{
+    for (qsizetype i = 0; i < m_sections.count(); ++i)
+        names.append(QString::fromUtf8(m_sections[i].name));
+}
+
+void TIniStore::ReadSectionValues(QStringView section, QStringList &lines)
+{
+    const qsizetype index = m_sections.IndexOf(sectionKey(section));
+    if (index < 0)
+        return;
+    for (const QByteArray &line : m_sections[index].lines)
+        lines.append(QString::fromUtf8(line));
+}
+
+void TIniStore::EraseSection(QStringView section)
+{
+    const qsizetype index = m_sections.IndexOf(sectionKey(section));
+    if (index < 0)
+        return;
+    m_sections.removeAt(index);
+    m_sections.resetLastHit();
+    m_changed = true;
+    if (m_lastSection >= m_sections.count())
+        m_lastSection = 0;
+}
+
+void TIniStore::DeleteKey(QStringView section, QStringView key)
+{
+    const QByteArray sectionName = section.toUtf8();
+    IniSection &s = m_sections[findOrAddSection(sectionName, namekey::fold(sectionName))];
+    const qsizetype line = findKeyLine(s, keyName(key));
+    if (line < 0)
+        return;
+    s.lines.erase(s.lines.begin() + line);
+    m_changed = true;
+}
+
+QByteArray TIniStore::serialize() const
+{
+    qsizetype size = 0;
+    for (qsizetype i = 0; i < m_sections.count(); ++i) {
+        const IniSection &s = m_sections[i];
+        if (s.lines.empty())
+            continue;
+        size += s.name.size() + 6;
+        for (const QByteArray &line : s.lines)
+            size += line.size() + 2;
+    }
+    QByteArray out;
+    out.reserve(size);
+    for (qsizetype i = 0; i < m_sections.count(); ++i) {
+        const IniSection &s = m_sections[i];
+        if (s.lines.empty())
+            continue;
+        out += '[';
+        out += s.name;
+        out += "]\r\n";
+        for (const QByteArray &line : s.lines) {
+            out += line;
+            out += "\r\n";
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+void TIniStore::GetStrings(QStringList &lines) const
+{
+    for (qsizetype i = 0; i < m_sections.count(); ++i) {
+        const IniSection &s = m_sections[i];
+        if (s.lines.empty())
+            continue;
+        lines.append(QLatin1Char('[') + QString::fromUtf8(s.name) + QLatin1Char(']'));
+        for (const QByteArray &line : s.lines)
+            lines.append(QString::fromUtf8(line));
+        lines.append(QString());
+    }
+}
+
+void TIniStore::UpdateFile()
+{
+    if (!m_changed || m_fileName.isEmpty())
+        return;
+    const QFileInfo info(m_fileName);
+    // The rename below would replace a read-only file; refuse as writing in
+    // place would.
+    if (info.exists() && !info.isWritable())
+        throw AppError(QStringLiteral("Cannot save \"%1\": the file is read-only.").arg(m_fileName));
+
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw AppError(QStringLiteral("Cannot save \"%1\": %2").arg(m_fileName, file.errorString()));
+    const QByteArray data = serialize();
+    if (file.write(data) != data.size() || !file.commit())
+        throw AppError(QStringLiteral("Cannot save \"%1\": %2").arg(m_fileName, file.errorString()));
+    m_changed = false;
+}

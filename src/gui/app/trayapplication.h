@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Platform;
+
+// Runs the tray program until the user exits it; returns the exit status.
+int runTrayApplication(int &argc, char **argv, Platform &platform, const QString &configFile,
+                       const QStringList &scripts);

@@ -1,0 +1,13 @@
+# Fails when a core source includes a Qt GUI or widget header.
+file(GLOB_RECURSE files ${DIR}/*.h ${DIR}/*.cpp)
+set(bad "")
+foreach(f ${files})
+  file(STRINGS ${f} lines REGEX "#include[ \t]*[<\"](QtWidgets|QtGui|QWidget|QApplication|QGuiApplication|QIcon|QPixmap|QImage|QMenu|QAction|gui/)")
+  if(lines)
+    list(APPEND bad "${f}: ${lines}")
+  endif()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "core includes GUI headers:\n${bad}")
+endif()
+message("core layer: no GUI includes in ${DIR}")
