@@ -115,6 +115,7 @@ int runAll(const QString &dirArg)
     QTemporaryDir temp;
     const QString dir = dirArg.isEmpty() ? temp.path() : dirArg;
     QDir().mkpath(dir);
+    const QString self = QCoreApplication::applicationFilePath();
     const QString source = dir + QStringLiteral("/big.cfg");
     const QString copy = dir + QStringLiteral("/work.cfg");
     const QString tiny = dir + QStringLiteral("/tiny.cfg");
@@ -127,25 +128,27 @@ int runAll(const QString &dirArg)
         t.write("[CatCategory 1000]\r\n50=x\r\n");
     }
     const double sizeMiB = QFileInfo(source).size() / (1024.0 * 1024.0);
-    const QString self = QCoreApplication::applicationFilePath();
     const QString python = QStringLiteral("python3");
     const QString pyPeer = QStringLiteral(CONFIGPARSER_PEER);
 
-    // Reading the file raw: the floor.
+    // Reading the file raw, as the first read of a fresh process: the floor
+    // the store's load is held against (it runs under the same conditions).
     std::vector<double> raw;
-    for (int i = 0; i < 5; ++i) {
-        const double t0 = bench::nowMs();
-        QFile f(source);
+    for (int i = 0; i < 7; ++i) {
+        QTemporaryDir outDir;
+        const QString outFile = outDir.filePath(QStringLiteral("out"));
+        bench::runProcess(QStringLiteral("/bin/sh"),
+                          {"-c", QStringLiteral("exec \"$0\" raw \"$1\" > %1").arg(outFile), self, source});
+        QFile f(outFile);
         f.open(QIODevice::ReadOnly);
-        const QByteArray all = f.readAll();
-        raw.push_back(bench::nowMs() - t0);
+        raw.push_back(f.readAll().trimmed().toDouble());
     }
     const double rawMs = bench::median(raw);
     const bench::ProcessRun cat = bench::medianRun(7, QStringLiteral("cat"), {source});
 
     printf("Configuration store benchmark: %d sections, %d lines, %.1f MiB\n", kSections, kSections * kLinesPerSection,
            sizeMiB);
-    printf("Reading the file raw: %.1f ms in process, %.1f ms for `cat` as a whole command\n\n", rawMs,
+    printf("Reading the file raw: %.1f ms (first read in a fresh process), %.1f ms for `cat` as a whole command\n\n", rawMs,
            cat.milliseconds);
 
     const Peer peers[] = {
@@ -225,6 +228,14 @@ int main(int argc, char **argv)
     if (mode == u"generate" && args.size() == 2) {
         QFile f(args[1]);
         return f.open(QIODevice::WriteOnly) && f.write(generate()) > 0 ? 0 : 1;
+    }
+    if (mode == u"raw" && args.size() == 2) {
+        const double t0 = bench::nowMs();
+        QFile f(args[1]);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray all = f.readAll();
+        printf("%.3f\n", bench::nowMs() - t0);
+        return all.isEmpty() ? 1 : 0;
     }
     if (mode == u"work" && args.size() == 3)
         return work(args[1].toStdString(), args[2].toStdString());

@@ -13,6 +13,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 struct KeyName {
@@ -44,6 +48,26 @@ qsizetype findKeyLine(const IniSection &section, const KeyName &key)
             return i;
     }
     return -1;
+}
+
+// The first CR or LF at or after `p`, or `end`. Lines are short and files
+// large, so this looks at sixteen bytes at a time where it can.
+const char *findLineBreak(const char *p, const char *end)
+{
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    while (end - p >= 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, lf), _mm_cmpeq_epi8(chunk, cr)));
+        if (mask)
+            return p + __builtin_ctz(unsigned(mask));
+        p += 16;
+    }
+#endif
+    while (p < end && *p != '\n' && *p != '\r')
+        ++p;
+    return p;
 }
 
 } // namespace
@@ -85,25 +109,14 @@ void TIniStore::load()
     // Lines end at CR LF, LF or CR. Unchanged lines stay views into m_content.
     const char *p = m_content.constData();
     const char *const end = p + m_content.size();
-    const char *nextLf = nullptr; // cached so a file of lone CRs is not rescanned
     IniSection *current = nullptr;
     QSet<QByteArray> seen;
     while (p < end) {
-        if (nextLf < p) {
-            nextLf = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
-            if (!nextLf)
-                nextLf = end;
-        }
-        const char *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(nextLf - p)));
-        const char *lineEnd = cr ? cr : nextLf;
+        const char *lineEnd = findLineBreak(p, end);
         const QByteArrayView line(p, lineEnd - p);
-        if (cr) {
-            p = cr + 1;
-            if (p < end && *p == '\n')
-                ++p;
-        } else {
-            p = nextLf + 1;
-        }
+        p = lineEnd + 1;
+        if (lineEnd < end && *lineEnd == '\r' && p < end && *p == '\n')
+            ++p;
 
         if (line.isEmpty() || (line.size() == 1 && line[0] == '\x1a'))
             continue;
