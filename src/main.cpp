@@ -1,8 +1,12 @@
 // quilltray: the tray program, and its console modes.
 #include "core/app/commandline.h"
 #include "core/app/configcommands.h"
+#include "core/app/consolehosts.h"
+#include "core/app/consoleoutput.h"
+#include "core/app/launchcommands.h"
 #include "core/config/configpath.h"
 #include "gui/app/trayapplication.h"
+#include "platform/dryrun/dryrunplatform.h"
 #include "platform/platform.h"
 
 #include <QStringList>
@@ -11,10 +15,17 @@
 
 namespace {
 
-void print(FILE *stream, const QString &text)
+int runLaunchMode(const CommandLine &line, Platform &realPlatform, const QString &configFile)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    const auto report = [](const QString &action) { printLine(stdout, action); };
+    DryRunPlatform dryPlatform(realPlatform, report);
+    DryRunLaunchHost dryHost(report);
+    ConsoleLaunchHost consoleHost;
+    Platform &platform = line.dryRun ? static_cast<Platform &>(dryPlatform) : realPlatform;
+    LaunchHost &host = line.dryRun ? static_cast<LaunchHost &>(dryHost) : consoleHost;
+    if (line.mode == CommandLine::Mode::RunList)
+        return runRunListCommand(configFile, line.arguments[0], platform, host, stdout, stderr);
+    return runLaunchCommand(line.arguments[0], platform, host, stderr);
 }
 
 } // namespace
@@ -26,7 +37,7 @@ int main(int argc, char *argv[])
         args.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine line = parseCommandLine(args);
     if (!line.error.isEmpty()) {
-        print(stderr, QStringLiteral("quilltray: %1\n").arg(line.error));
+        printLine(stderr, QStringLiteral("quilltray: %1").arg(line.error));
         return 2;
     }
 
@@ -35,15 +46,18 @@ int main(int argc, char *argv[])
 
     switch (line.mode) {
     case CommandLine::Mode::Help:
-        print(stdout, usageText());
+        printText(stdout, usageText());
         return 0;
     case CommandLine::Mode::Version:
-        print(stdout, QStringLiteral("quillTray " QUILLTRAY_VERSION "\n"));
+        printLine(stdout, QStringLiteral("quillTray " QUILLTRAY_VERSION));
         return 0;
     case CommandLine::Mode::Get:
         return runGetCommand(configFile, line.arguments[0], line.arguments[1], stdout, stderr);
     case CommandLine::Mode::Set:
         return runSetCommand(configFile, line.arguments[0], line.arguments[1], line.arguments[2], stderr);
+    case CommandLine::Mode::RunList:
+    case CommandLine::Mode::Launch:
+        return runLaunchMode(line, *platform, configFile);
     case CommandLine::Mode::Tray:
         break;
     }

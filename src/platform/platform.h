@@ -1,21 +1,58 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <memory>
 #include <optional>
+#include <vector>
+
+// A mounted file system shown as a drive.
+struct DriveInfo {
+    enum class Kind { Removable, Fixed, Network, CdRom, RamDisk };
+    QString mountPoint;
+    Kind kind = Kind::Fixed;
+};
 
 // How the program's core reaches the desktop it runs on. One implementation
-// per desktop (linux/), and a recording fake for tests (fake/).
+// per desktop (linux/), a recording fake for tests (fake/) and a dry run that
+// prints every action instead of doing it (dryrun/).
 class Platform {
 public:
     virtual ~Platform() = default;
 
+    // --- queries ---------------------------------------------------------
     // A user folder by its shell name ("AppData", "Desktop", "Personal", …),
     // without a trailing separator; nothing when this desktop has no such folder.
     virtual std::optional<QString> userFolder(QStringView shellName) = 0;
+    virtual QString tempFolder() = 0;    // with a trailing separator
+    virtual QString userLoginName() = 0; // empty when unknown
+    virtual QString hostName() = 0;      // empty when unknown
+    virtual QString systemFolder() = 0;  // with a trailing separator
+    virtual QString windowsFolder() = 0; // the system's installation folder, with a trailing separator
+    virtual std::vector<DriveInfo> drives() = 0;
+    // Not writable for this user, or another program holds a lock on it.
+    virtual bool isFileLocked(const QString &file) = 0;
+
+    // --- actions ---------------------------------------------------------
+    virtual QString currentDirectory() = 0;
+    virtual bool setCurrentDirectory(const QString &folder) = 0;
+    // Starts a program with exactly these arguments, without a shell, in the
+    // current directory. Returns 0, or the system's error number when it
+    // could not be started. With `wait`, returns when the program has ended.
+    virtual int startProgram(const QString &program, const QStringList &arguments, bool wait) = 0;
+    // Asks the desktop to perform a verb ("open", "edit", "print", "explore";
+    // empty means the default action) on a file. False when the verb is
+    // unknown or nothing could be started.
+    virtual bool shellVerb(const QString &verb, const QString &file, const QString &parameters) = 0;
+    // Hands a path, folder or link to the desktop's default handler.
+    virtual bool openDocument(const QString &text) = 0;
 };
 
 // The implementation for the desktop this program was built for.
 std::unique_ptr<Platform> createPlatform();
+
+// One action as a line: the kind and its fields, separated by tabs
+// ("run-program\t/usr/bin/x\t-v"). Dry runs print these and the fake records them.
+QString actionLine(QStringView kind, const QStringList &fields);

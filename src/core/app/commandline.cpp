@@ -14,6 +14,8 @@ constexpr ModeOption kModes[] = {
     {"--version", CommandLine::Mode::Version, 0, ""},
     {"--get", CommandLine::Mode::Get, 2, "SECTION KEY"},
     {"--set", CommandLine::Mode::Set, 3, "SECTION KEY VALUE"},
+    {"--run-list", CommandLine::Mode::RunList, 1, "SECTION"},
+    {"--launch", CommandLine::Mode::Launch, 1, "LINE"},
 };
 
 const ModeOption *findMode(const QString &arg)
@@ -52,6 +54,10 @@ CommandLine parseCommandLine(const QStringList &args)
                 return failed(QStringLiteral("--config needs a FILE"));
             continue;
         }
+        if (arg == u"--dry-run") {
+            line.dryRun = true;
+            continue;
+        }
         if (arg == u"-h")
             return parseCommandLine({QStringLiteral("--help")});
         if (const ModeOption *mode = findMode(arg)) {
@@ -71,6 +77,8 @@ CommandLine parseCommandLine(const QStringList &args)
             return failed(QStringLiteral("unexpected argument \"%1\" (see --help)").arg(arg));
         line.arguments.append(arg); // a script for the tray to run
     }
+    if (line.dryRun && line.mode != CommandLine::Mode::RunList && line.mode != CommandLine::Mode::Launch)
+        return failed(QStringLiteral("--dry-run goes with --run-list or --launch"));
     return line;
 }
 
@@ -83,8 +91,13 @@ QString usageText()
         "  quilltray [--config FILE] --get SECTION KEY  print a setting (exit 1 when it is missing)\n"
         "  quilltray [--config FILE] --set SECTION KEY VALUE\n"
         "                                               change a setting and save the file\n"
+        "  quilltray [--config FILE] [--dry-run] --run-list SECTION\n"
+        "                                               run a run list now and print its count\n"
+        "  quilltray [--config FILE] [--dry-run] --launch LINE\n"
+        "                                               launch one item line as the tray menu does\n"
         "  quilltray --help | --version\n"
         "\n"
         "Options:\n"
-        "  --config FILE   use FILE instead of ~/.config/QuillTray/QuillTray.cfg\n");
+        "  --config FILE   use FILE instead of ~/.config/QuillTray/QuillTray.cfg\n"
+        "  --dry-run       start and open nothing; print each action as one tab-separated line\n");
 }

@@ -5,10 +5,11 @@
 
 // What the command line asks for. Parsing does nothing else: main() acts on it.
 struct CommandLine {
-    enum class Mode { Tray, Help, Version, Get, Set };
+    enum class Mode { Tray, Help, Version, Get, Set, RunList, Launch };
 
     Mode mode = Mode::Tray;
     QString configFile;    // --config FILE; empty: the usual place
+    bool dryRun = false;   // --dry-run: print actions instead of doing them
     QStringList arguments; // the mode's own arguments (scripts for the tray)
     QString error;         // a usage error, one line; empty when the line is good
 };

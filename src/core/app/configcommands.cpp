@@ -1,21 +1,11 @@
 #include "core/app/configcommands.h"
 
+#include "core/app/consoleoutput.h"
 #include "core/common/apperror.h"
 #include "core/config/inistore.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-void printLine(FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fputc('\n', stream);
-}
-
-} // namespace
 
 int runGetCommand(const QString &configFile, const QString &section, const QString &key, FILE *out, FILE *err)
 {

@@ -1,9 +1,126 @@
 #include "core/launch/shellqueries.h"
 
+#include "core/common/apperror.h"
+#include "core/launch/texthelpers.h"
 #include "platform/platform.h"
 
 QString GetShellFolder(Platform &platform, QStringView name)
 {
     const std::optional<QString> folder = platform.userFolder(name);
     return folder.value_or(QString()) + QLatin1Char('/');
+}
+
+QString GetTempFolder(Platform &platform)
+{
+    return platform.tempFolder();
+}
+
+QString GetUserLoginName(Platform &platform)
+{
+    return platform.userLoginName();
+}
+
+QString GetComputerNetName(Platform &platform)
+{
+    return platform.hostName();
+}
+
+QString GetSystemFolder(Platform &platform)
+{
+    return platform.systemFolder();
+}
+
+QString GetWindowsFolder(Platform &platform)
+{
+    return platform.windowsFolder();
+}
+
+void ListDrives(Platform &platform, QStringList &list)
+{
+    for (const DriveInfo &drive : platform.drives()) {
+        QString kind;
+        switch (drive.kind) {
+        case DriveInfo::Kind::Removable:
+            kind = QStringLiteral(" - Floppy Drive");
+            break;
+        case DriveInfo::Kind::Fixed:
+            kind = QStringLiteral(" - Fixed Drive");
+            break;
+        case DriveInfo::Kind::Network:
+            kind = QStringLiteral(" - Network Drive");
+            break;
+        case DriveInfo::Kind::CdRom:
+            kind = QStringLiteral(" - CD-ROM Drive");
+            break;
+        case DriveInfo::Kind::RamDisk:
+            kind = QStringLiteral(" - RAM Disk");
+            break;
+        }
+        list.append(AddTrailingBackslash(drive.mountPoint) + kind);
+    }
+}
+
+QStringList ProgramArguments(const QString &parameters)
+{
+    if (parameters.isEmpty())
+        return {};
+    if (parameters.contains(u'"'))
+        return SplitShellWords(parameters);
+    return {parameters};
+}
+
+QString ProgramCommandLine(const QString &executable, const QString &parameters)
+{
+    const auto quoted = [](const QString &part) {
+        return part.contains(u' ') && !part.contains(u'"') ? u'"' + part + u'"' : part;
+    };
+    QString line = quoted(executable);
+    if (!parameters.isEmpty())
+        line += u' ' + quoted(parameters);
+    return line;
+}
+
+namespace {
+
+void startProgram(Platform &platform, const QString &executable, const QString &parameters, bool wait)
+{
+    const int error = platform.startProgram(executable, ProgramArguments(parameters), wait);
+    if (error != 0)
+        throw AppError(QStringLiteral("Failed to execute %1 : %2")
+                           .arg(ProgramCommandLine(executable, parameters))
+                           .arg(error));
+}
+
+} // namespace
+
+void RunProgram(Platform &platform, const QString &executable, const QString &parameters)
+{
+    startProgram(platform, executable, parameters, false);
+}
+
+void RunProgramWait(Platform &platform, const QString &executable, const QString &parameters)
+{
+    startProgram(platform, executable, parameters, true);
+}
+
+bool ShellVerb(Platform &platform, const QString &verb, const QString &file)
+{
+    return ShellVerbParams(platform, verb, file, QString());
+}
+
+bool ShellVerbParams(Platform &platform, const QString &verb, const QString &file, const QString &parameters)
+{
+    if (file.isEmpty())
+        return false;
+    return platform.shellVerb(verb, file, parameters);
+}
+
+bool OpenDocument(Platform &platform, const QString &text)
+{
+    return platform.openDocument(text);
+}
+
+bool IsFileLocked(Platform &platform, const QString &file)
+{
+    return platform.isFileLocked(file);
 }

@@ -1,10 +1,42 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 class Platform;
 
+// The system queries and shell operations every subsystem uses, on top of
+// the platform.
+
 // A user folder by its shell name, with a trailing separator; the lone
 // separator when the desktop has no such folder.
 QString GetShellFolder(Platform &platform, QStringView name);
+QString GetTempFolder(Platform &platform);
+QString GetUserLoginName(Platform &platform);
+QString GetComputerNetName(Platform &platform);
+QString GetSystemFolder(Platform &platform);
+QString GetWindowsFolder(Platform &platform);
+
+// Appends one line per drive: its root, " - " and its kind
+// ("/media/usb/ - Floppy Drive").
+void ListDrives(Platform &platform, QStringList &list);
+
+// Starts a program with a parameters text and does not wait. The text
+// reaches the program as one argument, unless it holds a double quote: then
+// it is split by shell-like quoting. Raises AppError "Failed to execute %s : %d"
+// when the program cannot be started.
+void RunProgram(Platform &platform, const QString &executable, const QString &parameters);
+// The same, returning when the program has ended.
+void RunProgramWait(Platform &platform, const QString &executable, const QString &parameters);
+
+// The arguments a parameters text gives a started program.
+QStringList ProgramArguments(const QString &parameters);
+// The command line as RunProgram reports it: each part quoted when it holds
+// a blank and no double quote.
+QString ProgramCommandLine(const QString &executable, const QString &parameters);
+
+bool ShellVerb(Platform &platform, const QString &verb, const QString &file);
+bool ShellVerbParams(Platform &platform, const QString &verb, const QString &file, const QString &parameters);
+bool OpenDocument(Platform &platform, const QString &text);
+bool IsFileLocked(Platform &platform, const QString &file);

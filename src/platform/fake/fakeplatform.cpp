@@ -7,3 +7,28 @@ std::optional<QString> FakePlatform::userFolder(QStringView shellName)
         return std::nullopt;
     return *it;
 }
+
+bool FakePlatform::setCurrentDirectory(const QString &folder)
+{
+    calls << actionLine(u"chdir", {folder});
+    current = folder;
+    return true;
+}
+
+int FakePlatform::startProgram(const QString &program, const QStringList &arguments, bool wait)
+{
+    calls << actionLine(wait ? u"run-program-wait" : u"run-program", QStringList{program} + arguments);
+    return startError;
+}
+
+bool FakePlatform::shellVerb(const QString &verb, const QString &file, const QString &parameters)
+{
+    calls << actionLine(u"shell", {verb, file, parameters});
+    return shellAccepts;
+}
+
+bool FakePlatform::openDocument(const QString &text)
+{
+    calls << actionLine(u"open", {text});
+    return shellAccepts;
+}

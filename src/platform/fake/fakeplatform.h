@@ -3,14 +3,37 @@
 #include "platform/platform.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
-// A platform for tests: answers from tables the test fills and records every
-// call that would touch the desktop, one line each, in `calls`.
+// A platform for tests: answers queries from tables the test fills and
+// records every action as one action line in `calls`, doing nothing.
 class FakePlatform final : public Platform {
 public:
     std::optional<QString> userFolder(QStringView shellName) override;
+    QString tempFolder() override { return temp; }
+    QString userLoginName() override { return user; }
+    QString hostName() override { return host; }
+    QString systemFolder() override { return QStringLiteral("/usr/bin/"); }
+    QString windowsFolder() override { return QStringLiteral("/usr/"); }
+    std::vector<DriveInfo> drives() override { return driveList; }
+    bool isFileLocked(const QString &file) override { return lockedFiles.contains(file); }
+
+    QString currentDirectory() override { return current; }
+    bool setCurrentDirectory(const QString &folder) override;
+    int startProgram(const QString &program, const QStringList &arguments, bool wait) override;
+    bool shellVerb(const QString &verb, const QString &file, const QString &parameters) override;
+    bool openDocument(const QString &text) override;
 
     QHash<QString, QString> userFolders; // by lower-case shell name
+    QString temp = QStringLiteral("/tmp/");
+    QString user = QStringLiteral("tester");
+    QString host = QStringLiteral("testhost");
+    std::vector<DriveInfo> driveList;
+    QSet<QString> lockedFiles;
+    QString current = QStringLiteral("/");
+    int startError = 0;         // what startProgram returns
+    bool shellAccepts = true;   // what shellVerb and openDocument return
+
     QStringList calls;
 };

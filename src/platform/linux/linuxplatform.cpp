@@ -1,8 +1,162 @@
 #include "platform/linux/linuxplatform.h"
 
+#include "core/launch/desktopentry.h"
+#include "core/launch/programfile.h"
+#include "core/launch/shellqueries.h"
+#include "core/launch/texthelpers.h"
+#include "platform/linux/mounttable.h"
+#include "platform/linux/spawn.h"
 #include "platform/linux/xdgfolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 std::optional<QString> LinuxPlatform::userFolder(QStringView shellName)
 {
     return xdg::shellFolder(shellName);
+}
+
+QString LinuxPlatform::tempFolder()
+{
+    const QString tmp = qEnvironmentVariable("TMPDIR");
+    return AddTrailingBackslash(tmp.isEmpty() || !QDir::isAbsolutePath(tmp) ? QStringLiteral("/tmp") : tmp);
+}
+
+QString LinuxPlatform::userLoginName()
+{
+    if (const passwd *pw = getpwuid(geteuid()))
+        return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+QString LinuxPlatform::hostName()
+{
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0)
+        return QString();
+    return QString::fromLocal8Bit(name);
+}
+
+QString LinuxPlatform::systemFolder()
+{
+    return QStringLiteral("/usr/bin/");
+}
+
+QString LinuxPlatform::windowsFolder()
+{
+    return QStringLiteral("/usr/");
+}
+
+std::vector<DriveInfo> LinuxPlatform::drives()
+{
+    QFile mounts(QStringLiteral("/proc/self/mounts"));
+    if (!mounts.open(QIODevice::ReadOnly))
+        return {};
+    return mounttable::parse(mounts.readAll(), mounttable::isRemovableDevice);
+}
+
+bool LinuxPlatform::isFileLocked(const QString &file)
+{
+    const QByteArray path = QFile::encodeName(file);
+    if (access(path.constData(), F_OK) != 0)
+        return false;
+    const int fd = open(path.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    const bool locked = flock(fd, LOCK_EX | LOCK_NB) != 0;
+    close(fd);
+    return locked;
+}
+
+QString LinuxPlatform::currentDirectory()
+{
+    return QDir::currentPath();
+}
+
+bool LinuxPlatform::setCurrentDirectory(const QString &folder)
+{
+    return !folder.isEmpty() && QDir::setCurrent(folder);
+}
+
+int LinuxPlatform::startProgram(const QString &program, const QStringList &arguments, bool wait)
+{
+    return spawn::start(program, arguments, QString(), wait);
+}
+
+bool LinuxPlatform::startDetached(const QString &program, const QStringList &arguments, const QString &folder)
+{
+    return spawn::start(program, arguments, folder, false) == 0;
+}
+
+bool LinuxPlatform::openWithDefaultHandler(const QString &text)
+{
+    // Looked up at each call: the desktop's tools may be installed at any time.
+    return startDetached(QStringLiteral("xdg-open"), {text});
+}
+
+bool LinuxPlatform::launchDesktopEntry(const QString &file, const QStringList &files)
+{
+    const DesktopEntry entry = ReadDesktopEntry(file, CurrentMessagesLocale());
+    if (!entry.valid)
+        return false;
+    if (entry.type == u"Link")
+        return !entry.url.isEmpty() && openWithDefaultHandler(entry.url);
+    if (entry.type != u"Application")
+        return openWithDefaultHandler(file);
+    if (!entry.tryExec.isEmpty() && spawn::resolveProgram(entry.tryExec).isEmpty())
+        return false;
+    QStringList argv = DesktopExecArguments(entry, files);
+    if (argv.isEmpty())
+        return false;
+    if (entry.terminal)
+        argv = QStringList{QStringLiteral("x-terminal-emulator"), QStringLiteral("-e")} + argv;
+    const QString program = argv.takeFirst();
+    return startDetached(program, argv, entry.path);
+}
+
+bool LinuxPlatform::shellVerb(const QString &verb, const QString &file, const QString &parameters)
+{
+    if (file.isEmpty())
+        return false;
+    const QString v = verb.toLower();
+    if (v.isEmpty() || v == u"open") {
+        if (file.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive) && QFileInfo(file).isFile())
+            return launchDesktopEntry(file, SplitShellWords(parameters));
+        // Opening a program starts it, with the parameters.
+        if (IsProgramFile(file)) {
+            return startDetached(file, ProgramArguments(parameters));
+        }
+        return openWithDefaultHandler(file);
+    }
+    if (v == u"explore") {
+        const QFileInfo info(file);
+        return openWithDefaultHandler(info.isDir() ? file : info.path());
+    }
+    if (v == u"edit") {
+        const QString editor = qEnvironmentVariable("VISUAL", qEnvironmentVariable("EDITOR"));
+        if (editor.isEmpty())
+            return openWithDefaultHandler(file);
+        QStringList argv = SplitShellWords(editor);
+        const QString program = argv.takeFirst();
+        return startDetached(program, argv << file);
+    }
+    if (v == u"print")
+        return startDetached(QStringLiteral("lp"), {file});
+    return false;
+}
+
+bool LinuxPlatform::openDocument(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    if (text.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive) && QFileInfo(text).isFile())
+        return launchDesktopEntry(text, {});
+    return openWithDefaultHandler(text);
 }

@@ -5,4 +5,22 @@
 class LinuxPlatform final : public Platform {
 public:
     std::optional<QString> userFolder(QStringView shellName) override;
+    QString tempFolder() override;
+    QString userLoginName() override;
+    QString hostName() override;
+    QString systemFolder() override;
+    QString windowsFolder() override;
+    std::vector<DriveInfo> drives() override;
+    bool isFileLocked(const QString &file) override;
+
+    QString currentDirectory() override;
+    bool setCurrentDirectory(const QString &folder) override;
+    int startProgram(const QString &program, const QStringList &arguments, bool wait) override;
+    bool shellVerb(const QString &verb, const QString &file, const QString &parameters) override;
+    bool openDocument(const QString &text) override;
+
+private:
+    bool startDetached(const QString &program, const QStringList &arguments, const QString &folder = QString());
+    bool openWithDefaultHandler(const QString &text);
+    bool launchDesktopEntry(const QString &file, const QStringList &files);
 };

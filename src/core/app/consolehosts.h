@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/launch/launchhost.h"
+
+#include <functional>
+
+// The launch host of the console modes: no tray, no windows.
+class ConsoleLaunchHost final : public LaunchHost {
+public:
+    void runScript(const QString &file) override;
+    void openLauncherForm(const QString &name) override;
+    void showNotification(const QString &title, const QString &message) override;
+};
+
+// The launch host of a dry run: reports scripts and forms as action lines.
+class DryRunLaunchHost final : public LaunchHost {
+public:
+    explicit DryRunLaunchHost(std::function<void(const QString &)> report) : m_report(std::move(report)) {}
+    void runScript(const QString &file) override;
+    void openLauncherForm(const QString &name) override;
+    void showNotification(const QString &title, const QString &message) override;
+
+private:
+    std::function<void(const QString &)> m_report;
+};

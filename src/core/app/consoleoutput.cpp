@@ -1,0 +1,14 @@
+#include "core/app/consoleoutput.h"
+
+void printText(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+void printLine(FILE *stream, const QString &text)
+{
+    printText(stream, text);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}

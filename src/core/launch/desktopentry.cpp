@@ -1,0 +1,199 @@
+#include "core/launch/desktopentry.h"
+
+#include <QFile>
+#include <QHash>
+
+namespace {
+
+// String values: \s \n \t \r and \\ are escapes.
+QString unescapeValue(const QString &raw)
+{
+    QString out;
+    out.reserve(raw.size());
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] != u'\\' || i + 1 == raw.size()) {
+            out += raw[i];
+            continue;
+        }
+        const QChar next = raw[++i];
+        if (next == u's')
+            out += u' ';
+        else if (next == u'n')
+            out += u'\n';
+        else if (next == u't')
+            out += u'\t';
+        else if (next == u'r')
+            out += u'\r';
+        else if (next == u'\\')
+            out += u'\\';
+        else
+            out += QLatin1Char('\\') + next;
+    }
+    return out;
+}
+
+// The locale's forms in the order the specification matches them:
+// lang_COUNTRY@MODIFIER, lang_COUNTRY, lang@MODIFIER, lang.
+QStringList localeKeys(const QString &locale)
+{
+    QString lang = locale;
+    QString modifier;
+    const qsizetype at = lang.indexOf(u'@');
+    if (at >= 0) {
+        modifier = lang.mid(at + 1);
+        lang.truncate(at);
+    }
+    const qsizetype dot = lang.indexOf(u'.');
+    if (dot >= 0)
+        lang.truncate(dot);
+    QString country;
+    const qsizetype underscore = lang.indexOf(u'_');
+    if (underscore >= 0) {
+        country = lang.mid(underscore + 1);
+        lang.truncate(underscore);
+    }
+    QStringList keys;
+    if (lang.isEmpty() || lang == u"C" || lang == u"POSIX")
+        return keys;
+    if (!country.isEmpty() && !modifier.isEmpty())
+        keys << lang + u'_' + country + u'@' + modifier;
+    if (!country.isEmpty())
+        keys << lang + u'_' + country;
+    if (!modifier.isEmpty())
+        keys << lang + u'@' + modifier;
+    keys << lang;
+    return keys;
+}
+
+// Splits an Exec line into arguments by its quoting rules.
+bool splitExec(const QString &exec, QStringList &words)
+{
+    QString word;
+    bool inWord = false;
+    bool quoted = false;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec[i];
+        if (quoted) {
+            if (c == u'"') {
+                quoted = false;
+            } else if (c == u'\\' && i + 1 < exec.size()) {
+                word += exec[++i];
+            } else {
+                word += c;
+            }
+        } else if (c == u' ' || c == u'\t') {
+            if (inWord)
+                words << word;
+            word.clear();
+            inWord = false;
+        } else if (c == u'"') {
+            quoted = true;
+            inWord = true;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (quoted)
+        return false;
+    if (inWord)
+        words << word;
+    return true;
+}
+
+} // namespace
+
+DesktopEntry ReadDesktopEntry(const QString &fileName, const QString &locale)
+{
+    DesktopEntry entry;
+    entry.fileName = fileName;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 4 * 1024 * 1024)
+        return entry;
+    QHash<QString, QString> values;
+    bool inMainGroup = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[')) {
+            inMainGroup = line == u"[Desktop Entry]";
+            entry.valid = entry.valid || inMainGroup;
+            continue;
+        }
+        if (!inMainGroup)
+            continue;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0)
+            continue;
+        const QString key = line.left(eq).trimmed();
+        if (!values.contains(key))
+            values.insert(key, line.mid(eq + 1).trimmed());
+    }
+    entry.type = values.value(QStringLiteral("Type"));
+    entry.exec = values.value(QStringLiteral("Exec"));
+    entry.tryExec = unescapeValue(values.value(QStringLiteral("TryExec")));
+    entry.url = unescapeValue(values.value(QStringLiteral("URL")));
+    entry.icon = unescapeValue(values.value(QStringLiteral("Icon")));
+    entry.path = unescapeValue(values.value(QStringLiteral("Path")));
+    entry.terminal = values.value(QStringLiteral("Terminal")) == u"true";
+    entry.name = unescapeValue(values.value(QStringLiteral("Name")));
+    for (const QString &key : localeKeys(locale)) {
+        const auto it = values.constFind(QStringLiteral("Name[") + key + u']');
+        if (it != values.constEnd()) {
+            entry.name = unescapeValue(*it);
+            break;
+        }
+    }
+    return entry;
+}
+
+QStringList DesktopExecArguments(const DesktopEntry &entry, const QStringList &files)
+{
+    QStringList words;
+    if (!splitExec(unescapeValue(entry.exec), words) || words.isEmpty())
+        return {};
+    QStringList argv;
+    for (const QString &word : words) {
+        // Codes that stand alone expand to whole arguments.
+        if (word == u"%F" || word == u"%U") {
+            argv += files;
+            continue;
+        }
+        if (word == u"%i") {
+            if (!entry.icon.isEmpty())
+                argv << QStringLiteral("--icon") << entry.icon;
+            continue;
+        }
+        QString out;
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            if (word[i] != u'%' || i + 1 == word.size()) {
+                out += word[i];
+                continue;
+            }
+            const QChar code = word[++i];
+            if (code == u'%')
+                out += u'%';
+            else if (code == u'f' || code == u'u')
+                out += files.value(0);
+            else if (code == u'c')
+                out += entry.name;
+            else if (code == u'k')
+                out += entry.fileName;
+            // Deprecated and unknown codes are removed.
+        }
+        if (!out.isEmpty() || !word.contains(u'%'))
+            argv << out;
+    }
+    return argv;
+}
+
+QString CurrentMessagesLocale()
+{
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            return value;
+    }
+    return QString();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A freedesktop desktop entry (".desktop" file): this desktop's shortcut.
+struct DesktopEntry {
+    bool valid = false; // a [Desktop Entry] group was found
+    QString type;       // "Application", "Link", "Directory"
+    QString name;       // localised for the current locale
+    QString exec;
+    QString tryExec;
+    QString url;
+    QString icon;
+    QString path;       // working folder
+    bool terminal = false;
+    QString fileName;
+};
+
+// Reads a desktop entry; `locale` is a POSIX locale name ("de_DE.UTF-8@euro")
+// used to pick the localised Name. An unreadable file gives an invalid entry.
+DesktopEntry ReadDesktopEntry(const QString &fileName, const QString &locale);
+
+// The program and arguments an Application entry's Exec line asks for, with
+// its field codes expanded for `files` (%f %F %u %U %i %c %k %%). Empty when
+// the Exec line is empty or malformed.
+QStringList DesktopExecArguments(const DesktopEntry &entry, const QStringList &files);
+
+// The locale for ReadDesktopEntry: LC_ALL, else LC_MESSAGES, else LANG.
+QString CurrentMessagesLocale();

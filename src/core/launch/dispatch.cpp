@@ -1,0 +1,143 @@
+#include "core/launch/dispatch.h"
+
+#include "core/config/inistore.h"
+#include "core/launch/launchhost.h"
+#include "core/launch/launchitem.h"
+#include "core/launch/programfile.h"
+#include "core/launch/shellqueries.h"
+#include "core/launch/texthelpers.h"
+#include "platform/platform.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include <exception>
+
+namespace launchrules {
+using R = LaunchRules;
+const LaunchRules RunList{R::BareLine::Skip,         3, false, true,  R::Existence::FileOrFolder, R::CurrentDir::WhenExists,
+                          R::Scripts::Run,           R::Folders::ShellOpen,    R::Form::Always, false};
+const LaunchRules TrayEntry{R::BareLine::OpenDocumentWithNotice, 2,  false, false,
+                            R::Existence::FileOrFolder,          R::CurrentDir::WhenExists,
+                            R::Scripts::Run,                     R::Folders::OpenDocument,
+                            R::Form::WhenCommandExists,          true};
+const LaunchRules LauncherSingleClick{R::BareLine::OpenDocument, 3,  false, false,
+                                      R::Existence::None,        R::CurrentDir::Always,
+                                      R::Scripts::Run,           R::Folders::ShellOpen,
+                                      R::Form::NotUsed,          false};
+const LaunchRules LauncherDoubleClick{R::BareLine::OpenDocument, 2,  false, false,
+                                      R::Existence::FileOnly,    R::CurrentDir::WhenExists,
+                                      R::Scripts::ShellOpen,     R::Folders::ShellOpen,
+                                      R::Form::NotUsed,          false};
+const LaunchRules FormButton{R::BareLine::OpenDocument, 2,  true, false, R::Existence::None, R::CurrentDir::Always,
+                             R::Scripts::Run,           R::Folders::ShellOpen, R::Form::WhenCommandExists, false};
+const LaunchRules FormMenuEntry{R::BareLine::OpenDocument, 2,  true,  false, R::Existence::None, R::CurrentDir::Always,
+                                R::Scripts::ShellOpen,     R::Folders::ShellOpen, R::Form::NotUsed, false};
+} // namespace launchrules
+
+namespace {
+
+void openFormQuietly(LaunchHost &host, const QString &form)
+{
+    if (form.isEmpty())
+        return;
+    try {
+        host.openLauncherForm(form);
+    } catch (const std::exception &) {
+        // A form that cannot be opened must not stop the launch.
+    }
+}
+
+void launchCommand(const LaunchRules &rules, const QString &command, const QString &parameters, const QString &form,
+                   Platform &platform, LaunchHost &host)
+{
+    if (rules.dividerDoesNothing && command == u"-")
+        return;
+    const QFileInfo info(command);
+    const bool isFile = !command.isEmpty() && info.isFile();
+    const bool isFolder = !command.isEmpty() && info.isDir();
+    bool exists = true;
+    switch (rules.existence) {
+    case LaunchRules::Existence::FileOrFolder:
+        exists = isFile || isFolder;
+        break;
+    case LaunchRules::Existence::FileOnly:
+        exists = isFile;
+        break;
+    case LaunchRules::Existence::None:
+        break;
+    }
+
+    if (rules.currentDir == LaunchRules::CurrentDir::Always || exists) {
+        const QString folder = AddTrailingBackslash(ExtractFilePath(command));
+        if (!folder.isEmpty())
+            platform.setCurrentDirectory(folder);
+    }
+
+    if (!exists) {
+        if (IsRecognisedScheme(SchemeOf(command).toLower()))
+            OpenDocument(platform, command);
+        if (rules.form == LaunchRules::Form::Always)
+            openFormQuietly(host, form);
+        return;
+    }
+
+    const QString extension = ExtractFileExt(command).toLower();
+    const bool isScript = extension == u".qtx" || extension == u".pnsc";
+    if (extension == u".exe" || (!isScript && IsProgramFile(command))) {
+        RunProgram(platform, command, parameters);
+    } else if (isScript && rules.scripts == LaunchRules::Scripts::Run) {
+        if (isFile)
+            host.runScript(command);
+    } else if (isFolder && rules.folders == LaunchRules::Folders::OpenDocument) {
+        OpenDocument(platform, command);
+    } else {
+        ShellVerbParams(platform, QStringLiteral("open"), command, parameters);
+    }
+    if (rules.form != LaunchRules::Form::NotUsed)
+        openFormQuietly(host, form);
+}
+
+} // namespace
+
+void DispatchLaunchLine(const LaunchRules &rules, const QString &line, Platform &platform, LaunchHost &host)
+{
+    const QString payload = rules.trimPayload ? Trimmed(line) : line;
+    if (rules.trimPayload && payload.isEmpty())
+        return;
+    if (!payload.contains(u'|')) {
+        if (rules.bareLine == LaunchRules::BareLine::Skip)
+            return;
+        OpenDocument(platform, payload);
+        if (rules.bareLine == LaunchRules::BareLine::OpenDocumentWithNotice)
+            host.showNotification(QStringLiteral("quillTray"), QStringLiteral("Opened Document: ") + payload);
+        return;
+    }
+
+    QStringList fields;
+    SplitToList(fields, payload, u'|');
+    QString command, parameters;
+    if (fields.size() >= rules.minFields) {
+        command = fields[0];
+        parameters = fields.value(1);
+        launchCommand(rules, command, parameters, fields.value(3), platform, host);
+    }
+    if (rules.ranNotice)
+        host.showNotification(QStringLiteral("quillTray"),
+                              QStringLiteral("Ran : ") + command + QStringLiteral("\n\rParameters: ") + parameters);
+}
+
+void RunLaunchItem(Platform &platform, LaunchHost &host, const QString &command, const QString &parameters,
+                   const QString &form)
+{
+    launchCommand(launchrules::RunList, command, parameters, form, platform, host);
+}
+
+int RunLaunchList(TIniStore &store, const QString &section, Platform &platform, LaunchHost &host)
+{
+    QStringList entries;
+    ReadNumberedList(store, section, entries);
+    for (const QString &entry : entries)
+        DispatchLaunchLine(launchrules::RunList, entry, platform, host);
+    return int(entries.size());
+}

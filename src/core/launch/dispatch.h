@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+class LaunchHost;
+class Platform;
+class TIniStore;
+
+// How one place of the program turns a launch item line into an action.
+// Every entry point (run lists, the tray menu, the launcher window, launcher
+// forms) uses the same dispatch; these rules are where they differ.
+struct LaunchRules {
+    enum class BareLine { Skip, OpenDocument, OpenDocumentWithNotice };
+    enum class Existence { FileOrFolder, FileOnly, None };
+    enum class CurrentDir { WhenExists, Always };
+    enum class Scripts { Run, ShellOpen };
+    enum class Folders { ShellOpen, OpenDocument };
+    enum class Form { NotUsed, WhenCommandExists, Always };
+
+    BareLine bareLine;       // a line without "|"
+    int minFields;           // fewer fields launch nothing
+    bool trimPayload;        // trim the line first; an empty one does nothing
+    bool dividerDoesNothing; // a "-" command does nothing at all
+    Existence existence;     // what counts as an existing command
+    CurrentDir currentDir;   // when the current directory moves to the command's folder
+    Scripts scripts;         // ".qtx" and ".pnsc" commands
+    Folders folders;         // existing folders
+    Form form;               // when the item's launcher form opens
+    bool ranNotice;          // the "Ran : " balloon after every line
+};
+
+namespace launchrules {
+extern const LaunchRules RunList;
+extern const LaunchRules TrayEntry;
+extern const LaunchRules LauncherSingleClick;
+extern const LaunchRules LauncherDoubleClick;
+extern const LaunchRules FormButton;
+extern const LaunchRules FormMenuEntry;
+} // namespace launchrules
+
+// Launches one line by the given rules. A program that cannot be started
+// raises AppError; errors opening the launcher form are swallowed.
+void DispatchLaunchLine(const LaunchRules &rules, const QString &line, Platform &platform, LaunchHost &host);
+
+// The canonical rules, for a command, its parameters and a form name.
+void RunLaunchItem(Platform &platform, LaunchHost &host, const QString &command, const QString &parameters,
+                   const QString &form);
+
+// Runs every entry of the run list in `section`; returns the number of
+// entries the list holds (skipped entries and dividers included).
+int RunLaunchList(TIniStore &store, const QString &section, Platform &platform, LaunchHost &host);

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// Whether a file is a program to be started rather than a document to be
+// opened: a ".exe", or an executable regular file that starts with an ELF
+// header or "#!".
+bool IsProgramFile(const QString &path);

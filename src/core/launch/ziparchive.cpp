@@ -1,0 +1,192 @@
+#include "core/launch/ziparchive.h"
+
+#include "core/common/apperror.h"
+#include "core/launch/shellqueries.h"
+#include "core/launch/texthelpers.h"
+#include "platform/platform.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <zip.h>
+
+#include <memory>
+
+namespace {
+
+struct ZipCloser {
+    void operator()(zip_t *archive) const { zip_discard(archive); }
+};
+using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
+
+struct ZipFileCloser {
+    void operator()(zip_file_t *file) const { zip_fclose(file); }
+};
+using ZipFileHandle = std::unique_ptr<zip_file_t, ZipFileCloser>;
+
+QString zipError(zip_t *archive)
+{
+    return QString::fromLocal8Bit(zip_strerror(archive));
+}
+
+QString entryNameFor(const QString &file, const QString &base)
+{
+    if (!base.isEmpty() && file.startsWith(base) && file.size() > base.size())
+        return file.mid(base.size());
+    QString name = file;
+    while (name.startsWith(u'/'))
+        name.remove(0, 1);
+    return name;
+}
+
+// Unix permissions kept in an entry's external attributes, if any.
+std::optional<QFileDevice::Permissions> entryPermissions(zip_t *archive, zip_uint64_t index)
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0 ||
+        system != ZIP_OPSYS_UNIX)
+        return std::nullopt;
+    const unsigned mode = (attributes >> 16) & 0777;
+    if (mode == 0)
+        return std::nullopt;
+    QFileDevice::Permissions p;
+    if (mode & 0400)
+        p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (mode & 0200)
+        p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (mode & 0100)
+        p |= QFileDevice::ExeOwner | QFileDevice::ExeUser;
+    if (mode & 0040)
+        p |= QFileDevice::ReadGroup;
+    if (mode & 0020)
+        p |= QFileDevice::WriteGroup;
+    if (mode & 0010)
+        p |= QFileDevice::ExeGroup;
+    if (mode & 0004)
+        p |= QFileDevice::ReadOther;
+    if (mode & 0002)
+        p |= QFileDevice::WriteOther;
+    if (mode & 0001)
+        p |= QFileDevice::ExeOther;
+    return p;
+}
+
+void extractEntry(zip_t *archive, zip_uint64_t index, const QString &target, const QString &archiveName)
+{
+    ZipFileHandle entry(zip_fopen_index(archive, index, 0));
+    if (!entry)
+        throw AppError(QStringLiteral("Cannot read \"%1\" from %2: %3").arg(target, archiveName, zipError(archive)));
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        throw AppError(QStringLiteral("Cannot write \"%1\": %2").arg(target, out.errorString()));
+    static thread_local std::unique_ptr<char[]> buffer(new char[256 * 1024]);
+    for (;;) {
+        const zip_int64_t n = zip_fread(entry.get(), buffer.get(), 256 * 1024);
+        if (n < 0)
+            throw AppError(QStringLiteral("Cannot read \"%1\" from %2: %3")
+                               .arg(target, archiveName, QString::fromLocal8Bit(zip_file_strerror(entry.get()))));
+        if (n == 0)
+            break;
+        if (out.write(buffer.get(), n) != n)
+            throw AppError(QStringLiteral("Cannot write \"%1\": %2").arg(target, out.errorString()));
+    }
+    zip_stat_t st;
+    if (zip_stat_index(archive, index, 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME))
+        out.setFileTime(QDateTime::fromSecsSinceEpoch(st.mtime), QFileDevice::FileModificationTime);
+    out.close();
+    if (const auto permissions = entryPermissions(archive, index))
+        QFile::setPermissions(target, *permissions);
+}
+
+} // namespace
+
+bool IsSafeEntryName(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(u'/'))
+        return false;
+    const QStringList parts = name.split(u'/');
+    for (const QString &part : parts) {
+        if (part == u"..")
+            return false;
+    }
+    return true;
+}
+
+bool ZipFileList(Platform &platform, const QString &archive, const QString &baseFolder, const QStringList &files,
+                 const ZipProgress &progress)
+{
+    const QString base = AddTrailingBackslash(baseFolder);
+    platform.setCurrentDirectory(base);
+    int error = 0;
+    ZipHandle zip(zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+    if (!zip)
+        return false;
+    qsizetype done = 0;
+    for (const QString &file : files) {
+        ++done;
+        const QFileInfo info(file);
+        if (!info.isFile() || IsFileLocked(platform, file))
+            continue;
+        zip_source_t *source = zip_source_file(zip.get(), QFile::encodeName(file).constData(), 0, -1);
+        if (!source)
+            return false;
+        const QByteArray name = entryNameFor(file, base).toUtf8();
+        const zip_int64_t index = zip_file_add(zip.get(), name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
+            zip_source_free(source);
+            return false;
+        }
+        zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+        if (progress)
+            progress(done, files.size());
+    }
+    // Writes the archive beside its final name and renames it into place.
+    if (zip_close(zip.get()) != 0)
+        return false;
+    (void)zip.release();
+    return true;
+}
+
+QStringList UnzipArchive(const QString &archive, const QString &folder, const ZipProgress &progress)
+{
+    QStringList skipped;
+    if (!QFileInfo(archive).isFile())
+        return skipped;
+    const QString target = AddTrailingBackslash(folder);
+    if (!QDir().mkpath(target))
+        throw AppError(QStringLiteral("Cannot create the folder \"%1\".").arg(target));
+    int error = 0;
+    ZipHandle zip(zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error));
+    if (!zip) {
+        zip_error_t e;
+        zip_error_init_with_code(&e, error);
+        const QString reason = QString::fromLocal8Bit(zip_error_strerror(&e));
+        zip_error_fini(&e);
+        throw AppError(QStringLiteral("Cannot open the archive \"%1\": %2").arg(archive, reason));
+    }
+    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char *rawName = zip_get_name(zip.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        const QString name = rawName ? QString::fromUtf8(rawName) : QString();
+        if (!IsSafeEntryName(name)) {
+            skipped.append(name);
+            continue;
+        }
+        const QString path = target + name;
+        if (name.endsWith(u'/')) {
+            if (!QDir().mkpath(path))
+                throw AppError(QStringLiteral("Cannot create the folder \"%1\".").arg(path));
+        } else {
+            const QString parent = QFileInfo(path).path();
+            if (!QDir().mkpath(parent))
+                throw AppError(QStringLiteral("Cannot create the folder \"%1\".").arg(parent));
+            extractEntry(zip.get(), zip_uint64_t(i), path, archive);
+        }
+        if (progress)
+            progress(qsizetype(i + 1), qsizetype(count));
+    }
+    return skipped;
+}

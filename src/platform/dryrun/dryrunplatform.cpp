@@ -1,0 +1,76 @@
+#include "platform/dryrun/dryrunplatform.h"
+
+DryRunPlatform::DryRunPlatform(Platform &real, std::function<void(const QString &)> report)
+    : m_real(real), m_report(std::move(report)), m_currentDirectory(real.currentDirectory())
+{
+}
+
+std::optional<QString> DryRunPlatform::userFolder(QStringView shellName)
+{
+    return m_real.userFolder(shellName);
+}
+
+QString DryRunPlatform::tempFolder()
+{
+    return m_real.tempFolder();
+}
+
+QString DryRunPlatform::userLoginName()
+{
+    return m_real.userLoginName();
+}
+
+QString DryRunPlatform::hostName()
+{
+    return m_real.hostName();
+}
+
+QString DryRunPlatform::systemFolder()
+{
+    return m_real.systemFolder();
+}
+
+QString DryRunPlatform::windowsFolder()
+{
+    return m_real.windowsFolder();
+}
+
+std::vector<DriveInfo> DryRunPlatform::drives()
+{
+    return m_real.drives();
+}
+
+bool DryRunPlatform::isFileLocked(const QString &file)
+{
+    return m_real.isFileLocked(file);
+}
+
+QString DryRunPlatform::currentDirectory()
+{
+    return m_currentDirectory;
+}
+
+bool DryRunPlatform::setCurrentDirectory(const QString &folder)
+{
+    m_report(actionLine(u"chdir", {folder}));
+    m_currentDirectory = folder;
+    return true;
+}
+
+int DryRunPlatform::startProgram(const QString &program, const QStringList &arguments, bool wait)
+{
+    m_report(actionLine(wait ? u"run-program-wait" : u"run-program", QStringList{program} + arguments));
+    return 0;
+}
+
+bool DryRunPlatform::shellVerb(const QString &verb, const QString &file, const QString &parameters)
+{
+    m_report(actionLine(u"shell", {verb, file, parameters}));
+    return true;
+}
+
+bool DryRunPlatform::openDocument(const QString &text)
+{
+    m_report(actionLine(u"open", {text}));
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <functional>
+
+// Answers queries from the real platform but only reports its actions: each
+// is handed to `report` as one action line, and nothing is started, opened
+// or changed.
+class DryRunPlatform final : public Platform {
+public:
+    DryRunPlatform(Platform &real, std::function<void(const QString &)> report);
+
+    std::optional<QString> userFolder(QStringView shellName) override;
+    QString tempFolder() override;
+    QString userLoginName() override;
+    QString hostName() override;
+    QString systemFolder() override;
+    QString windowsFolder() override;
+    std::vector<DriveInfo> drives() override;
+    bool isFileLocked(const QString &file) override;
+
+    QString currentDirectory() override;
+    bool setCurrentDirectory(const QString &folder) override;
+    int startProgram(const QString &program, const QStringList &arguments, bool wait) override;
+    bool shellVerb(const QString &verb, const QString &file, const QString &parameters) override;
+    bool openDocument(const QString &text) override;
+
+private:
+    Platform &m_real;
+    std::function<void(const QString &)> m_report;
+    QString m_currentDirectory;
+};
