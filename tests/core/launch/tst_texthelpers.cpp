@@ -1,0 +1,192 @@
+#include "core/launch/shellqueries.h"
+#include "core/launch/texthelpers.h"
+
+#include <QTest>
+
+class TestTextHelpers : public QObject {
+    Q_OBJECT
+private slots:
+    void splitToList_data();
+    void splitToList();
+    void splitToListLeavesListForEmptyText();
+    void schemeOf_data();
+    void schemeOf();
+    void trimmedCopy();
+    void replaceAllNoCase_data();
+    void replaceAllNoCase();
+    void removeUnsafeChars_data();
+    void removeUnsafeChars();
+    void formatThousands_data();
+    void formatThousands();
+    void urlEncode_data();
+    void urlEncode();
+    void paths();
+    void programArguments_data();
+    void programArguments();
+};
+
+void TestTextHelpers::splitToList_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("single bar") << "|" << QStringList{""};
+    QTest::newRow("single letter") << "a" << QStringList{"a"};
+    QTest::newRow("letters each with a bar") << "a|b|" << QStringList{"a", "b"};
+    QTest::newRow("two bars between") << "a||b" << QStringList{"a", "", "b"};
+    QTest::newRow("bar then letter") << "|a" << QStringList{"", "a"};
+    QTest::newRow("six trailing bars keep four fields") << "c|p|t|f||||||" << QStringList{"c", "p", "t", "f", "", "", "", "", ""};
+    QTest::newRow("fields are not trimmed") << " a | b " << QStringList{" a ", " b "};
+}
+
+void TestTextHelpers::splitToList()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, fields);
+    QStringList list{QStringLiteral("old")};
+    SplitToList(list, text, u'|');
+    QCOMPARE(list, fields);
+}
+
+void TestTextHelpers::splitToListLeavesListForEmptyText()
+{
+    QStringList list{QStringLiteral("old")};
+    SplitToList(list, QString(), u'|');
+    QCOMPARE(list, QStringList{"old"});
+}
+
+void TestTextHelpers::schemeOf_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("scheme");
+    QTest::newRow("upper case kept") << "HTTPS://example.org" << "HTTPS:";
+    QTest::newRow("no colon") << "/usr/bin/x" << "";
+    QTest::newRow("leading blanks") << "  \tmailto:a@b" << "mailto:";
+    QTest::newRow("drive letter") << "Q:\\nothing" << "Q:";
+}
+
+void TestTextHelpers::schemeOf()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, scheme);
+    QCOMPARE(SchemeOf(text), scheme);
+}
+
+void TestTextHelpers::trimmedCopy()
+{
+    QCOMPARE(TrimmedCopy(QStringLiteral("ab  cd  ef"), 3, 5), QStringLiteral("cd"));
+    QCOMPARE(TrimmedCopy(QStringLiteral("abc"), 2, 100), QStringLiteral("bc"));
+    QCOMPARE(TrimmedCopy(QStringLiteral("abc"), 5, 2), QString());
+}
+
+void TestTextHelpers::replaceAllNoCase_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("every occurrence, any case") << "#DATE# and #date#" << "#Date#" << "X" << "X and X";
+    QTest::newRow("replacement not searched again") << "aa" << "a" << "aa" << "aaaa";
+    QTest::newRow("empty text") << "" << "a" << "b" << "";
+    QTest::newRow("empty pattern") << "abc" << "" << "x" << "abc";
+    QTest::newRow("non-ASCII letters") << "Ärger ärger" << "ÄRGER" << "ok" << "ok ok";
+}
+
+void TestTextHelpers::replaceAllNoCase()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pattern);
+    QFETCH(QString, replacement);
+    QFETCH(QString, result);
+    QCOMPARE(ReplaceAllNoCase(text, pattern, replacement), result);
+}
+
+void TestTextHelpers::removeUnsafeChars_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("dash and plus go, blanks and dots stay") << "my-file+v2 .txt" << "myfilev2 .txt";
+    QTest::newRow("punctuation") << "a!\"#$%&'()*,/:<>?{|}~b" << "ab";
+    QTest::newRow("letters, digits, backslash, brackets stay") << "Az09\\[]_=" << "Az09\\[]_=";
+    QTest::newRow("non-ASCII letters go") << "Grüße" << "Gre";
+}
+
+void TestTextHelpers::removeUnsafeChars()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    QCOMPARE(RemoveUnsafeChars(text), result);
+}
+
+void TestTextHelpers::formatThousands_data()
+{
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << qint64(0) << "0";
+    QTest::newRow("999") << qint64(999) << "999";
+    QTest::newRow("1000") << qint64(1000) << "1,000";
+    QTest::newRow("1234567") << qint64(1234567) << "1,234,567";
+    QTest::newRow("100000") << qint64(100000) << "100,000";
+}
+
+void TestTextHelpers::formatThousands()
+{
+    QFETCH(qint64, value);
+    QFETCH(QString, text);
+    QCOMPARE(FormatThousands(value), text);
+}
+
+void TestTextHelpers::urlEncode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("plus");
+    QTest::addColumn<QString>("encoded");
+    QTest::newRow("blank as plus") << "a b" << true << "a+b";
+    QTest::newRow("blank as %20") << "a b" << false << "a%20b";
+    QTest::newRow("two-byte character") << "é" << true << "%C3%A9";
+    QTest::newRow("punctuation") << "a-b.c_d~" << true << "a%2Db%2Ec%5Fd%7E";
+}
+
+void TestTextHelpers::urlEncode()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, plus);
+    QFETCH(QString, encoded);
+    QCOMPARE(UrlEncode(text, plus), encoded);
+}
+
+void TestTextHelpers::paths()
+{
+    QCOMPARE(AddTrailingBackslash(QString()), QString());
+    QCOMPARE(AddTrailingBackslash(QStringLiteral("/a")), QStringLiteral("/a/"));
+    QCOMPARE(AddTrailingBackslash(QStringLiteral("/a/")), QStringLiteral("/a/"));
+    QCOMPARE(ExtractFilePath(QStringLiteral("/a/b.txt")), QStringLiteral("/a/"));
+    QCOMPARE(ExtractFilePath(QStringLiteral("b.txt")), QString());
+    QCOMPARE(ExtractFileExt(QStringLiteral("/a.d/b.tar.GZ")), QStringLiteral(".GZ"));
+    QCOMPARE(ExtractFileExt(QStringLiteral("/a.d/b")), QString());
+}
+
+void TestTextHelpers::programArguments_data()
+{
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("parameters");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("commandLine");
+    QTest::newRow("blanks, no quote: one argument")
+        << "/opt/my app/run" << "-a -b" << QStringList{"-a -b"} << "\"/opt/my app/run\" \"-a -b\"";
+    QTest::newRow("with quotes: split") << "/bin/x" << "-f \"a b\" 'c d' e\\ f" << QStringList{"-f", "a b", "c d", "e f"}
+                                       << "/bin/x -f \"a b\" 'c d' e\\ f";
+    QTest::newRow("no parameters") << "/bin/x" << "" << QStringList{} << "/bin/x";
+}
+
+void TestTextHelpers::programArguments()
+{
+    QFETCH(QString, executable);
+    QFETCH(QString, parameters);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, commandLine);
+    QCOMPARE(ProgramArguments(parameters), arguments);
+    QCOMPARE(ProgramCommandLine(executable, parameters), commandLine);
+}
+
+QTEST_GUILESS_MAIN(TestTextHelpers)
+#include "tst_texthelpers.moc"

@@ -1,0 +1,161 @@
+#include "core/common/apperror.h"
+#include "core/launch/shellqueries.h"
+#include "platform/linux/linuxplatform.h"
+#include "platform/linux/mounttable.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+class TestLinuxPlatform : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    LinuxPlatform m_platform;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // A small program that writes each argument it gets on a line of `out`.
+    QString recorder(const QString &name)
+    {
+        const QString file = path(name);
+        testfiles::write(file, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.out\"\n");
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return file;
+    }
+
+    QStringList recordedArguments(const QString &program)
+    {
+        const QByteArray text = testfiles::read(program + ".out");
+        QStringList args = QString::fromUtf8(text).split(u'\n');
+        args.removeLast();
+        return args;
+    }
+
+private slots:
+    void parameters_data();
+    void parameters();
+    void detachedProgramRunsOn();
+    void unstartableProgramRaises_data();
+    void unstartableProgramRaises();
+    void lockedFiles();
+    void mountTable();
+    void systemQueries();
+};
+
+void TestLinuxPlatform::parameters_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("parameters");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("blanks: one argument") << "rec" << "-a -b c" << QStringList{"-a -b c"};
+    QTest::newRow("double quotes: several") << "rec" << "-f \"a b\" c" << QStringList{"-f", "a b", "c"};
+    QTest::newRow("no parameters") << "rec" << "" << QStringList{};
+    QTest::newRow("a path with blanks") << "my folder/rec prog" << "x y" << QStringList{"x y"};
+    QTest::newRow("no shell in between") << "rec" << "$(touch /tmp/quilltray-pwned);*" << QStringList{"$(touch /tmp/quilltray-pwned);*"};
+}
+
+void TestLinuxPlatform::parameters()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, parameters);
+    QFETCH(QStringList, arguments);
+    QDir(m_dir.path()).mkpath(QStringLiteral("my folder"));
+    const QString exe = recorder(program);
+    RunProgramWait(m_platform, exe, parameters);
+    QCOMPARE(recordedArguments(exe), arguments);
+    QVERIFY(!QFile::exists(QStringLiteral("/tmp/quilltray-pwned")));
+}
+
+void TestLinuxPlatform::detachedProgramRunsOn()
+{
+    const QString exe = recorder(QStringLiteral("detached"));
+    RunProgram(m_platform, exe, QStringLiteral("one"));
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFile::exists(exe + ".out") && timer.elapsed() < 10000)
+        QTest::qWait(20);
+    QTRY_COMPARE(recordedArguments(exe), QStringList{"one"});
+}
+
+void TestLinuxPlatform::unstartableProgramRaises_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("executable");
+    QTest::newRow("not executable") << QByteArray("#!/bin/sh\n") << false;
+    QTest::newRow("executable, but no program format") << QByteArray("just text\n") << true;
+}
+
+void TestLinuxPlatform::unstartableProgramRaises()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, executable);
+    const QString file = path("bad prog");
+    testfiles::write(file, content);
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    (executable ? QFileDevice::ExeOwner : QFileDevice::Permissions()));
+    if (!executable && geteuid() == 0)
+        QSKIP("root may run files without the execute bit through some file systems");
+    try {
+        RunProgram(m_platform, file, QStringLiteral("-x"));
+        QFAIL("an unstartable program was started");
+    } catch (const AppError &error) {
+        QVERIFY2(error.message().startsWith("Failed to execute \"" + file + "\" -x : "), qPrintable(error.message()));
+        QVERIFY(error.message().section(u' ', -1).toInt() > 0);
+    }
+}
+
+void TestLinuxPlatform::lockedFiles()
+{
+    testfiles::write(path("lock.txt"), "x");
+    QVERIFY(!IsFileLocked(m_platform, path("missing.txt")));
+    QVERIFY(!IsFileLocked(m_platform, path("lock.txt")));
+    const int fd = open(QFile::encodeName(path("lock.txt")).constData(), O_RDONLY);
+    QVERIFY(flock(fd, LOCK_EX) == 0);
+    QVERIFY(IsFileLocked(m_platform, path("lock.txt")));
+    close(fd);
+    QVERIFY(!IsFileLocked(m_platform, path("lock.txt")));
+}
+
+void TestLinuxPlatform::mountTable()
+{
+    const QByteArray table = "proc /proc proc rw 0 0\n"
+                             "/dev/sda2 / ext4 rw 0 0\n"
+                             "/dev/sdb1 /media/usb\\040stick vfat rw 0 0\n"
+                             "/dev/sr0 /media/cdrom iso9660 ro 0 0\n"
+                             "server:/export /mnt/nfs nfs4 rw 0 0\n"
+                             "/dev/loop3 /snap/core/1 squashfs ro 0 0\n"
+                             "tmpfs /tmp tmpfs rw 0 0\n"
+                             "/dev/sda3 / ext4 rw 0 0\n";
+    const auto drives = mounttable::parse(table, [](const QString &dev) { return dev == u"/dev/sdb1"; });
+    QStringList shown;
+    for (const DriveInfo &d : drives)
+        shown << d.mountPoint + u'=' + QString::number(int(d.kind));
+    QCOMPARE(shown, (QStringList{"/media/usb stick=0", "/media/cdrom=3", "/mnt/nfs=2", "/=1"}));
+}
+
+void TestLinuxPlatform::systemQueries()
+{
+    QVERIFY(GetTempFolder(m_platform).endsWith(u'/'));
+    QVERIFY(!GetUserLoginName(m_platform).isEmpty());
+    QVERIFY(!GetComputerNetName(m_platform).isEmpty());
+    QCOMPARE(GetSystemFolder(m_platform), QStringLiteral("/usr/bin/"));
+    QCOMPARE(GetShellFolder(m_platform, u"no such folder"), QStringLiteral("/"));
+    qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
+    QCOMPARE(GetShellFolder(m_platform, u"AppData"), m_dir.path() + u'/');
+    testfiles::write(path("user-dirs.dirs"), "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+    QCOMPARE(GetShellFolder(m_platform, u"desktop"), QDir::homePath() + "/Schreibtisch/");
+    QStringList drives{QStringLiteral("kept")};
+    ListDrives(m_platform, drives);
+    QVERIFY(drives.size() >= 1);
+    QCOMPARE(drives.first(), QStringLiteral("kept"));
+}
+
+QTEST_GUILESS_MAIN(TestLinuxPlatform)
+#include "tst_linuxplatform.moc"
