@@ -139,7 +139,8 @@ bool ZipFileList(Platform &platform, const QString &archive, const QString &base
             zip_source_free(source);
             return false;
         }
-        zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+        // Level 6, the usual default: libzip would otherwise pick its slowest.
+        zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
         if (progress)
             progress(done, files.size());
     }
