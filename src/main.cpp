@@ -3,6 +3,7 @@
 #include "core/app/configcommands.h"
 #include "core/app/consolehosts.h"
 #include "core/app/consoleoutput.h"
+#include "core/app/consolescripthost.h"
 #include "core/app/launchcommands.h"
 #include "core/config/configpath.h"
 #include "gui/app/trayapplication.h"
@@ -58,6 +59,8 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::RunList:
     case CommandLine::Mode::Launch:
         return runLaunchMode(line, *platform, configFile);
+    case CommandLine::Mode::Run:
+        return runScriptCommand(line.arguments, QString::fromLocal8Bit(argv[0]), *platform, stdout, stderr);
     case CommandLine::Mode::Tray:
         break;
     }

@@ -60,6 +60,16 @@ CommandLine parseCommandLine(const QStringList &args)
         }
         if (arg == u"-h")
             return parseCommandLine({QStringLiteral("--help")});
+        if (arg == u"--run") {
+            // Everything after the script belongs to the script.
+            if (modeSeen)
+                return failed(QStringLiteral("--run cannot be combined with another mode"));
+            if (i + 1 >= args.size())
+                return failed(QStringLiteral("--run needs a SCRIPT"));
+            line.mode = CommandLine::Mode::Run;
+            line.arguments = args.mid(i + 1);
+            break;
+        }
         if (const ModeOption *mode = findMode(arg)) {
             if (modeSeen)
                 return failed(QStringLiteral("%1 cannot be combined with another mode").arg(arg));
@@ -88,6 +98,8 @@ QString usageText()
         "Usage:\n"
         "  quilltray [--config FILE] [SCRIPT ...]       start the tray (the first SCRIPT is run;\n"
         "                                               a second start hands its scripts to the first)\n"
+        "  quilltray [--config FILE] --run SCRIPT [ARG ...]\n"
+        "                                               run a QTX script here, its log on standard output\n"
         "  quilltray [--config FILE] --get SECTION KEY  print a setting (exit 1 when it is missing)\n"
         "  quilltray [--config FILE] --set SECTION KEY VALUE\n"
         "                                               change a setting and save the file\n"

@@ -1,7 +1,9 @@
 #include "platform/linux/xdgfolders.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 namespace xdg {
 namespace {
@@ -39,13 +41,34 @@ QString cacheHome()
     return envFolder("XDG_CACHE_HOME", ".cache");
 }
 
+// The text of user-dirs.dirs, read again only when the file changes.
+QByteArray userDirsText()
+{
+    struct Cache {
+        QString path;
+        QDateTime modified;
+        qint64 size = -1;
+        QByteArray text;
+    };
+    static Cache cache;
+    const QString path = configHome() + QStringLiteral("/user-dirs.dirs");
+    const QFileInfo info(path);
+    const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
+    const qint64 size = info.exists() ? info.size() : -1;
+    if (path != cache.path || modified != cache.modified || size != cache.size) {
+        QFile file(path);
+        cache = {path, modified, size, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()};
+    }
+    return cache.text;
+}
+
 QString userDir(QStringView xdgName)
 {
-    QFile file(configHome() + QStringLiteral("/user-dirs.dirs"));
-    if (file.open(QIODevice::ReadOnly)) {
+    const QByteArray text = userDirsText();
+    {
         const QByteArray prefix = "XDG_" + xdgName.toLatin1() + "_DIR=";
-        while (!file.atEnd()) {
-            const QByteArray line = file.readLine().trimmed();
+        for (const QByteArray &rawLine : text.split('\n')) {
+            const QByteArray line = rawLine.trimmed();
             if (!line.startsWith(prefix))
                 continue;
             QByteArray value = line.mid(prefix.size());

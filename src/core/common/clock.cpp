@@ -1,0 +1,20 @@
+#include "core/common/clock.h"
+
+#include <QDeadlineTimer>
+
+#include <ctime>
+
+QDateTime SystemClock::now()
+{
+    return QDateTime::currentDateTime();
+}
+
+qint64 SystemClock::millisecondsSinceStart()
+{
+#ifdef CLOCK_BOOTTIME
+    timespec ts{};
+    if (clock_gettime(CLOCK_BOOTTIME, &ts) == 0)
+        return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+#endif
+    return QDeadlineTimer::current().deadline();
+}

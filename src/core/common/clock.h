@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDateTime>
+
+// The time as the program sees it; tests give their own.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() = 0;                  // local time
+    virtual qint64 millisecondsSinceStart() = 0; // since the system started
+};
+
+// The system's clock.
+class SystemClock final : public Clock {
+public:
+    QDateTime now() override;
+    qint64 millisecondsSinceStart() override;
+};

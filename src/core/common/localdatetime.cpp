@@ -1,0 +1,57 @@
+#include "core/common/localdatetime.h"
+
+#include <QLocale>
+
+namespace localdatetime {
+namespace {
+
+struct Formats {
+    QLocale locale = QLocale::system();
+    QString date = locale.dateFormat(QLocale::ShortFormat);
+    QString time = withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+
+    // Long formats may name the time zone ("t"); the regional long time
+    // format this mirrors does not.
+    static QString withoutTimeZone(QString format)
+    {
+        format.remove(QLatin1Char('t'));
+        return format.simplified();
+    }
+};
+
+const Formats &formats()
+{
+    static const Formats f;
+    return f;
+}
+
+} // namespace
+
+QString shortDate(const QDate &date)
+{
+    return formats().locale.toString(date, formats().date);
+}
+
+QString longTime(const QTime &time)
+{
+    return formats().locale.toString(time, formats().time);
+}
+
+QString dateTime(const QDateTime &value)
+{
+    const QTime time = value.time();
+    if (time.hour() == 0 && time.minute() == 0 && time.second() == 0)
+        return shortDate(value.date());
+    return shortDate(value.date()) + QLatin1Char(' ') + longTime(time);
+}
+
+QDate parseShortDate(const QString &text)
+{
+    const QDate date = formats().locale.toDate(text.trimmed(), formats().date);
+    // A two-digit year means this century, not the 1900s.
+    if (date.isValid() && !formats().date.contains(QLatin1String("yyyy")) && date.year() < 2000)
+        return date.addYears(100);
+    return date;
+}
+
+} // namespace localdatetime

@@ -1,0 +1,122 @@
+#include "core/script/commands/processcommands.h"
+
+#include "core/config/integertext.h"
+#include "core/dialogs/dialogservice.h"
+#include "core/launch/shellqueries.h"
+#include "core/launch/texthelpers.h"
+#include "core/script/scripthost.h"
+#include "core/script/scriptlog.h"
+#include "core/script/scriptrun.h"
+
+#include <QFileInfo>
+
+namespace processcommands {
+namespace {
+
+// SLEEP and SYSTEM.SLEEP: a count of milliseconds, or their error line. A
+// negative count or one beyond a 32-bit count is no count either.
+void pause(ScriptRun &run, const ScriptCommand &command, const QString &name)
+{
+    const std::optional<qint32> ms = parseInteger(command.params[0].toUtf8());
+    if (!ms || *ms < 0) {
+        run.AddLogLine(QStringLiteral("Line: [") + run.lineNumber() + QStringLiteral("] - ") + name +
+                       QStringLiteral(" - Error - Not an Integer value"));
+        return;
+    }
+    run.host().sleep(*ms);
+}
+
+} // namespace
+
+void dialogMessage(ScriptRun &run, const ScriptCommand &command)
+{
+    run.host().dialogs().showMessage(command.text);
+}
+
+void dialogWarning(ScriptRun &run, const ScriptCommand &command)
+{
+    if (command.params.size() >= 2)
+        run.host().dialogs().showWarning(command.params[0], command.params[1]);
+    else
+        run.host().dialogs().showWarning(QFileInfo(run.ScriptFileName).completeBaseName(), command.text);
+}
+
+void systemSleep(ScriptRun &run, const ScriptCommand &command)
+{
+    pause(run, command, QStringLiteral("@System.Sleep"));
+}
+
+void sleep(ScriptRun &run, const ScriptCommand &command)
+{
+    pause(run, command, QStringLiteral("@SLEEP"));
+}
+
+void shellVerb(ScriptRun &run, const ScriptCommand &command)
+{
+    ShellVerb(run.host().platform(), command.params[0], command.params[1]);
+}
+
+void shellVerbParams(ScriptRun &run, const ScriptCommand &command)
+{
+    ShellVerbParams(run.host().platform(), command.params[0], command.params[1], command.params[2]);
+}
+
+void shellRun(ScriptRun &run, const ScriptCommand &command)
+{
+    RunProgram(run.host().platform(), command.params[0], command.params[1]);
+}
+
+void shellWait(ScriptRun &run, const ScriptCommand &command)
+{
+    RunProgramWait(run.host().platform(), command.params[0], command.params[1]);
+}
+
+void shellOpen(ScriptRun &run, const ScriptCommand &command)
+{
+    ShellVerb(run.host().platform(), QString(), Trimmed(command.params[0]));
+}
+
+void shell(ScriptRun &run, const ScriptCommand &command)
+{
+    ShellVerb(run.host().platform(), QString(), Trimmed(command.text));
+}
+
+void debugWrite(ScriptRun &run, const ScriptCommand &command)
+{
+    run.AddLogLine(command.text);
+}
+
+void debugSave(ScriptRun &run, const ScriptCommand &command)
+{
+    run.log().saveTo(command.text);
+}
+
+void debugLoad(ScriptRun &run, const ScriptCommand &command)
+{
+    run.log().replace(ReadTextLines(command.text));
+}
+
+void debugShow(ScriptRun &run, const ScriptCommand &)
+{
+    run.host().setWindowVisible(true);
+    run.host().processEvents();
+}
+
+void debugHide(ScriptRun &run, const ScriptCommand &)
+{
+    run.host().setWindowVisible(false);
+    run.host().processEvents();
+}
+
+void soundPlay(ScriptRun &run, const ScriptCommand &command)
+{
+    if (QFileInfo(command.params[0]).isFile())
+        run.host().playSound(command.params[0]);
+}
+
+void goTo(ScriptRun &run, const ScriptCommand &command)
+{
+    run.jumpTo(command.text);
+}
+
+} // namespace processcommands

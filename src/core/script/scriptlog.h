@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QTemporaryFile;
+
+// Where a run keeps its log entries.
+class ScriptLog {
+public:
+    virtual ~ScriptLog() = default;
+    virtual void append(const QString &entry) = 0;
+    virtual void clear() = 0;
+    // DEBUG.LOAD: the log becomes these entries.
+    virtual void replace(const QStringList &entries) = 0;
+    // Writes every entry, one per line; raises AppError naming the file on failure.
+    virtual void saveTo(const QString &fileName) const = 0;
+    virtual qsizetype count() const = 0;
+};
+
+// A log held in memory, for the runner window's view. `changed` is called
+// after appends (with the first new row) and after resets (with -1).
+class MemoryScriptLog final : public ScriptLog {
+public:
+    void append(const QString &entry) override;
+    void clear() override;
+    void replace(const QStringList &entries) override;
+    void saveTo(const QString &fileName) const override;
+    qsizetype count() const override { return qsizetype(m_entries.size()); }
+    const QString &at(qsizetype row) const { return m_entries[size_t(row)]; }
+
+    std::function<void(qsizetype firstNewRow)> changed;
+
+private:
+    std::vector<QString> m_entries;
+};
+
+// A log spooled to a temporary file, for the console runner: its memory does
+// not grow with the length of a run.
+class SpoolScriptLog final : public ScriptLog {
+public:
+    SpoolScriptLog();
+    ~SpoolScriptLog() override;
+    void append(const QString &entry) override;
+    void clear() override;
+    void replace(const QStringList &entries) override;
+    void saveTo(const QString &fileName) const override;
+    qsizetype count() const override { return m_count; }
+
+private:
+    std::unique_ptr<QTemporaryFile> m_file;
+    qsizetype m_count = 0;
+};
+
+// Reads a text file's lines (CR LF, LF or CR; a byte-order mark picks the
+// encoding, else UTF-8). Raises AppError naming the file when it cannot be read.
+QStringList ReadTextLines(const QString &fileName);

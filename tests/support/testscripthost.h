@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/common/clock.h"
+#include "core/dialogs/dialogservice.h"
+#include "core/script/scripthost.h"
+#include "core/script/scriptlog.h"
+#include "core/script/scriptrun.h"
+
+#include <QStringList>
+
+// A clock standing still at a chosen moment; tests move it by hand.
+class FixedClock final : public Clock {
+public:
+    QDateTime now() override { return moment; }
+    qint64 millisecondsSinceStart() override { return sinceStart; }
+
+    QDateTime moment{QDate(2026, 3, 7), QTime(9, 5, 3)};
+    qint64 sinceStart = 123456;
+};
+
+// Dialogs that record what they show and answer from a queue.
+class RecordingDialogs final : public DialogService {
+public:
+    void showMessage(const QString &text) override { shown << QStringLiteral("message: ") + text; }
+    void showWarning(const QString &title, const QString &message) override
+    {
+        shown << QStringLiteral("warning: ") + title + QStringLiteral(": ") + message;
+    }
+    int askYesNo(const QString &question) override
+    {
+        shown << QStringLiteral("question: ") + question;
+        return answers.isEmpty() ? No : answers.takeFirst();
+    }
+    QStringList shown;
+    QList<int> answers;
+};
+
+// A script host for tests: every log entry of every run, nested ones
+// included, lands in `entries` without its date and time.
+class TestScriptHost final : public ScriptHost {
+public:
+    explicit TestScriptHost(Platform &platform) : m_platform(platform) {}
+
+    Platform &platform() override { return m_platform; }
+    Clock &clock() override { return fixedClock; }
+    DialogService &dialogs() override { return recordingDialogs; }
+    QStringList programCommandLine() override { return commandLine; }
+    void runNestedScript(const QString &file, int depth) override
+    {
+        MemoryScriptLog log;
+        ScriptRun(*this, log, depth).Execute(file);
+        ++nestedRuns;
+    }
+    void logAdded(const QString &entry) override { entries << entry.section(QStringLiteral(" - "), 1); }
+    void sleep(qint64 milliseconds) override { sleeps << milliseconds; }
+    void setWindowVisible(bool visible) override { windowVisible = visible; }
+    bool stopRequested() override { return stopAfterLines >= 0 && linesDone >= stopAfterLines; }
+    void lineDone() override { ++linesDone; }
+
+    // Runs a script from the start and returns whether it reached its end.
+    bool run(const QString &file)
+    {
+        MemoryScriptLog log;
+        return ScriptRun(*this, log).Execute(file);
+    }
+
+    FixedClock fixedClock;
+    RecordingDialogs recordingDialogs;
+    QStringList commandLine{QStringLiteral("/usr/bin/quilltray"), QStringLiteral("first.qtx")};
+    QStringList entries;
+    QList<qint64> sleeps;
+    bool windowVisible = false;
+    int nestedRuns = 0;
+    int linesDone = 0;
+    int stopAfterLines = -1;
+
+private:
+    Platform &m_platform;
+};
