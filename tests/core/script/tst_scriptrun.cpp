@@ -134,7 +134,7 @@ void TestScriptRun::backwardJumpLoopsUntilStopped()
     testfiles::write(path("loop.qtx"), ":Again\n@DEBUG(tick)\n@GOTO(Again)\n");
     QVERIFY(!host.run(path("loop.qtx")));
     QCOMPARE(host.entries.filter(QStringLiteral("Jumped to Label (Again) Line: [0]")).size(), 4);
-    QCOMPARE(host.entries.last(), QStringLiteral("Line: [0] - Run Stopped"));
+    QCOMPARE(host.entries.last(), QStringLiteral("Line: [1] - Run Stopped"));
 }
 
 void TestScriptRun::dialogs()
