@@ -1,0 +1,123 @@
+#include "core/common/localdatetime.h"
+#include "core/script/variables.h"
+#include "platform/fake/fakeplatform.h"
+#include "support/testscripthost.h"
+
+#include <QTest>
+
+namespace {
+
+// Counts the folder look-ups a platform is asked for.
+class CountingPlatform final : public Platform {
+public:
+    std::optional<QString> userFolder(QStringView name) override
+    {
+        ++folderLookups;
+        return fake.userFolder(name);
+    }
+    QString tempFolder() override { return fake.tempFolder(); }
+    QString userLoginName() override { return fake.userLoginName(); }
+    QString hostName() override { return fake.hostName(); }
+    QString systemFolder() override { return fake.systemFolder(); }
+    QString windowsFolder() override { return fake.windowsFolder(); }
+    std::vector<DriveInfo> drives() override { return {}; }
+    bool isFileLocked(const QString &) override { return false; }
+    QString currentDirectory() override { return QString(); }
+    bool setCurrentDirectory(const QString &) override { return true; }
+    int startProgram(const QString &, const QStringList &, bool) override { return 0; }
+    bool shellVerb(const QString &, const QString &, const QString &) override { return true; }
+    bool openDocument(const QString &) override { return true; }
+
+    FakePlatform fake;
+    int folderLookups = 0;
+};
+
+} // namespace
+
+class TestVariables : public QObject {
+    Q_OBJECT
+
+    CountingPlatform m_platform;
+    FixedClock m_clock;
+    std::array<QString, 11> m_vars;
+    std::array<QStringList, 11> m_lists;
+
+    QString expand(const QString &text)
+    {
+        return ExpandVariables(text, VariableContext{m_clock, m_platform, m_vars, m_lists});
+    }
+
+private slots:
+    void init();
+    void variables_data();
+    void variables();
+    void textWithoutHashCostsNothing();
+    void tempFileIsTheSameWithinOneCall();
+};
+
+void TestVariables::init()
+{
+    m_platform.fake.userFolders = {{"appdata", "/home/u/.config"}, {"desktop", "/home/u/Desktop"}};
+    m_platform.fake.temp = QStringLiteral("/tmp/");
+    m_platform.folderLookups = 0;
+    m_vars = {};
+    m_vars[0] = QStringLiteral("/s/run.qtx");
+    m_lists = {};
+    m_lists[0] = QStringList{"/usr/bin/quilltray", "a.qtx", "b"};
+    m_clock.moment = QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3));
+}
+
+void TestVariables::variables_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expanded");
+    const QDateTime at(QDate(2026, 3, 7), QTime(9, 5, 3));
+    const QString time = localdatetime::longTime(at.time());
+    QTest::newRow("time, any case") << "#time# #Time# #TIME#" << time + u' ' + time + u' ' + time;
+    QTest::newRow("date") << "#DATE#" << localdatetime::shortDate(at.date());
+    QTest::newRow("date and time") << "#DateTime#" << localdatetime::dateTime(at);
+    QTest::newRow("stamp") << "#STAMP#" << "07032026 - 090503";
+    QTest::newRow("day stamp") << "#DAYSTAMP#" << "07032026";
+    QTest::newRow("time stamp") << "#TIMESTAMP#" << "090503";
+    QTest::newRow("day month year") << "#DayMonthYear#" << "07032026";
+    QTest::newRow("hour and minute") << "#hourmin#/#HOURMINUTE#" << "0905/0905";
+    QTest::newRow("computer, and user as the computer") << "#COMPUTER#:#user#" << "testhost:testhost";
+    QTest::newRow("system folders") << "#TEMP#|#WINDIR#|#SYSDIR#|#sd#" << "/tmp/|/usr/|/usr/bin/|/";
+    QTest::newRow("temporary file name") << "#tempfile#" << "/tmp/123456.tmp";
+    QTest::newRow("user folders end with a separator") << "#desktop#notes.txt" << "/home/u/Desktop/notes.txt";
+    QTest::newRow("a folder the desktop lacks is the root") << "#sendto#x" << "/x";
+    QTest::newRow("slot 0 is the script") << "#0#" << "/s/run.qtx";
+    QTest::newRow("empty slots vanish from a path") << "/a/#1#b/#10#c" << "/a/b/c";
+    QTest::newRow("list text") << "#ListText0#" << "/usr/bin/quilltray\r\na.qtx\r\nb\r\n";
+    QTest::newRow("empty list text") << "[#ListText1#]" << "[]";
+    QTest::newRow("list items") << "#List0_0# #list0_2#" << "/usr/bin/quilltray b";
+    QTest::newRow("missing list items stay") << "#List0_5# #List1_0#" << "#List0_5# #List1_0#";
+    QTest::newRow("unknown names stay") << "#nothing# 50# #" << "#nothing# 50# #";
+}
+
+void TestVariables::variables()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expanded);
+    QCOMPARE(expand(text), expanded);
+}
+
+void TestVariables::textWithoutHashCostsNothing()
+{
+    QCOMPARE(expand(QStringLiteral("/plain/path with no variables")), QStringLiteral("/plain/path with no variables"));
+    QCOMPARE(expand(QStringLiteral("#TIMESTAMP# #0#")), QStringLiteral("090503 /s/run.qtx"));
+    QCOMPARE(m_platform.folderLookups, 0);
+    expand(QStringLiteral("#desktop#"));
+    QCOMPARE(m_platform.folderLookups, 1);
+}
+
+void TestVariables::tempFileIsTheSameWithinOneCall()
+{
+    const QString twice = expand(QStringLiteral("#tempfile# #tempfile#"));
+    QCOMPARE(twice, QStringLiteral("/tmp/123456.tmp /tmp/123456.tmp"));
+    m_clock.sinceStart = 123999;
+    QCOMPARE(expand(QStringLiteral("#tempfile#")), QStringLiteral("/tmp/123999.tmp"));
+}
+
+QTEST_GUILESS_MAIN(TestVariables)
+#include "tst_variables.moc"
