@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 namespace {
 
 struct Result {
@@ -42,6 +44,12 @@ private slots:
     void setWritesAndSaves();
     void setUnchangedValueLeavesFileUntouched();
     void setCreatesMissingFolder();
+    void dryRunPrintsActions();
+    void runListPrintsCount();
+    void runPrintsTheLogAsItGoes();
+    void runExitStatus_data();
+    void runExitStatus();
+    void runStopsOnInterrupt();
 };
 
 void TestCommandLine::parse_data()
@@ -149,6 +157,71 @@ void TestCommandLine::setCreatesMissingFolder()
     const Result r = runQuilltray({"--config", file, "--set", "Options", "QTNotifications", "0"});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(testfiles::read(file), QByteArray("[Options]\r\nQTNotifications=0\r\n\r\n"));
+}
+
+void TestCommandLine::dryRunPrintsActions()
+{
+    testfiles::write(m_dir.filePath("doc.txt"), "x");
+    const QString line = m_dir.filePath("doc.txt") + "|-p|Doc|Tools||||||";
+    const Result r = runQuilltray({"--config", cfg(), "--dry-run", "--launch", line});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, ("chdir\t" + m_dir.path() + "/\nshell\topen\t" + m_dir.filePath("doc.txt") + "\t-p\nopen-form\tTools\n")
+                        .toUtf8());
+}
+
+void TestCommandLine::runListPrintsCount()
+{
+    testfiles::write(cfg(), ("[QTStartUp]\nCount=3\n1=-\n2=" + m_dir.filePath("s.qtx") + "|||\n").toUtf8());
+    testfiles::write(m_dir.filePath("s.qtx"), "@DEBUG(x)\n");
+    const Result r = runQuilltray({"--config", cfg(), "--dry-run", "--run-list", "QTStartUp"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, ("chdir\t" + m_dir.path() + "/\nrun-script\t" + m_dir.filePath("s.qtx") + "\n3\n").toUtf8());
+}
+
+void TestCommandLine::runPrintsTheLogAsItGoes()
+{
+    testfiles::write(m_dir.filePath("r.qtx"), "@DEBUG(#List0_1# #List0_2# #List0_3#)\n@DIALOG(hi)\n@DIALOG.WARNING(T, M)\n");
+    const Result r = runQuilltray({"--config", cfg(), "--run", m_dir.filePath("r.qtx"), "--arg", "two"});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains(" - " + m_dir.filePath("r.qtx").toUtf8() + " --arg two\n"), r.out.constData());
+    QCOMPARE(r.out.count("-  RAW: ("), 3);
+    QCOMPARE(r.err, QByteArray("message: hi\nwarning: T: M\n"));
+}
+
+void TestCommandLine::runExitStatus_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("error");
+    QTest::newRow("reaches its end") << QByteArray("@DEBUG(x)\n") << 0 << QByteArray();
+    QTest::newRow("an error ends it") << QByteArray("@SHELL.RUN(/no/such/program, x)\n") << 1
+                                     << QByteArray("quilltray: Failed to execute /no/such/program x : 2\n");
+}
+
+void TestCommandLine::runExitStatus()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(int, status);
+    QFETCH(QByteArray, error);
+    testfiles::write(m_dir.filePath("e.qtx"), script);
+    const Result r = runQuilltray({"--run", m_dir.filePath("e.qtx")});
+    QCOMPARE(r.exitCode, status);
+    QCOMPARE(r.err, error);
+    const Result missing = runQuilltray({"--run", m_dir.filePath("none.qtx")});
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY(missing.err.startsWith("quilltray: Cannot read"));
+}
+
+void TestCommandLine::runStopsOnInterrupt()
+{
+    testfiles::write(m_dir.filePath("loop.qtx"), ":loop\n@SLEEP(10000)\n@GOTO(loop)\n");
+    QProcess process;
+    process.start(qEnvironmentVariable("QUILLTRAY_BIN"), {"--run", m_dir.filePath("loop.qtx")});
+    QVERIFY(process.waitForStarted());
+    QTest::qWait(500);
+    ::kill(pid_t(process.processId()), SIGINT);
+    QVERIFY(process.waitForFinished(5000));
+    QCOMPARE(process.exitCode(), 130);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

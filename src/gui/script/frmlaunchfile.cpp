@@ -1,0 +1,108 @@
+#include "gui/script/frmlaunchfile.h"
+
+#include "core/common/apperror.h"
+#include "core/dialogs/dialogservice.h"
+#include "gui/resources/pictures.h"
+#include "gui/script/logmodel.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfrmLaunchFile::TfrmLaunchFile(DialogService &dialogs, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmLaunchFile"));
+    setWindowTitle(QStringLiteral("quillTray File"));
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    resize(593, 403);
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->setIconSize(QSize(22, 22));
+    btnClearLog = new QToolButton(toolBar);
+    btnClearLog->setObjectName(QStringLiteral("btnClearLog"));
+    btnClearLog->setToolTip(QStringLiteral("Clear Log"));
+    btnClearLog->setIcon(QIcon(pictures::clearLog(22, devicePixelRatioF())));
+    btnSaveLog = new QToolButton(toolBar);
+    btnSaveLog->setObjectName(QStringLiteral("btnSaveLog"));
+    btnSaveLog->setToolTip(QStringLiteral("Save Log"));
+    btnSaveLog->setIcon(QIcon(pictures::saveLog(22, devicePixelRatioF())));
+    toolBar->addWidget(btnClearLog);
+    toolBar->addSeparator();
+    toolBar->addWidget(btnSaveLog);
+    connect(btnClearLog, &QToolButton::clicked, this, &TfrmLaunchFile::btnClearLogClick);
+    connect(btnSaveLog, &QToolButton::clicked, this, &TfrmLaunchFile::btnSaveLogClick);
+
+    m_model = new LogModel(m_log, this);
+    lbLog = new QListView(this);
+    lbLog->setObjectName(QStringLiteral("lbLog"));
+    lbLog->setModel(m_model);
+    lbLog->setUniformItemSizes(true);
+    lbLog->setLayoutMode(QListView::Batched);
+    lbLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPixelSize(11);
+    lbLog->setFont(mono);
+    lbLog->setStyleSheet(QStringLiteral("color: navy;"));
+
+    stStatus = new QLabel(this);
+    stStatus->setObjectName(QStringLiteral("stStatus"));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    btnCancel = buttons->button(QDialogButtonBox::Cancel);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(btnCancel, &QPushButton::clicked, this, [this] {
+        m_cancelled = true;
+        showStatus(QStringLiteral("Stopping after the current line…"));
+    });
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(stStatus, 1);
+    bottom->addWidget(buttons);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 4, 4);
+    layout->addWidget(toolBar);
+    layout->addWidget(lbLog, 1);
+    layout->addLayout(bottom);
+
+    dlgSave = new QFileDialog(this);
+    dlgSave->setObjectName(QStringLiteral("dlgSave"));
+    dlgSave->setAcceptMode(QFileDialog::AcceptSave);
+    dlgSave->setDefaultSuffix(QStringLiteral("log"));
+    dlgSave->setNameFilter(QStringLiteral("Log Files (*.log)"));
+    chooseSaveFile = [this] { return dlgSave->exec() == QDialog::Accepted ? dlgSave->selectedFiles().value(0) : QString(); };
+}
+
+TfrmLaunchFile::~TfrmLaunchFile()
+{
+    m_log.changed = nullptr;
+}
+
+void TfrmLaunchFile::showStatus(const QString &text)
+{
+    stStatus->setText(text);
+}
+
+void TfrmLaunchFile::btnClearLogClick()
+{
+    if (m_dialogs.askYesNo(QStringLiteral("Clear Log?")) == DialogService::Yes)
+        m_log.clear();
+}
+
+void TfrmLaunchFile::btnSaveLogClick()
+{
+    const QString file = chooseSaveFile();
+    if (file.isEmpty())
+        return;
+    try {
+        m_log.saveTo(file);
+    } catch (const AppError &error) {
+        QMessageBox::warning(this, QStringLiteral("quillTray"), error.message());
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/script/scriptlog.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class DialogService;
+class LogModel;
+class QFileDialog;
+class QLabel;
+class QListView;
+class QPushButton;
+class QToolButton;
+
+// The window of one script run: its log, with buttons to clear and save it,
+// a status line for long commands and Cancel. Created hidden; a script shows
+// it with DEBUG.SHOW, and a long run shows it so that Cancel can be reached.
+class TfrmLaunchFile final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmLaunchFile(DialogService &dialogs, QWidget *parent = nullptr);
+    ~TfrmLaunchFile() override;
+
+    MemoryScriptLog &log() { return m_log; }
+    LogModel &logModel() { return *m_model; }
+    bool cancelled() const { return m_cancelled; }
+    void showStatus(const QString &text);
+
+    QListView *lbLog = nullptr;
+    QToolButton *btnClearLog = nullptr;
+    QToolButton *btnSaveLog = nullptr;
+    QPushButton *btnCancel = nullptr;
+    QLabel *stStatus = nullptr;
+    QFileDialog *dlgSave = nullptr;
+
+    // Where the save button writes; by default asks through dlgSave.
+    std::function<QString()> chooseSaveFile;
+
+    void btnClearLogClick();
+    void btnSaveLogClick();
+
+private:
+    DialogService &m_dialogs;
+    MemoryScriptLog m_log;
+    LogModel *m_model = nullptr;
+    bool m_cancelled = false;
+};

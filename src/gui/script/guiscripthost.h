@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/script/scripthost.h"
+
+#include <QElapsedTimer>
+
+struct ScriptEnvironment;
+class TfrmLaunchFile;
+
+// The host of a run under the tray: its window is the run's TfrmLaunchFile.
+// The run executes synchronously; after a few seconds its window shows and
+// events are processed now and then, so Cancel can be reached.
+class GuiScriptHost final : public ScriptHost {
+public:
+    // A run that takes longer than this shows its window.
+    static constexpr qint64 kShowAfterMs = 3000;
+
+    GuiScriptHost(ScriptEnvironment &environment, TfrmLaunchFile &window);
+
+    Platform &platform() override;
+    Clock &clock() override;
+    DialogService &dialogs() override;
+    QStringList programCommandLine() override;
+    void runNestedScript(const QString &file, int depth) override;
+    void setWindowVisible(bool visible) override;
+    void processEvents() override;
+    void sleep(qint64 milliseconds) override;
+    void playSound(const QString &file) override;
+    void progress(qint64 done, qint64 total) override;
+    bool stopRequested() override;
+    void lineDone() override;
+
+private:
+    void keepReachable();
+
+    ScriptEnvironment &m_environment;
+    TfrmLaunchFile &m_window;
+    QElapsedTimer m_running;
+    QElapsedTimer m_sinceEvents;
+    bool m_reachable = false;
+};
+
+// Runs a script in a runner window of its own and returns when it has ended.
+// Errors end the run quietly, as they do under the tray; the window goes with
+// the run.
+void RunScriptFile(ScriptEnvironment &environment, const QString &fileName, int depth = 1);

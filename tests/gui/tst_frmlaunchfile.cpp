@@ -1,0 +1,159 @@
+#include "gui/script/frmlaunchfile.h"
+#include "gui/script/guiscripthost.h"
+#include "gui/script/logmodel.h"
+#include "gui/script/scriptenvironment.h"
+#include "platform/fake/fakeplatform.h"
+#include "support/testfiles.h"
+#include "support/testscripthost.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QToolButton>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QPushButton>
+#include <QTimer>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestFrmLaunchFile : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    FakePlatform m_platform;
+    RecordingDialogs m_dialogs;
+    FixedClock m_clock;
+
+    ScriptEnvironment environment()
+    {
+        return ScriptEnvironment{m_platform, m_dialogs, m_clock, {QStringLiteral("/usr/bin/quilltray")}};
+    }
+
+private slots:
+    void runsHiddenAndGoesAwayAfterwards();
+    void longRunShowsItselfAndCanBeCancelled();
+    void debugShowMakesItVisible();
+    void errorsEndTheRunQuietly();
+    void clearAsksFirst();
+    void saveWritesEveryEntry();
+    void holdsManyEntries();
+};
+
+QList<QPointer<TfrmLaunchFile>> runnerWindows()
+{
+    QList<QPointer<TfrmLaunchFile>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *frm = qobject_cast<TfrmLaunchFile *>(w))
+            windows << frm;
+    }
+    return windows;
+}
+
+void TestFrmLaunchFile::runsHiddenAndGoesAwayAfterwards()
+{
+    testfiles::write(m_dir.filePath("a.qtx"), "@DEBUG(hello)\n");
+    ScriptEnvironment env = environment();
+    RunScriptFile(env, m_dir.filePath("a.qtx"));
+    const auto windows = runnerWindows();
+    QCOMPARE(windows.size(), 1);
+    QVERIFY(!windows.first()->isVisible());
+    QCOMPARE(windows.first()->log().count(), 3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(windows.first().isNull());
+}
+
+void TestFrmLaunchFile::longRunShowsItselfAndCanBeCancelled()
+{
+    testfiles::write(m_dir.filePath("long.qtx"), ":loop\n@DEBUG(tick)\n@SLEEP(20)\n@GOTO(loop)\n");
+    bool wasVisible = false;
+    QTimer::singleShot(GuiScriptHost::kShowAfterMs + 500, [&] {
+        const auto windows = runnerWindows();
+        QVERIFY(!windows.isEmpty());
+        wasVisible = windows.last()->isVisible();
+        windows.last()->btnCancel->click();
+    });
+    struct RealTime final : Clock {
+        QDateTime now() override { return QDateTime::currentDateTime(); }
+        qint64 millisecondsSinceStart() override { return 0; }
+    } realTime;
+    ScriptEnvironment env{m_platform, m_dialogs, realTime, {}};
+    QElapsedTimer timer;
+    timer.start();
+    RunScriptFile(env, m_dir.filePath("long.qtx"));
+    QVERIFY(wasVisible);
+    QVERIFY(timer.elapsed() < 20000);
+}
+
+void TestFrmLaunchFile::debugShowMakesItVisible()
+{
+    bool visibleDuringRun = false;
+    int rowsShown = 0;
+    m_dialogs.shown.clear();
+    testfiles::write(m_dir.filePath("show.qtx"), "@DEBUG(one)\n@DEBUG.SHOW()\n@DIALOG(check)\n");
+    // The message box is where the test looks at the window.
+    struct Probe final : DialogService {
+        std::function<void()> onMessage;
+        void showMessage(const QString &) override { onMessage(); }
+        void showWarning(const QString &, const QString &) override {}
+        int askYesNo(const QString &) override { return No; }
+    } probe;
+    probe.onMessage = [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *frm = qobject_cast<TfrmLaunchFile *>(w)) {
+                visibleDuringRun = frm->isVisible();
+                rowsShown = frm->lbLog->model()->rowCount();
+            }
+        }
+    };
+    ScriptEnvironment env{m_platform, probe, m_clock, {}};
+    RunScriptFile(env, m_dir.filePath("show.qtx"));
+    QVERIFY(visibleDuringRun);
+    QCOMPARE(rowsShown, 5); // RAW, Executing, one, RAW and Executing of DEBUG.SHOW
+}
+
+void TestFrmLaunchFile::errorsEndTheRunQuietly()
+{
+    ScriptEnvironment env = environment();
+    RunScriptFile(env, m_dir.filePath("missing.qtx"));
+    QVERIFY(m_dialogs.shown.isEmpty());
+}
+
+void TestFrmLaunchFile::clearAsksFirst()
+{
+    TfrmLaunchFile frm(m_dialogs);
+    frm.log().append(QStringLiteral("entry"));
+    m_dialogs.answers = {DialogService::No, DialogService::Cancel, DialogService::Yes};
+    frm.btnClearLog->click();
+    frm.btnClearLog->click();
+    QCOMPARE(frm.log().count(), 1);
+    frm.btnClearLog->click();
+    QCOMPARE(frm.log().count(), 0);
+    QCOMPARE(m_dialogs.shown.last(), QStringLiteral("question: Clear Log?"));
+}
+
+void TestFrmLaunchFile::saveWritesEveryEntry()
+{
+    TfrmLaunchFile frm(m_dialogs);
+    frm.log().append(QStringLiteral("a"));
+    frm.log().append(QStringLiteral("Executing {p1\r\np2\r\n}"));
+    QCOMPARE(frm.dlgSave->defaultSuffix(), QStringLiteral("log"));
+    frm.chooseSaveFile = [&] { return m_dir.filePath("out.log"); };
+    frm.btnSaveLog->click();
+    QCOMPARE(testfiles::read(m_dir.filePath("out.log")), QByteArray("a\nExecuting {p1\r\np2\r\n}\n"));
+}
+
+void TestFrmLaunchFile::holdsManyEntries()
+{
+    TfrmLaunchFile frm(m_dialogs);
+    for (int i = 0; i < 200000; ++i)
+        frm.log().append(QStringLiteral("entry %1").arg(i));
+    frm.logModel().flush();
+    frm.show();
+    frm.lbLog->scrollToBottom();
+    QCOMPARE(frm.lbLog->model()->rowCount(), 200000);
+    QCOMPARE(frm.lbLog->model()->index(199999, 0).data().toString(), QStringLiteral("entry 199999"));
+}
+
+QTEST_MAIN(TestFrmLaunchFile)
+#include "tst_frmlaunchfile.moc"
