@@ -55,22 +55,20 @@ void ConsoleScriptHost::runNestedScript(const QString &file, int depth)
 {
     // A nested run has a log of its own; its errors end it, not this run.
     try {
-        SpoolScriptLog log;
+        SpoolScriptLog log(m_out);
         ScriptRun(*this, log, depth).Execute(file);
     } catch (const AppError &error) {
         printLine(m_err, QStringLiteral("quilltray: ") + error.message());
     }
 }
 
-void ConsoleScriptHost::logAdded(const QString &entry)
+void ConsoleScriptHost::logAdded(const QString &)
 {
+    // The log itself echoes to standard output; a progress line gives way.
     if (m_progressShown) {
         std::fputs("\r\033[K", m_err);
         m_progressShown = false;
     }
-    const QByteArray bytes = entry.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_out);
-    std::fputc('\n', m_out);
 }
 
 void ConsoleScriptHost::sleep(qint64 milliseconds)
@@ -104,7 +102,7 @@ int runScriptCommand(const QStringList &scriptAndArgs, const QString &programPat
     ConsoleScriptHost::stopOnInterrupt();
     ConsoleScriptHost host(platform, QStringList{programPath} + scriptAndArgs, out, err);
     try {
-        SpoolScriptLog log;
+        SpoolScriptLog log(out);
         const bool finished = ScriptRun(host, log).Execute(scriptAndArgs.first());
         std::fflush(out);
         return finished ? 0 : 130;

@@ -18,3 +18,8 @@ qint64 SystemClock::millisecondsSinceStart()
 #endif
     return QDeadlineTimer::current().deadline();
 }
+
+qint64 SystemClock::epochMilliseconds()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}

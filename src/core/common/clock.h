@@ -8,6 +8,8 @@ public:
     virtual ~Clock() = default;
     virtual QDateTime now() = 0;                  // local time
     virtual qint64 millisecondsSinceStart() = 0; // since the system started
+    // Milliseconds since 1970 (UTC): a cheap way to tell that time moved on.
+    virtual qint64 epochMilliseconds() { return now().toMSecsSinceEpoch(); }
 };
 
 // The system's clock.
@@ -15,4 +17,5 @@ class SystemClock final : public Clock {
 public:
     QDateTime now() override;
     qint64 millisecondsSinceStart() override;
+    qint64 epochMilliseconds() override;
 };

@@ -27,14 +27,29 @@ const Formats &formats()
 
 } // namespace
 
+// Scripts and logs ask for the same date and second many times in a row;
+// formatting is done again only when they change.
 QString shortDate(const QDate &date)
 {
-    return formats().locale.toString(date, formats().date);
+    thread_local QDate lastDate;
+    thread_local QString lastText;
+    if (date != lastDate || lastText.isNull()) {
+        lastDate = date;
+        lastText = formats().locale.toString(date, formats().date);
+    }
+    return lastText;
 }
 
 QString longTime(const QTime &time)
 {
-    return formats().locale.toString(time, formats().time);
+    const QTime second(time.hour(), time.minute(), time.second());
+    thread_local QTime lastTime;
+    thread_local QString lastText;
+    if (second != lastTime || lastText.isNull()) {
+        lastTime = second;
+        lastText = formats().locale.toString(second, formats().time);
+    }
+    return lastText;
 }
 
 QString dateTime(const QDateTime &value)

@@ -82,12 +82,13 @@ QString ReplaceAllNoCase(const QString &text, const QString &pattern, const QStr
         return text;
     // Searching with case folding in the text as given keeps positions right
     // even where upper-casing would change a string's length.
+    qsizetype at = text.indexOf(pattern, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return text;
     QString result;
+    result.reserve(text.size() + qMax<qsizetype>(0, replacement.size() - pattern.size()) * 4);
     qsizetype from = 0;
-    for (;;) {
-        const qsizetype at = text.indexOf(pattern, from, Qt::CaseInsensitive);
-        if (at < 0)
-            break;
+    for (; at >= 0; at = text.indexOf(pattern, from, Qt::CaseInsensitive)) {
         result += QStringView(text).mid(from, at - from);
         result += replacement;
         from = at + pattern.size();

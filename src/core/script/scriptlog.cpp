@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -69,47 +72,62 @@ void MemoryScriptLog::saveTo(const QString &fileName) const
     });
 }
 
-SpoolScriptLog::SpoolScriptLog() : m_file(std::make_unique<QTemporaryFile>())
+SpoolScriptLog::SpoolScriptLog(FILE *echo) : m_file(std::tmpfile()), m_echo(echo)
 {
-    if (!m_file->open())
-        throw AppError(QStringLiteral("Cannot create a temporary file for the log: %1").arg(m_file->errorString()));
+    if (!m_file)
+        throw AppError(QStringLiteral("Cannot create a temporary file for the log: %1")
+                           .arg(QString::fromLocal8Bit(std::strerror(errno))));
 }
 
-SpoolScriptLog::~SpoolScriptLog() = default;
+SpoolScriptLog::~SpoolScriptLog()
+{
+    std::fclose(m_file);
+}
 
 void SpoolScriptLog::append(const QString &entry)
 {
-    m_file->write(entry.toUtf8() + '\n');
+    QByteArray bytes = entry.toUtf8();
+    bytes += '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_file);
+    if (m_echo)
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_echo);
     ++m_count;
 }
 
 void SpoolScriptLog::clear()
 {
-    m_file->resize(0);
-    m_file->seek(0);
+    std::fflush(m_file);
+    if (ftruncate(fileno(m_file), 0) == 0)
+        std::rewind(m_file);
     m_count = 0;
 }
 
 void SpoolScriptLog::replace(const QStringList &entries)
 {
     clear();
-    for (const QString &entry : entries)
-        append(entry);
+    for (const QString &entry : entries) {
+        QByteArray bytes = entry.toUtf8();
+        bytes += '\n';
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_file);
+        ++m_count;
+    }
 }
 
 void SpoolScriptLog::saveTo(const QString &fileName) const
 {
-    m_file->flush();
+    std::fflush(m_file);
     writeEntries(fileName, [this](QSaveFile &file) {
-        QFile spool(m_file->fileName());
-        if (!spool.open(QIODevice::ReadOnly))
-            return false;
-        while (!spool.atEnd()) {
-            const QByteArray chunk = spool.read(1 << 20);
-            if (file.write(chunk) != chunk.size())
-                return false;
+        const long end = std::ftell(m_file);
+        std::rewind(m_file);
+        char buffer[64 * 1024];
+        bool ok = true;
+        for (long left = end; left > 0 && ok;) {
+            const size_t n = std::fread(buffer, 1, size_t(qMin<long>(left, sizeof buffer)), m_file);
+            ok = n > 0 && file.write(buffer, qint64(n)) == qint64(n);
+            left -= long(n);
         }
-        return true;
+        std::fseek(m_file, 0, SEEK_END);
+        return ok;
     });
 }
 
@@ -118,13 +136,30 @@ QStringList ReadTextLines(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("Cannot read \"%1\": %2").arg(fileName, file.errorString()));
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw AppError(QStringLiteral("Cannot read \"%1\": %2").arg(fileName, file.errorString()));
     const auto encoding = QStringConverter::encodingForData(bytes);
-    QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
-    QString text = decoder.decode(bytes);
-    if (!text.isEmpty() && text.front() == QChar(0xFEFF))
-        text.remove(0, 1);
-    return splitLines(text);
+    if (encoding && *encoding != QStringConverter::Utf8) {
+        QStringDecoder decoder(*encoding);
+        return splitLines(decoder.decode(bytes));
+    }
+    // UTF-8: split the bytes and decode line by line, so a long script is
+    // never held twice over.
+    const QByteArrayView text = QByteArrayView(bytes).sliced(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0);
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = text[i];
+        if (c != '\n' && c != '\r')
+            continue;
+        lines.append(QString::fromUtf8(text.sliced(start, i - start)));
+        if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(QString::fromUtf8(text.sliced(start)));
+    return lines;
 }

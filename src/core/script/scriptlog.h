@@ -3,11 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
+
 #include <functional>
 #include <memory>
 #include <vector>
 
-class QTemporaryFile;
 
 // Where a run keeps its log entries.
 class ScriptLog {
@@ -40,10 +41,11 @@ private:
 };
 
 // A log spooled to a temporary file, for the console runner: its memory does
-// not grow with the length of a run.
+// not grow with the length of a run. With `echo`, every entry is also written
+// there as it is added.
 class SpoolScriptLog final : public ScriptLog {
 public:
-    SpoolScriptLog();
+    explicit SpoolScriptLog(FILE *echo = nullptr);
     ~SpoolScriptLog() override;
     void append(const QString &entry) override;
     void clear() override;
@@ -52,7 +54,8 @@ public:
     qsizetype count() const override { return m_count; }
 
 private:
-    std::unique_ptr<QTemporaryFile> m_file;
+    FILE *m_file = nullptr;
+    FILE *m_echo = nullptr;
     qsizetype m_count = 0;
 };
 

@@ -18,11 +18,10 @@ ScriptRun::ScriptRun(ScriptHost &host, ScriptLog &log, int depth) : m_host(host)
 void ScriptRun::AddLogLine(const QString &text)
 {
     // The date and time change once a second; format them only then.
-    const QDateTime now = m_host.clock().now();
-    const qint64 second = now.toSecsSinceEpoch();
+    const qint64 second = m_host.clock().epochMilliseconds() / 1000;
     if (second != m_prefixSecond) {
         m_prefixSecond = second;
-        m_prefix = localdatetime::dateTime(now) + QStringLiteral(" - ");
+        m_prefix = localdatetime::dateTime(m_host.clock().now()) + QStringLiteral(" - ");
     }
     const QString entry = m_prefix + text;
     m_log.append(entry);

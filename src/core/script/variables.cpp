@@ -6,9 +6,114 @@
 #include "core/launch/texthelpers.h"
 #include "platform/platform.h"
 
-#include <functional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <optional>
 
 namespace {
+
+// The variables in the order they are replaced. Slots, list texts and list
+// items follow these (see stepOf).
+enum Step {
+    Time, Date, DateTime, Stamp, DayStamp, TimeStamp, DayMonthYear, HourMin, HourMinute, Computer, User, Temp,
+    WinDir, SysDir, TempFile, AppData, Desktop, Personal, Startup, Fonts, History, Recent, StartMenu, Favorites,
+    Cache, Cookies, MyMusic, MyPictures, MyVideo, Programs, SendTo, Templates, SystemDrive,
+    FirstSlot,                      // "#0#" … "#10#"
+    FirstListText = FirstSlot + 11, // "#ListText0#" … "#ListText10#"
+    FirstListItem = FirstListText + 11
+};
+
+constexpr const char16_t *kFixedNames[] = {
+    u"#time#",      u"#date#",     u"#datetime#", u"#stamp#",     u"#daystamp#",  u"#timestamp#",
+    u"#daymonthyear#", u"#hourmin#", u"#hourminute#", u"#computer#", u"#user#",   u"#temp#",
+    u"#windir#",    u"#sysdir#",   u"#tempfile#", u"#appdata#",   u"#desktop#",   u"#personal#",
+    u"#startup#",   u"#fonts#",    u"#history#",  u"#recent#",    u"#startmenu#", u"#favorites#",
+    u"#cache#",     u"#cookies#",  u"#mymusic#",  u"#mypictures#", u"#myvideo#",  u"#programs#",
+    u"#sendto#",    u"#templates#", u"#sd#"};
+
+// The shell folder behind each folder variable, from AppData to Templates.
+constexpr const char16_t *kShellFolders[] = {u"AppData",   u"Desktop",   u"Personal", u"Startup",  u"Fonts",
+                                             u"History",   u"Recent",    u"Start Menu", u"Favorites", u"Cache",
+                                             u"Cookies",   u"My Music",  u"My Pictures", u"My Video", u"Programs",
+                                             u"SendTo",    u"Templates"};
+
+// Variable names are ASCII and short; a span is looked up by its folded
+// ASCII letters without building a string for it.
+constexpr qsizetype kLongestName = 24;
+
+bool foldAscii(QStringView span, char *out)
+{
+    if (span.size() > kLongestName)
+        return false;
+    for (qsizetype i = 0; i < span.size(); ++i) {
+        const char16_t c = span[i].unicode();
+        if (c >= 0x80)
+            return false;
+        out[i] = (c >= 'A' && c <= 'Z') ? char(c + 32) : char(c);
+    }
+    return true;
+}
+
+// Folded name → step, for every variable but the list items.
+const std::unordered_map<std::string_view, qint64> &namedSteps()
+{
+    static const std::vector<QByteArray> storage = [] {
+        std::vector<QByteArray> names;
+        for (const char16_t *name : kFixedNames)
+            names.push_back(QString::fromUtf16(name).toLatin1());
+        for (int k = 0; k <= 10; ++k)
+            names.push_back("#" + QByteArray::number(k) + "#");
+        for (int k = 0; k <= 10; ++k)
+            names.push_back("#listtext" + QByteArray::number(k) + "#");
+        return names;
+    }();
+    static const std::unordered_map<std::string_view, qint64> steps = [] {
+        std::unordered_map<std::string_view, qint64> s;
+        for (size_t i = 0; i < storage.size(); ++i)
+            s.emplace(std::string_view(storage[i].constData(), size_t(storage[i].size())), qint64(i));
+        return s;
+    }();
+    return steps;
+}
+
+std::optional<qint64> namedStep(QByteArrayView folded)
+{
+    const auto &steps = namedSteps();
+    const auto it = steps.find(std::string_view(folded.data(), size_t(folded.size())));
+    if (it == steps.end())
+        return std::nullopt;
+    return it->second;
+}
+
+// "#listK_I#" (folded) as a step after every fixed one, ordered by K then I.
+// Numbers are written without leading zeros.
+std::optional<qint64> listItemStep(QByteArrayView span)
+{
+    if (!span.startsWith("#list") || !span.endsWith("#"))
+        return std::nullopt;
+    const QByteArrayView inner = span.sliced(5, span.size() - 6);
+    const qsizetype underscore = inner.indexOf('_');
+    if (underscore <= 0 || underscore + 1 >= inner.size())
+        return std::nullopt;
+    const auto number = [](QByteArrayView digits) -> qint64 {
+        if (digits.size() > 9 || (digits.size() > 1 && digits[0] == '0'))
+            return -1;
+        qint64 value = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9')
+                return -1;
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    };
+    const qint64 k = number(inner.first(underscore));
+    const qint64 i = number(inner.sliced(underscore + 1));
+    if (k < 0 || k > 10 || i < 0)
+        return std::nullopt;
+    return FirstListItem + k * (qint64(1) << 32) + i;
+}
 
 QString twoDigits(int value)
 {
@@ -34,31 +139,81 @@ struct ClockParts {
     }
 };
 
-struct Expansion {
-    const QString &text;
-    const VariableContext &context;
-    QString result;
-    std::optional<ClockParts> clockParts;
-
-    ClockParts &clock()
-    {
-        if (!clockParts)
-            clockParts.emplace(context.clock);
-        return *clockParts;
-    }
-
-    // Replaces `name` when the text holds it; the value is computed only then.
-    void replace(QStringView name, const std::function<QString()> &value)
-    {
-        if (result.contains(name, Qt::CaseInsensitive))
-            result = ReplaceAllNoCase(result, name.toString(), value());
-    }
-
-    void shellFolder(QStringView name, QStringView shellName)
-    {
-        replace(name, [&] { return AddTrailingBackslash(GetShellFolder(context.platform, shellName)); });
-    }
+struct NextStep {
+    qint64 step;
+    QString name; // as found
+    qsizetype at; // where it is first found
 };
+
+bool sameAsciiNoCase(QStringView a, QStringView b)
+{
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x >= 'A' && x <= 'Z')
+            x += 32;
+        if (y >= 'A' && y <= 'Z')
+            y += 32;
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// Replaces every occurrence of the variable found at `first` (its name is
+// ASCII, so letter case is compared the quick way); the value is not
+// searched again.
+QString replaceVariable(const QString &text, qsizetype first, qsizetype length, const QString &value)
+{
+    const QStringView name = QStringView(text).mid(first, length);
+    QString out;
+    out.reserve(text.size() + value.size());
+    qsizetype from = 0;
+    for (qsizetype at = first; at >= 0 && at + length <= text.size();) {
+        if (sameAsciiNoCase(QStringView(text).mid(at, length), name)) {
+            out += QStringView(text).mid(from, at - from);
+            out += value;
+            from = at + length;
+            at = text.indexOf(u'#', from);
+        } else {
+            at = text.indexOf(u'#', at + 1);
+        }
+    }
+    out += QStringView(text).mid(from);
+    return out;
+}
+
+// The earliest step at or after `from` whose variable the text holds. Every
+// variable lies between two neighbouring "#" signs, so only those spans are
+// looked up.
+std::optional<NextStep> nextStep(const QString &text, qint64 from)
+{
+    std::optional<NextStep> best;
+    qsizetype bestAt = 0, bestLength = 0;
+    char folded[kLongestName];
+    qsizetype previous = text.indexOf(u'#');
+    while (previous >= 0) {
+        const qsizetype next = text.indexOf(u'#', previous + 1);
+        if (next < 0)
+            break;
+        const QStringView span = QStringView(text).mid(previous, next - previous + 1);
+        const qsizetype at = previous;
+        previous = next;
+        if (!foldAscii(span, folded))
+            continue;
+        const QByteArrayView key(folded, span.size());
+        std::optional<qint64> step = namedStep(key);
+        if (!step)
+            step = listItemStep(key);
+        if (step && *step >= from && (!best || *step < best->step)) {
+            best = NextStep{*step, QString(), at};
+            bestAt = at;
+            bestLength = span.size();
+        }
+    }
+    if (best)
+        best->name = text.mid(bestAt, bestLength);
+    return best;
+}
 
 } // namespace
 
@@ -66,70 +221,100 @@ QString ExpandVariables(const QString &text, const VariableContext &context)
 {
     if (!text.contains(u'#'))
         return text;
-    Expansion e{text, context, text, std::nullopt};
+    QString result = text;
+    // The clock's parts change once a second; they are worked out again only then.
+    thread_local std::optional<ClockParts> clockParts;
+    thread_local qint64 clockSecond = 0;
+    thread_local const Clock *clockSource = nullptr;
+    bool clockRead = false;
+    const auto clock = [&]() -> ClockParts & {
+        if (!clockRead) {
+            clockRead = true;
+            const qint64 second = context.clock.epochMilliseconds() / 1000;
+            if (!clockParts || second != clockSecond || clockSource != &context.clock) {
+                clockParts.emplace(context.clock);
+                clockSecond = second;
+                clockSource = &context.clock;
+            }
+        }
+        return *clockParts;
+    };
 
-    e.replace(u"#TIME#", [&] { return localdatetime::longTime(e.clock().now.time()); });
-    e.replace(u"#DATE#", [&] { return localdatetime::shortDate(e.clock().now.date()); });
-    e.replace(u"#DATETIME#", [&] { return localdatetime::dateTime(e.clock().now); });
-    e.replace(u"#STAMP#", [&] {
-        const ClockParts &c = e.clock();
-        return c.DD + c.MM + c.YYYY + QStringLiteral(" - ") + c.HH + c.NN + c.SS;
-    });
-    e.replace(u"#DAYSTAMP#", [&] { return e.clock().DD + e.clock().MM + e.clock().YYYY; });
-    e.replace(u"#TIMESTAMP#", [&] { return e.clock().HH + e.clock().NN + e.clock().SS; });
-    e.replace(u"#daymonthyear#", [&] { return e.clock().DD + e.clock().MM + e.clock().YYYY; });
-    e.replace(u"#hourmin#", [&] { return e.clock().HH + e.clock().NN; });
-    e.replace(u"#hourminute#", [&] { return e.clock().HH + e.clock().NN; });
-    // "#USER#" has always given the computer's name; scripts rely on it.
-    e.replace(u"#COMPUTER#", [&] { return GetComputerNetName(context.platform); });
-    e.replace(u"#USER#", [&] { return GetComputerNetName(context.platform); });
-    e.replace(u"#TEMP#", [&] { return AddTrailingBackslash(GetTempFolder(context.platform)); });
-    e.replace(u"#WINDIR#", [&] { return AddTrailingBackslash(GetWindowsFolder(context.platform)); });
-    e.replace(u"#SYSDIR#", [&] { return AddTrailingBackslash(GetSystemFolder(context.platform)); });
-    e.replace(u"#tempfile#", [&] {
-        return AddTrailingBackslash(GetTempFolder(context.platform)) +
-               QString::number(context.clock.millisecondsSinceStart()) + QStringLiteral(".tmp");
-    });
-    e.shellFolder(u"#appdata#", u"AppData");
-    e.shellFolder(u"#desktop#", u"Desktop");
-    e.shellFolder(u"#personal#", u"Personal");
-    e.shellFolder(u"#startup#", u"Startup");
-    e.shellFolder(u"#fonts#", u"Fonts");
-    e.shellFolder(u"#history#", u"History");
-    e.shellFolder(u"#recent#", u"Recent");
-    e.shellFolder(u"#startmenu#", u"Start Menu");
-    e.shellFolder(u"#favorites#", u"Favorites");
-    e.shellFolder(u"#cache#", u"Cache");
-    e.shellFolder(u"#cookies#", u"Cookies");
-    e.shellFolder(u"#mymusic#", u"My Music");
-    e.shellFolder(u"#mypictures#", u"My Pictures");
-    e.shellFolder(u"#myvideo#", u"My Video");
-    e.shellFolder(u"#programs#", u"Programs");
-    e.shellFolder(u"#sendto#", u"SendTo");
-    e.shellFolder(u"#templates#", u"Templates");
-    // The system drive's root: this system has one root.
-    e.replace(u"#sd#", [] { return QStringLiteral("/"); });
-
-    for (int k = 0; k <= 10; ++k)
-        e.replace(QString(QLatin1Char('#') + QString::number(k) + QLatin1Char('#')),
-                  [&] { return context.scriptVars[size_t(k)]; });
-    for (int k = 0; k <= 10; ++k) {
-        e.replace(QString(QStringLiteral("#ListText") + QString::number(k) + QLatin1Char('#')), [&] {
-            QString all;
-            for (const QString &item : context.scriptLists[size_t(k)])
-                all += item + QStringLiteral("\r\n");
-            return all;
-        });
+    qint64 from = 0;
+    while (const std::optional<NextStep> next = nextStep(result, from)) {
+        const qint64 step = next->step;
+        QString value;
+        if (step >= FirstListItem) {
+            const int k = int((step - FirstListItem) >> 32);
+            const qsizetype i = qsizetype((step - FirstListItem) & 0xFFFFFFFF);
+            const QStringList &list = context.scriptLists[size_t(k)];
+            if (i >= list.size()) {
+                // A missing item stays in the text.
+                from = step + 1;
+                continue;
+            }
+            value = list[i];
+        } else if (step >= FirstListText) {
+            for (const QString &item : context.scriptLists[size_t(step - FirstListText)])
+                value += item + QStringLiteral("\r\n");
+        } else if (step >= FirstSlot) {
+            value = context.scriptVars[size_t(step - FirstSlot)];
+        } else if (step >= AppData && step <= Templates) {
+            value = AddTrailingBackslash(
+                GetShellFolder(context.platform, QStringView(kShellFolders[step - AppData])));
+        } else {
+            switch (Step(step)) {
+            case Time:
+                value = localdatetime::longTime(clock().now.time());
+                break;
+            case Date:
+                value = localdatetime::shortDate(clock().now.date());
+                break;
+            case DateTime:
+                value = localdatetime::dateTime(clock().now);
+                break;
+            case Stamp:
+                value = clock().DD + clock().MM + clock().YYYY + QStringLiteral(" - ") + clock().HH + clock().NN +
+                        clock().SS;
+                break;
+            case DayStamp:
+            case DayMonthYear:
+                value = clock().DD + clock().MM + clock().YYYY;
+                break;
+            case TimeStamp:
+                value = clock().HH + clock().NN + clock().SS;
+                break;
+            case HourMin:
+            case HourMinute:
+                value = clock().HH + clock().NN;
+                break;
+            // "#USER#" has always given the computer's name; scripts rely on it.
+            case Computer:
+            case User:
+                value = GetComputerNetName(context.platform);
+                break;
+            case Temp:
+                value = AddTrailingBackslash(GetTempFolder(context.platform));
+                break;
+            case WinDir:
+                value = AddTrailingBackslash(GetWindowsFolder(context.platform));
+                break;
+            case SysDir:
+                value = AddTrailingBackslash(GetSystemFolder(context.platform));
+                break;
+            case TempFile:
+                value = AddTrailingBackslash(GetTempFolder(context.platform)) +
+                        QString::number(context.clock.millisecondsSinceStart()) + QStringLiteral(".tmp");
+                break;
+            case SystemDrive:
+                value = QStringLiteral("/"); // this system has one root
+                break;
+            default:
+                break;
+            }
+        }
+        result = replaceVariable(result, next->at, next->name.size(), value);
+        from = step + 1;
     }
-    for (int k = 0; k <= 10; ++k) {
-        const QStringList &list = context.scriptLists[size_t(k)];
-        if (list.isEmpty())
-            continue;
-        const QString prefix = QStringLiteral("#List") + QString::number(k) + QLatin1Char('_');
-        if (!e.result.contains(prefix, Qt::CaseInsensitive))
-            continue;
-        for (qsizetype i = 0; i < list.size(); ++i)
-            e.replace(QString(prefix + QString::number(i) + QLatin1Char('#')), [&] { return list[i]; });
-    }
-    return e.result;
+    return result;
 }

@@ -20,7 +20,19 @@
 
 std::optional<QString> LinuxPlatform::userFolder(QStringView shellName)
 {
-    return xdg::shellFolder(shellName);
+    // Scripts ask for folders on every line; the answers are looked up again
+    // once a second at most.
+    if (!m_folderCacheAge.isValid() || m_folderCacheAge.elapsed() > 1000) {
+        m_folderCache.clear();
+        m_folderCacheAge.start();
+    }
+    for (const auto &[name, folder] : m_folderCache) {
+        if (name == shellName)
+            return folder;
+    }
+    std::optional<QString> folder = xdg::shellFolder(shellName);
+    m_folderCache.emplace_back(shellName.toString(), folder);
+    return folder;
 }
 
 QString LinuxPlatform::tempFolder()

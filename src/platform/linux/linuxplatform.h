@@ -2,6 +2,8 @@
 
 #include "platform/platform.h"
 
+#include <QElapsedTimer>
+
 class LinuxPlatform final : public Platform {
 public:
     std::optional<QString> userFolder(QStringView shellName) override;
@@ -20,6 +22,9 @@ public:
     bool openDocument(const QString &text) override;
 
 private:
+    std::vector<std::pair<QString, std::optional<QString>>> m_folderCache;
+    QElapsedTimer m_folderCacheAge;
+
     bool startDetached(const QString &program, const QStringList &arguments, const QString &folder = QString());
     bool openWithDefaultHandler(const QString &text);
     bool launchDesktopEntry(const QString &file, const QStringList &files);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -51,7 +52,12 @@ QByteArray userDirsText()
         QByteArray text;
     };
     static Cache cache;
+    static QElapsedTimer sinceCheck;
     const QString path = configHome() + QStringLiteral("/user-dirs.dirs");
+    // Looked at again at most once a second: scripts ask for folders on every line.
+    if (path == cache.path && sinceCheck.isValid() && sinceCheck.elapsed() < 1000)
+        return cache.text;
+    sinceCheck.start();
     const QFileInfo info(path);
     const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
     const qint64 size = info.exists() ? info.size() : -1;
