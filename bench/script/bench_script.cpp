@@ -73,9 +73,19 @@ int runAll(const QString &dirArg)
         printf("%-8d %9.0f ms %10.1f %9.0f ms %10.1f %7.1fx\n", lines, ours.milliseconds, ours.maxRssKiB / 1024.0,
                bash.milliseconds, bash.maxRssKiB / 1024.0, bash.milliseconds / ours.milliseconds);
     }
-    const bench::ProcessRun window = bench::medianRun(
-        3, QCoreApplication::applicationFilePath(), {"window", QStringLiteral("280000")});
-    printf("runner window with 280,000 log entries: see the line above (whole process %.0f ms, %.1f MiB)\n",
+    // The runner window holding the log of the 100,000-line run (280,000 entries).
+    const QString report = dir + QStringLiteral("/window.txt");
+    const bench::ProcessRun window = bench::runProcess(
+        QStringLiteral("/bin/sh"), {"-c", QStringLiteral("exec \"$0\" window 280000 2> \"$1\""),
+                                    QCoreApplication::applicationFilePath(), report});
+    QFile f(report);
+    f.open(QIODevice::ReadOnly);
+    QByteArray line = "window: (no report) ";
+    for (const QByteArray &l : f.readAll().split('\n')) {
+        if (l.startsWith("window:"))
+            line = l;
+    }
+    printf("runner window, 280,000 entries: %s (whole process %.0f ms, %.1f MiB)\n", line.constData() + 8,
            window.milliseconds, window.maxRssKiB / 1024.0);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -120,8 +121,7 @@ QString twoDigits(int value)
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
-// The parts of one reading of the clock, taken once per call and only when a
-// variable needs them.
+// The parts of one reading of the clock.
 struct ClockParts {
     QDateTime now;
     QString HH, NN, SS, DD, MM, YYYY;
@@ -139,10 +139,84 @@ struct ClockParts {
     }
 };
 
+// The clock's parts change once a second; they are worked out again only then.
+const ClockParts &clockParts(Clock &clock)
+{
+    thread_local std::optional<ClockParts> parts;
+    thread_local qint64 partsSecond = 0;
+    thread_local const Clock *partsSource = nullptr;
+    const qint64 second = clock.epochMilliseconds() / 1000;
+    if (!parts || second != partsSecond || partsSource != &clock) {
+        parts.emplace(clock);
+        partsSecond = second;
+        partsSource = &clock;
+    }
+    return *parts;
+}
+
+// The value of a variable; nothing for a list item the list does not have.
+std::optional<QString> variableValue(qint64 step, const VariableContext &context)
+{
+    if (step >= FirstListItem) {
+        const int k = int((step - FirstListItem) >> 32);
+        const qsizetype i = qsizetype((step - FirstListItem) & 0xFFFFFFFF);
+        const QStringList &list = context.scriptLists[size_t(k)];
+        if (i >= list.size())
+            return std::nullopt;
+        return list[i];
+    }
+    if (step >= FirstListText) {
+        QString all;
+        for (const QString &item : context.scriptLists[size_t(step - FirstListText)])
+            all += item + QStringLiteral("\r\n");
+        return all;
+    }
+    if (step >= FirstSlot)
+        return context.scriptVars[size_t(step - FirstSlot)];
+    if (step >= AppData && step <= Templates)
+        return AddTrailingBackslash(GetShellFolder(context.platform, QStringView(kShellFolders[step - AppData])));
+    const auto clock = [&]() -> const ClockParts & { return clockParts(context.clock); };
+    switch (Step(step)) {
+    case Time:
+        return localdatetime::longTime(clock().now.time());
+    case Date:
+        return localdatetime::shortDate(clock().now.date());
+    case DateTime:
+        return localdatetime::dateTime(clock().now);
+    case Stamp:
+        return clock().DD + clock().MM + clock().YYYY + QStringLiteral(" - ") + clock().HH + clock().NN + clock().SS;
+    case DayStamp:
+    case DayMonthYear:
+        return clock().DD + clock().MM + clock().YYYY;
+    case TimeStamp:
+        return clock().HH + clock().NN + clock().SS;
+    case HourMin:
+    case HourMinute:
+        return clock().HH + clock().NN;
+    // "#USER#" has always given the computer's name; scripts rely on it.
+    case Computer:
+    case User:
+        return GetComputerNetName(context.platform);
+    case Temp:
+        return AddTrailingBackslash(GetTempFolder(context.platform));
+    case WinDir:
+        return AddTrailingBackslash(GetWindowsFolder(context.platform));
+    case SysDir:
+        return AddTrailingBackslash(GetSystemFolder(context.platform));
+    case TempFile:
+        return AddTrailingBackslash(GetTempFolder(context.platform)) +
+               QString::number(context.clock.millisecondsSinceStart()) + QStringLiteral(".tmp");
+    case SystemDrive:
+        return QStringLiteral("/"); // this system has one root
+    default:
+        return QString();
+    }
+}
+
 struct NextStep {
     qint64 step;
-    QString name; // as found
-    qsizetype at; // where it is first found
+    qsizetype at;     // where its variable is first found
+    qsizetype length; // the variable's length
 };
 
 bool sameAsciiNoCase(QStringView a, QStringView b)
@@ -182,13 +256,18 @@ QString replaceVariable(const QString &text, qsizetype first, qsizetype length, 
     return out;
 }
 
-// The earliest step at or after `from` whose variable the text holds. Every
+// Every span of the text that names a variable, left to right. Every
 // variable lies between two neighbouring "#" signs, so only those spans are
 // looked up.
-std::optional<NextStep> nextStep(const QString &text, qint64 from)
+struct Span {
+    qsizetype at;
+    qsizetype length;
+    qint64 step;
+};
+
+std::vector<Span> variableSpans(const QString &text)
 {
-    std::optional<NextStep> best;
-    qsizetype bestAt = 0, bestLength = 0;
+    std::vector<Span> spans;
     char folded[kLongestName];
     qsizetype previous = text.indexOf(u'#');
     while (previous >= 0) {
@@ -196,23 +275,37 @@ std::optional<NextStep> nextStep(const QString &text, qint64 from)
         if (next < 0)
             break;
         const QStringView span = QStringView(text).mid(previous, next - previous + 1);
-        const qsizetype at = previous;
-        previous = next;
-        if (!foldAscii(span, folded))
-            continue;
-        const QByteArrayView key(folded, span.size());
-        std::optional<qint64> step = namedStep(key);
-        if (!step)
-            step = listItemStep(key);
-        if (step && *step >= from && (!best || *step < best->step)) {
-            best = NextStep{*step, QString(), at};
-            bestAt = at;
-            bestLength = span.size();
+        if (foldAscii(span, folded)) {
+            const QByteArrayView key(folded, span.size());
+            std::optional<qint64> step = namedStep(key);
+            if (!step)
+                step = listItemStep(key);
+            if (step)
+                spans.push_back({previous, span.size(), *step});
         }
+        previous = next;
     }
-    if (best)
-        best->name = text.mid(bestAt, bestLength);
-    return best;
+    return spans;
+}
+
+// The variables replaced one after the other in their order, each in the
+// text the previous one left: a value may hold a later variable.
+QString expandStepByStep(const QString &text, const VariableContext &context)
+{
+    QString result = text;
+    qint64 from = 0;
+    for (;;) {
+        std::optional<NextStep> next;
+        for (const Span &span : variableSpans(result)) {
+            if (span.step >= from && (!next || span.step < next->step))
+                next = NextStep{span.step, span.at, span.length};
+        }
+        if (!next)
+            return result;
+        from = next->step + 1;
+        if (const std::optional<QString> value = variableValue(next->step, context))
+            result = replaceVariable(result, next->at, next->length, *value);
+    }
 }
 
 } // namespace
@@ -221,100 +314,45 @@ QString ExpandVariables(const QString &text, const VariableContext &context)
 {
     if (!text.contains(u'#'))
         return text;
-    QString result = text;
-    // The clock's parts change once a second; they are worked out again only then.
-    thread_local std::optional<ClockParts> clockParts;
-    thread_local qint64 clockSecond = 0;
-    thread_local const Clock *clockSource = nullptr;
-    bool clockRead = false;
-    const auto clock = [&]() -> ClockParts & {
-        if (!clockRead) {
-            clockRead = true;
-            const qint64 second = context.clock.epochMilliseconds() / 1000;
-            if (!clockParts || second != clockSecond || clockSource != &context.clock) {
-                clockParts.emplace(context.clock);
-                clockSecond = second;
-                clockSource = &context.clock;
-            }
-        }
-        return *clockParts;
-    };
+    const std::vector<Span> spans = variableSpans(text);
+    if (spans.empty())
+        return text;
 
-    qint64 from = 0;
-    while (const std::optional<NextStep> next = nextStep(result, from)) {
-        const qint64 step = next->step;
-        QString value;
-        if (step >= FirstListItem) {
-            const int k = int((step - FirstListItem) >> 32);
-            const qsizetype i = qsizetype((step - FirstListItem) & 0xFFFFFFFF);
-            const QStringList &list = context.scriptLists[size_t(k)];
-            if (i >= list.size()) {
-                // A missing item stays in the text.
-                from = step + 1;
+    // The usual line: spans apart, values without "#". Then replacing them
+    // in one pass gives what replacing step after step gives.
+    bool simple = true;
+    for (size_t k = 1; k < spans.size() && simple; ++k)
+        simple = spans[k - 1].at + spans[k - 1].length <= spans[k].at;
+    if (simple) {
+        std::vector<std::pair<qint64, std::optional<QString>>> values; // by step
+        std::vector<Span> ordered = spans;
+        std::sort(ordered.begin(), ordered.end(), [](const Span &a, const Span &b) { return a.step < b.step; });
+        for (const Span &span : ordered) {
+            if (!values.empty() && values.back().first == span.step)
                 continue;
-            }
-            value = list[i];
-        } else if (step >= FirstListText) {
-            for (const QString &item : context.scriptLists[size_t(step - FirstListText)])
-                value += item + QStringLiteral("\r\n");
-        } else if (step >= FirstSlot) {
-            value = context.scriptVars[size_t(step - FirstSlot)];
-        } else if (step >= AppData && step <= Templates) {
-            value = AddTrailingBackslash(
-                GetShellFolder(context.platform, QStringView(kShellFolders[step - AppData])));
-        } else {
-            switch (Step(step)) {
-            case Time:
-                value = localdatetime::longTime(clock().now.time());
-                break;
-            case Date:
-                value = localdatetime::shortDate(clock().now.date());
-                break;
-            case DateTime:
-                value = localdatetime::dateTime(clock().now);
-                break;
-            case Stamp:
-                value = clock().DD + clock().MM + clock().YYYY + QStringLiteral(" - ") + clock().HH + clock().NN +
-                        clock().SS;
-                break;
-            case DayStamp:
-            case DayMonthYear:
-                value = clock().DD + clock().MM + clock().YYYY;
-                break;
-            case TimeStamp:
-                value = clock().HH + clock().NN + clock().SS;
-                break;
-            case HourMin:
-            case HourMinute:
-                value = clock().HH + clock().NN;
-                break;
-            // "#USER#" has always given the computer's name; scripts rely on it.
-            case Computer:
-            case User:
-                value = GetComputerNetName(context.platform);
-                break;
-            case Temp:
-                value = AddTrailingBackslash(GetTempFolder(context.platform));
-                break;
-            case WinDir:
-                value = AddTrailingBackslash(GetWindowsFolder(context.platform));
-                break;
-            case SysDir:
-                value = AddTrailingBackslash(GetSystemFolder(context.platform));
-                break;
-            case TempFile:
-                value = AddTrailingBackslash(GetTempFolder(context.platform)) +
-                        QString::number(context.clock.millisecondsSinceStart()) + QStringLiteral(".tmp");
-                break;
-            case SystemDrive:
-                value = QStringLiteral("/"); // this system has one root
-                break;
-            default:
+            std::optional<QString> value = variableValue(span.step, context);
+            if (value && value->contains(u'#')) {
+                simple = false;
                 break;
             }
+            values.emplace_back(span.step, std::move(value));
         }
-        result = replaceVariable(result, next->at, next->name.size(), value);
-        from = step + 1;
+        if (simple) {
+            QString out;
+            out.reserve(text.size() + 64);
+            qsizetype from = 0;
+            for (const Span &span : spans) {
+                const auto value = std::lower_bound(values.begin(), values.end(), span.step,
+                                                    [](const auto &v, qint64 step) { return v.first < step; });
+                if (!value->second)
+                    continue; // a list item the list does not have stays
+                out += QStringView(text).mid(from, span.at - from);
+                out += *value->second;
+                from = span.at + span.length;
+            }
+            out += QStringView(text).mid(from);
+            return out;
+        }
     }
-    return result;
+    return expandStepByStep(text, context);
 }

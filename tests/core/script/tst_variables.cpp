@@ -62,6 +62,9 @@ void TestVariables::init()
     m_platform.folderLookups = 0;
     m_vars = {};
     m_vars[0] = QStringLiteral("/s/run.qtx");
+    m_vars[3] = QStringLiteral("#4#");
+    m_vars[4] = QStringLiteral("four");
+    m_vars[5] = QStringLiteral("#TIME#");
     m_lists = {};
     m_lists[0] = QStringList{"/usr/bin/quilltray", "a.qtx", "b"};
     m_clock.moment = QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3));
@@ -93,6 +96,9 @@ void TestVariables::variables_data()
     QTest::newRow("list items") << "#List0_0# #list0_2#" << "/usr/bin/quilltray b";
     QTest::newRow("missing list items stay") << "#List0_5# #List1_0#" << "#List0_5# #List1_0#";
     QTest::newRow("unknown names stay") << "#nothing# 50# #" << "#nothing# 50# #";
+    QTest::newRow("a value holding a later variable") << "<#3#>" << "<four>";
+    QTest::newRow("a value holding an earlier variable") << "<#5#>" << "<#TIME#>";
+    QTest::newRow("variables sharing a sign, in their order") << "#4#3#" << "four4#";
 }
 
 void TestVariables::variables()
