@@ -48,6 +48,10 @@ public:
     virtual bool shellVerb(const QString &verb, const QString &file, const QString &parameters) = 0;
     // Hands a path, folder or link to the desktop's default handler.
     virtual bool openDocument(const QString &text) = 0;
+    // Copies a regular file, replacing the target, which gets the source's
+    // modification time; the target's folder must exist. The data moves
+    // inside the kernel where it can. Returns 0, or the system's error number.
+    virtual int copyFile(const QString &from, const QString &to) = 0;
 };
 
 // The implementation for the desktop this program was built for.

@@ -1,10 +1,14 @@
 #include "core/script/commandtable.h"
 
+#include "core/script/commands/directorycommands.h"
+#include "core/script/commands/filecommands.h"
 #include "core/script/commands/processcommands.h"
 
 namespace {
 
 using namespace processcommands;
+using namespace filecommands;
+using namespace directorycommands;
 
 // The complete command set of the script language. Sub-command "*" matches
 // any; an empty one matches a command written without ".".
@@ -26,20 +30,20 @@ constexpr CommandEntry kCommands[] = {
     {u"DEBUG", u"LOAD", 0, debugLoad},
     {u"DEBUG", u"SHOW", 0, debugShow},
     {u"DEBUG", u"HIDE", 0, debugHide},
-    {u"FILE", u"COPY", 2, nullptr},
-    {u"FILE", u"RENAME", 2, nullptr},
-    {u"FILE", u"DELETE", 2, nullptr},
-    {u"FILE", u"MOVE", 2, nullptr},
-    {u"FILE", u"TOUCH", 2, nullptr},
-    {u"DIRECTORY", u"COPY", 2, nullptr},
-    {u"DIRECTORY", u"SYNC", 2, nullptr},
-    {u"DIRECTORY", u"MASTER", 2, nullptr},
-    {u"DIRECTORY", u"DELETE", 1, nullptr},
-    {u"DIRECTORY", u"MOVE", 2, nullptr},
+    {u"FILE", u"COPY", 2, fileCopy},
+    {u"FILE", u"RENAME", 2, fileRename},
+    {u"FILE", u"DELETE", 2, fileDelete},
+    {u"FILE", u"MOVE", 2, fileMove},
+    {u"FILE", u"TOUCH", 2, fileTouch},
+    {u"DIRECTORY", u"COPY", 2, directoryCopy},
+    {u"DIRECTORY", u"SYNC", 2, directorySync},
+    {u"DIRECTORY", u"MASTER", 2, directoryMaster},
+    {u"DIRECTORY", u"DELETE", 1, directoryDelete},
+    {u"DIRECTORY", u"MOVE", 2, directoryMove},
     {u"SOUND", u"PLAY", 1, soundPlay},
-    {u"ZIP", u"FILE", 2, nullptr},
-    {u"ZIP", u"DIRECTORY", 2, nullptr},
-    {u"ZIP", u"UNZIP", 2, nullptr},
+    {u"ZIP", u"FILE", 2, zipFile},
+    {u"ZIP", u"DIRECTORY", 2, zipDirectory},
+    {u"ZIP", u"UNZIP", 2, zipUnzip},
     {u"GOTO", u"*", 0, goTo},
 };
 

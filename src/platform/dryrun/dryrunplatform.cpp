@@ -74,3 +74,9 @@ bool DryRunPlatform::openDocument(const QString &text)
     m_report(actionLine(u"open", {text}));
     return true;
 }
+
+int DryRunPlatform::copyFile(const QString &from, const QString &to)
+{
+    m_report(actionLine(u"copy", {from, to}));
+    return 0;
+}

@@ -25,6 +25,7 @@ public:
     int startProgram(const QString &program, const QStringList &arguments, bool wait) override;
     bool shellVerb(const QString &verb, const QString &file, const QString &parameters) override;
     bool openDocument(const QString &text) override;
+    int copyFile(const QString &from, const QString &to) override;
 
 private:
     Platform &m_real;

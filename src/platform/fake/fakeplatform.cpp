@@ -1,5 +1,10 @@
 #include "platform/fake/fakeplatform.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
 std::optional<QString> FakePlatform::userFolder(QStringView shellName)
 {
     const auto it = userFolders.constFind(shellName.toString().toLower());
@@ -31,4 +36,16 @@ bool FakePlatform::openDocument(const QString &text)
 {
     calls << actionLine(u"open", {text});
     return shellAccepts;
+}
+
+int FakePlatform::copyFile(const QString &from, const QString &to)
+{
+    calls << actionLine(u"copy", {from, to});
+    QFile::remove(to);
+    if (!QFile::copy(from, to))
+        return EIO;
+    QFile target(to);
+    if (target.open(QIODevice::ReadWrite))
+        target.setFileTime(QFileInfo(from).lastModified(), QFileDevice::FileModificationTime);
+    return 0;
 }

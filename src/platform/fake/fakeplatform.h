@@ -24,6 +24,8 @@ public:
     int startProgram(const QString &program, const QStringList &arguments, bool wait) override;
     bool shellVerb(const QString &verb, const QString &file, const QString &parameters) override;
     bool openDocument(const QString &text) override;
+    // Copies for real (tests of file commands work on real trees) and records it.
+    int copyFile(const QString &from, const QString &to) override;
 
     QHash<QString, QString> userFolders; // by lower-case shell name
     QString temp = QStringLiteral("/tmp/");

@@ -4,6 +4,7 @@
 #include "core/launch/programfile.h"
 #include "core/launch/shellqueries.h"
 #include "core/launch/texthelpers.h"
+#include "platform/linux/filecopy.h"
 #include "platform/linux/mounttable.h"
 #include "platform/linux/spawn.h"
 #include "platform/linux/xdgfolders.h"
@@ -171,4 +172,9 @@ bool LinuxPlatform::openDocument(const QString &text)
     if (text.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive) && QFileInfo(text).isFile())
         return launchDesktopEntry(text, {});
     return openWithDefaultHandler(text);
+}
+
+int LinuxPlatform::copyFile(const QString &from, const QString &to)
+{
+    return filecopy::copyFile(QFile::encodeName(from), QFile::encodeName(to));
 }

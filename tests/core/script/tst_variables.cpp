@@ -27,6 +27,7 @@ public:
     int startProgram(const QString &, const QStringList &, bool) override { return 0; }
     bool shellVerb(const QString &, const QString &, const QString &) override { return true; }
     bool openDocument(const QString &) override { return true; }
+    int copyFile(const QString &, const QString &) override { return 0; }
 
     FakePlatform fake;
     int folderLookups = 0;

@@ -1,0 +1,104 @@
+#include "core/script/commands/directorycommands.h"
+
+#include "core/common/apperror.h"
+#include "core/launch/texthelpers.h"
+#include "core/script/commands/directorytrees.h"
+#include "core/script/scripthost.h"
+#include "core/script/scriptrun.h"
+
+#include <QFileInfo>
+
+namespace directorycommands {
+namespace {
+
+TreeContext contextOf(ScriptRun &run)
+{
+    ScriptHost &host = run.host();
+    return TreeContext{host.platform(), [&host] { host.processEvents(); },
+                       [&host](qint64 done, qint64 total) { host.progress(done, total); }};
+}
+
+void report(ScriptRun &run, const QString &text)
+{
+    run.AddLogLine(run.lineNumber() + text);
+}
+
+enum class BothWays { No, Yes };
+
+// The two folders of COPY, SYNC, MASTER and MOVE, with trailing separators.
+// An empty one ends the run before anything is touched. A destination inside
+// the source (or the source itself) is refused with a log line; so is a
+// source inside the destination for the commands that also work from the
+// destination back (SYNC, MASTER), which would copy or delete into themselves.
+bool folders(ScriptRun &run, const ScriptCommand &command, QString *from, QString *to,
+             BothWays bothWays = BothWays::No)
+{
+    *from = AddTrailingBackslash(command.params[0]);
+    *to = AddTrailingBackslash(command.params[1]);
+    if (from->isEmpty() || to->isEmpty())
+        throw AppError(QStringLiteral("DIRECTORY.%1 needs two folders; line %2 names only one.")
+                           .arg(command.sub, run.lineNumber()));
+    if (IsSameOrInside(*to, *from) || (bothWays == BothWays::Yes && IsSameOrInside(*from, *to))) {
+        report(run, QStringLiteral(" : Refused, One Folder Is Inside The Other (") + *from + QStringLiteral(") (") +
+                        *to + u')');
+        return false;
+    }
+    return true;
+}
+
+bool refuseProtected(ScriptRun &run, const QString &folder)
+{
+    if (!IsProtectedFolder(folder))
+        return false;
+    report(run, QStringLiteral(" : Refused to Delete (") + folder +
+                    QStringLiteral("), a File-System Root or the Home Folder"));
+    return true;
+}
+
+} // namespace
+
+void directoryCopy(ScriptRun &run, const ScriptCommand &command)
+{
+    QString from, to;
+    if (folders(run, command, &from, &to))
+        CopyDirectoryTree(contextOf(run), from, to);
+}
+
+void directorySync(ScriptRun &run, const ScriptCommand &command)
+{
+    QString first, second;
+    if (folders(run, command, &first, &second, BothWays::Yes))
+        SyncDirectories(contextOf(run), first, second);
+}
+
+void directoryMaster(ScriptRun &run, const ScriptCommand &command)
+{
+    QString master, target;
+    if (folders(run, command, &master, &target, BothWays::Yes))
+        MirrorDirectory(contextOf(run), master, target);
+}
+
+void directoryDelete(ScriptRun &run, const ScriptCommand &command)
+{
+    const QString &folder = command.params[0];
+    if (folder.isEmpty() || !QFileInfo(folder).isDir() || refuseProtected(run, folder))
+        return;
+    DeleteDirectoryTree(folder);
+}
+
+void directoryMove(ScriptRun &run, const ScriptCommand &command)
+{
+    QString from, to;
+    if (!folders(run, command, &from, &to) || refuseProtected(run, command.params[0]))
+        return;
+    // The source goes only when every file has arrived.
+    const QStringList failed = CopyDirectoryTree(contextOf(run), from, to);
+    if (!failed.isEmpty()) {
+        report(run, QStringLiteral(" : Failed to Move (") + failed.first() + QStringLiteral(") to (") + to +
+                        QStringLiteral("), Source Folder Kept"));
+        return;
+    }
+    DeleteDirectoryTree(command.params[0]);
+}
+
+} // namespace directorycommands

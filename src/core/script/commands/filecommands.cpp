@@ -1,0 +1,102 @@
+#include "core/script/commands/filecommands.h"
+
+#include "core/common/localdatetime.h"
+#include "core/launch/filelisting.h"
+#include "core/launch/texthelpers.h"
+#include "core/launch/ziparchive.h"
+#include "core/script/commands/fileops.h"
+#include "core/script/scripthost.h"
+#include "core/script/scriptrun.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+namespace filecommands {
+namespace {
+
+// The file commands' own log lines start with the bare line number.
+void report(ScriptRun &run, const QString &text)
+{
+    run.AddLogLine(run.lineNumber() + text);
+}
+
+ZipProgress progressOf(ScriptRun &run)
+{
+    return [&run](qsizetype done, qsizetype total) { run.host().progress(done, total); };
+}
+
+} // namespace
+
+void fileCopy(ScriptRun &run, const ScriptCommand &command)
+{
+    const QString &from = command.params[0], &to = command.params[1];
+    if (!fileops::copyFile(run.host().platform(), from, to))
+        report(run, QStringLiteral(" : Failed to Copy (") + from + QStringLiteral(") to (") + to + u')');
+}
+
+void fileRename(ScriptRun &run, const ScriptCommand &command)
+{
+    const QString &from = command.params[0], &to = command.params[1];
+    // Renaming never replaces: an existing target makes it fail.
+    if (QFileInfo::exists(to) || !QFile::rename(from, to))
+        report(run, QStringLiteral(" : Failed to Rename (") + from + QStringLiteral(") to (") + to + u')');
+}
+
+void fileDelete(ScriptRun &run, const ScriptCommand &command)
+{
+    const QString &file = command.params[0];
+    if (!QFileInfo(file).isFile() || !fileops::deleteFile(file))
+        report(run, QStringLiteral(" : Failed to Delete (") + file + u')');
+}
+
+void fileMove(ScriptRun &run, const ScriptCommand &command)
+{
+    const QString &from = command.params[0], &to = command.params[1];
+    if (!fileops::copyFile(run.host().platform(), from, to)) {
+        report(run, QStringLiteral(" : Failed to Move (") + from + QStringLiteral(") to (") + to + u')');
+        return;
+    }
+    if (!fileops::deleteFile(from))
+        report(run, QStringLiteral(" : Failed to Remove Original File (") + from + u')');
+}
+
+void fileTouch(ScriptRun &run, const ScriptCommand &command)
+{
+    const QString &file = command.params[0];
+    const QDate date = localdatetime::parseShortDate(command.params[1]);
+    QFile target(file);
+    // Opened for writing without truncating: the file must exist and be writable.
+    const bool touched = date.isValid() && target.exists() && !fileops::isReadOnly(file) &&
+                         target.open(QIODevice::ReadWrite) &&
+                         target.setFileTime(QDateTime(date, QTime(0, 0)), QFileDevice::FileModificationTime);
+    if (!touched)
+        report(run, QStringLiteral(" - Failed to Touch File (") + file + u')');
+}
+
+void zipFile(ScriptRun &run, const ScriptCommand &command)
+{
+    const QString &file = command.params[1];
+    ZipFileList(run.host().platform(), command.params[0], ExtractFilePath(file), {file}, progressOf(run));
+}
+
+void zipDirectory(ScriptRun &run, const ScriptCommand &command)
+{
+    // The base is the folder part of the folder as written: "/data/docs"
+    // stores "docs/a.txt", "/data/docs/" stores "a.txt".
+    const QString &folder = command.params[1];
+    QStringList files;
+    ListFiles(AddTrailingBackslash(folder), files, QStringLiteral("*.*"), true);
+    ZipFileList(run.host().platform(), command.params[0], ExtractFilePath(folder), files, progressOf(run));
+}
+
+void zipUnzip(ScriptRun &run, const ScriptCommand &command)
+{
+    const QStringList skipped =
+        UnzipArchive(command.params[0], AddTrailingBackslash(command.params[1]), progressOf(run));
+    for (const QString &name : skipped)
+        report(run, QStringLiteral(" : Skipped Unsafe Entry (") + name + QStringLiteral(") of (") + command.params[0] +
+                        u')');
+}
+
+} // namespace filecommands

@@ -1,0 +1,218 @@
+#include "core/common/apperror.h"
+#include "core/script/commands/directorytrees.h"
+#include "platform/linux/linuxplatform.h"
+#include "support/testfiles.h"
+#include "support/testscripthost.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestDirectoryCommands : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    LinuxPlatform m_platform;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString expand(QString text) const { return text.replace(QLatin1String("$T"), m_dir.path()); }
+
+    QStringList run(const QString &lines)
+    {
+        TestScriptHost host(m_platform);
+        testfiles::write(path("s.qtx"), expand(lines).toUtf8());
+        host.run(path("s.qtx"));
+        QStringList own;
+        for (const QString &entry : host.entries) {
+            if (!entry.startsWith(QLatin1String("Line: [")))
+                own << entry;
+        }
+        return own;
+    }
+
+    void file(const QString &name, const QByteArray &content, int ageDays = 0)
+    {
+        QDir().mkpath(QFileInfo(path(name)).path());
+        testfiles::write(path(name), content);
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime(QDate(2024, 5, 20), QTime(12, 0)).addDays(-ageDays),
+                              QFileDevice::FileModificationTime));
+    }
+
+    // Every entry below a folder (hidden ones too), relative, sorted.
+    QStringList tree(const QString &folder) const
+    {
+        QStringList entries;
+        QDirIterator it(path(folder), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            entries << it.filePath().mid(path(folder).size() + 1) + (it.fileInfo().isDir() ? "/" : "");
+        }
+        entries.sort();
+        return entries;
+    }
+
+private slots:
+    void init();
+    void copyReplacesWhateverTheDate();
+    void copyWithOrWithoutSeparator();
+    void copyMapsOnlyTheLeadingFolder();
+    void destinationInsideSourceIsRefused();
+    void emptyDestinationEndsTheRun();
+    void syncBothWays();
+    void masterMakesTheTargetFollow();
+    void deleteTakesHiddenFiles();
+    void deleteStopsAtAReadOnlyFile();
+    void deleteRefusesRootAndHome();
+    void moveDeletesTheSourceOnlyWhenAllArrived();
+};
+
+void TestDirectoryCommands::init()
+{
+    QDir(m_dir.path()).removeRecursively();
+    QDir().mkpath(m_dir.path());
+}
+
+void TestDirectoryCommands::copyReplacesWhateverTheDate()
+{
+    file("a/old.txt", "from a", 10);
+    file("a/sub/deep.txt", "deep");
+    file("a/.hidden", "h");
+    file("b/old.txt", "newer in b", 0);
+    file("b/only-b.txt", "stays");
+    QCOMPARE(run("@DIRECTORY.COPY($T/a, $T/b)\n"), QStringList{});
+    QCOMPARE(testfiles::read(path("b/old.txt")), QByteArray("from a"));
+    QCOMPARE(tree("b"), (QStringList{"old.txt", "only-b.txt", "sub/", "sub/deep.txt"}));
+    QCOMPARE(QFileInfo(path("b/old.txt")).lastModified(), QFileInfo(path("a/old.txt")).lastModified());
+}
+
+void TestDirectoryCommands::copyWithOrWithoutSeparator()
+{
+    file("a/x.txt", "x");
+    run("@DIRECTORY.COPY($T/a/, $T/b1/)\n@DIRECTORY.COPY($T/a, $T/b2)\n");
+    QCOMPARE(tree("b1"), tree("b2"));
+    QCOMPARE(tree("b1"), QStringList{"x.txt"});
+}
+
+void TestDirectoryCommands::copyMapsOnlyTheLeadingFolder()
+{
+    // A sub-folder whose path repeats the source's own path, in other letter case.
+    const QString source = path("Src");
+    const QString repeat = source.mid(1).toLower() + "/x.txt";
+    file("Src/" + repeat, "x");
+    run("@DIRECTORY.COPY($T/Src, $T/dst)\n");
+    QCOMPARE(testfiles::read(path("dst/" + repeat)), QByteArray("x"));
+}
+
+void TestDirectoryCommands::destinationInsideSourceIsRefused()
+{
+    file("a/x.txt", "x");
+    QCOMPARE(run("@DIRECTORY.COPY($T/a, $T/a/inner)\n@DIRECTORY.SYNC($T/a, $T/a)\n"),
+             (QStringList{expand("0 : Refused, One Folder Is Inside The Other ($T/a/) ($T/a/inner/)"),
+                          expand("1 : Refused, One Folder Is Inside The Other ($T/a/) ($T/a/)")}));
+    QCOMPARE(tree("a"), QStringList{"x.txt"});
+}
+
+void TestDirectoryCommands::emptyDestinationEndsTheRun()
+{
+    file("a/x.txt", "x");
+    TestScriptHost host(m_platform);
+    testfiles::write(path("s.qtx"), expand("@DIRECTORY.MASTER($T/a, #NULL#)\n@DEBUG(never)\n").toUtf8());
+    QVERIFY_THROWS_EXCEPTION(AppError, host.run(path("s.qtx")));
+    QVERIFY(host.entries.filter(QStringLiteral("never")).isEmpty());
+    QCOMPARE(tree("a"), QStringList{"x.txt"});
+}
+
+void TestDirectoryCommands::syncBothWays()
+{
+    file("l/only-left.txt", "L");
+    file("r/only-right.txt", "R");
+    file("l/newer-left.txt", "left wins", 0);
+    file("r/newer-left.txt", "old", 5);
+    file("l/newer-right.txt", "old", 5);
+    file("r/newer-right.txt", "right wins", 0);
+    file("l/equal.txt", "left", 3);
+    file("r/equal.txt", "right", 3);
+    QDir().mkpath(path("l/empty-left"));
+    QDir().mkpath(path("r/empty-right"));
+    file("l/.hidden", "h");
+    QCOMPARE(run("@DIRECTORY.SYNC($T/l, $T/r)\n"), QStringList{});
+    const QStringList expected{"empty-left/",     "empty-right/",    "equal.txt", "newer-left.txt",
+                               "newer-right.txt", "only-left.txt",   "only-right.txt"};
+    QCOMPARE(tree("r"), expected);
+    QCOMPARE(tree("l"), QStringList{".hidden"} + expected);
+    QCOMPARE(testfiles::read(path("r/newer-left.txt")), QByteArray("left wins"));
+    QCOMPARE(testfiles::read(path("l/newer-right.txt")), QByteArray("right wins"));
+    QCOMPARE(testfiles::read(path("l/equal.txt")), QByteArray("left"));
+    QCOMPARE(testfiles::read(path("r/equal.txt")), QByteArray("right"));
+}
+
+void TestDirectoryCommands::masterMakesTheTargetFollow()
+{
+    file("m/keep.txt", "master");
+    file("m/back.txt", "old", 5);
+    file("t/back.txt", "newer in target", 0);
+    file("t/extra.txt", "goes");
+    file("t/gone/only.txt", "goes too");
+    QDir().mkpath(path("t/empty-extra"));
+    file("t/.hidden", "stays");
+    QCOMPARE(run("@DIRECTORY.MASTER($T/m, $T/t)\n"), QStringList{});
+    QCOMPARE(tree("t"), (QStringList{".hidden", "back.txt", "keep.txt"}));
+    QCOMPARE(testfiles::read(path("m/back.txt")), QByteArray("newer in target"));
+    QCOMPARE(tree("m"), (QStringList{"back.txt", "keep.txt"}));
+}
+
+void TestDirectoryCommands::deleteTakesHiddenFiles()
+{
+    file("d/.hidden/x", "x");
+    file("d/y.txt", "y");
+    QCOMPARE(run("@DIRECTORY.DELETE($T/d)\n@DIRECTORY.DELETE(#NULL#)\n"), QStringList{});
+    QVERIFY(!QFileInfo::exists(path("d")));
+}
+
+void TestDirectoryCommands::deleteStopsAtAReadOnlyFile()
+{
+    file("d/ro.txt", "r");
+    QFile::setPermissions(path("d/ro.txt"), QFileDevice::ReadOwner);
+    run("@DIRECTORY.DELETE($T/d)\n");
+    QVERIFY(QFileInfo::exists(path("d/ro.txt")));
+}
+
+void TestDirectoryCommands::deleteRefusesRootAndHome()
+{
+    // Never tried for real on "/": a fault here must not cost the machine.
+    QVERIFY(IsProtectedFolder(QStringLiteral("/")));
+    QVERIFY(IsProtectedFolder(QStringLiteral("/./")));
+    QVERIFY(!IsProtectedFolder(path("a")));
+    // A home folder of the test's own.
+    file("home/notes.txt", "n");
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", path("home").toUtf8());
+    const QStringList log = run("@DIRECTORY.DELETE($T/home)\n@DIRECTORY.MOVE($T/home/, $T/x)\n");
+    qputenv("HOME", realHome);
+    QCOMPARE(log, (QStringList{expand("0 : Refused to Delete ($T/home), a File-System Root or the Home Folder"),
+                               expand("1 : Refused to Delete ($T/home/), a File-System Root or the Home Folder")}));
+    QCOMPARE(tree("home"), QStringList{"notes.txt"});
+    QVERIFY(!QFileInfo::exists(path("x")));
+}
+
+void TestDirectoryCommands::moveDeletesTheSourceOnlyWhenAllArrived()
+{
+    file("a/one.txt", "1");
+    file("a/two.txt", "2");
+    file("b/two.txt", "read-only target");
+    QFile::setPermissions(path("b/two.txt"), QFileDevice::ReadOwner);
+    QCOMPARE(run("@DIRECTORY.MOVE($T/a, $T/b)\n"),
+             QStringList{expand("0 : Failed to Move ($T/a/two.txt) to ($T/b/), Source Folder Kept")});
+    QCOMPARE(tree("a"), (QStringList{"one.txt", "two.txt"}));
+    QFile::setPermissions(path("b/two.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(run("@DIRECTORY.MOVE($T/a, $T/b)\n"), QStringList{});
+    QVERIFY(!QFileInfo::exists(path("a")));
+    QCOMPARE(testfiles::read(path("b/two.txt")), QByteArray("2"));
+}
+
+QTEST_GUILESS_MAIN(TestDirectoryCommands)
+#include "tst_directorycommands.moc"
