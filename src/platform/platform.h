@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,6 +53,13 @@ public:
     // modification time; the target's folder must exist. The data moves
     // inside the kernel where it can. Returns 0, or the system's error number.
     virtual int copyFile(const QString &from, const QString &to) = 0;
+
+    // Called every few milliseconds while startProgram waits for a program,
+    // so the tray can repaint; it must not start anything.
+    void setWhileWaiting(std::function<void()> hook) { m_whileWaiting = std::move(hook); }
+
+protected:
+    std::function<void()> m_whileWaiting;
 };
 
 // The implementation for the desktop this program was built for.

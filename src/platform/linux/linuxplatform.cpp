@@ -100,7 +100,7 @@ bool LinuxPlatform::setCurrentDirectory(const QString &folder)
 
 int LinuxPlatform::startProgram(const QString &program, const QStringList &arguments, bool wait)
 {
-    return spawn::start(program, arguments, QString(), wait);
+    return spawn::start(program, arguments, QString(), wait, m_whileWaiting);
 }
 
 bool LinuxPlatform::startDetached(const QString &program, const QStringList &arguments, const QString &folder)

@@ -71,13 +71,19 @@ int readErrno(int fd)
     return n == sizeof error ? error : 0;
 }
 
-int waitFor(pid_t pid, int *status)
+int waitFor(pid_t pid, int *status, const std::function<void()> &whileWaiting)
 {
-    while (waitpid(pid, status, 0) < 0) {
-        if (errno != EINTR)
+    for (;;) {
+        const pid_t done = waitpid(pid, status, whileWaiting ? WNOHANG : 0);
+        if (done == pid)
+            return 0;
+        if (done < 0 && errno != EINTR)
             return errno;
+        if (done == 0) {
+            whileWaiting();
+            usleep(10000);
+        }
     }
-    return 0;
 }
 
 } // namespace
@@ -97,7 +103,8 @@ QString resolveProgram(const QString &program)
     return QString();
 }
 
-int start(const QString &program, const QStringList &arguments, const QString &workingFolder, bool wait)
+int start(const QString &program, const QStringList &arguments, const QString &workingFolder, bool wait,
+          const std::function<void()> &whileWaiting)
 {
     const QString path = resolveProgram(program);
     if (path.isEmpty())
@@ -136,7 +143,8 @@ int start(const QString &program, const QStringList &arguments, const QString &w
     const int error = readErrno(pipeFds[0]);
     close(pipeFds[0]);
     int status = 0;
-    const int waitError = waitFor(child, &status);
+    // A detached start waits only for the short-lived middle process.
+    const int waitError = waitFor(child, &status, wait ? whileWaiting : std::function<void()>());
     return error ? error : waitError;
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace spawn {
 
 // The path execv() would run for `program`: as given when it holds a "/",
@@ -13,6 +15,8 @@ QString resolveProgram(const QString &program);
 // is not empty. Detached programs live on after quillTray and are never left
 // as zombies. Returns 0, or the errno of the failed start. With `wait`,
 // returns once the program has ended.
-int start(const QString &program, const QStringList &arguments, const QString &workingFolder, bool wait);
+// While waiting, `whileWaiting` (when set) is called every few milliseconds.
+int start(const QString &program, const QStringList &arguments, const QString &workingFolder, bool wait,
+          const std::function<void()> &whileWaiting = {});
 
 } // namespace spawn

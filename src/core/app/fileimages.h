@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class Platform;
+
+// The picture index (0…103 in the shared 22 × 22 image list) for a command:
+// folders, then the file type by extension, then the link scheme.
+int FileTypeImageIndex(const QString &command);
+
+// The caption shown for a command that has none of its own: a program's
+// description, a shortcut's or desktop entry's name, else the file name
+// without its extension. Raises AppError for a shortcut that cannot be read.
+QString ItemCaptionFor(const QString &command);
+
+// Fixed picture indices of the program's own entries.
+namespace images {
+inline constexpr int OpenFolder = 0;
+inline constexpr int Folder = 1;
+inline constexpr int Generic = 2;
+inline constexpr int LauncherForm = 3;
+inline constexpr int Configuration = 5;
+inline constexpr int Exit = 6;
+inline constexpr int About = 29;
+inline constexpr int Divider = 33;
+inline constexpr int LauncherForms = 40;
+inline constexpr int CloseForm = 59;
+inline constexpr int ReloadForm = 60;
+inline constexpr int ScanFolder = 73;
+inline constexpr int HelpContents = 84;
+inline constexpr int RebuildMenu = 88;
+inline constexpr int Count = 104;
+} // namespace images

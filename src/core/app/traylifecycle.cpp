@@ -1,0 +1,118 @@
+#include "core/app/traylifecycle.h"
+
+#include "core/common/clock.h"
+#include "core/config/configpath.h"
+#include "core/config/configschema.h"
+#include "core/config/inistore.h"
+#include "core/launch/dispatch.h"
+#include "core/launch/texthelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <exception>
+
+namespace {
+const QString kTitle = QStringLiteral("quillTray");
+}
+
+TrayLifecycle::TrayLifecycle(Platform &platform, Clock &clock, TrayShell &shell)
+    : m_platform(platform), m_clock(clock), m_shell(shell)
+{
+}
+
+void TrayLifecycle::StartUp(const QString &configFile, const QStringList &arguments)
+{
+    ConfigFilePath = configFile.isEmpty() ? ::ConfigFilePath(m_platform) : configFile;
+    QDir().mkpath(QFileInfo(ConfigFilePath).absolutePath());
+    m_shell.setToolTip(QStringLiteral("Right Click to show menu.\nLeft Click for launcher.\n"
+                                      "Middle Click for configuration and options."));
+    {
+        TIniStore store(ConfigFilePath);
+        LaunchOnSingle = schema::read(store, schema::LaunchOnSingle);
+        NotificationsEnabled = schema::read(store, schema::QTNotifications);
+        if (store.ReadBool(u"Options", u"EnableStartUp", schema::EnableStartup.defaultValue)) {
+            const int count = RunLaunchList(store, schema::StartUpList.toString(), m_platform, *this);
+            ShowNotification(kTitle, QStringLiteral("Run (%1) Start-Up Launches!").arg(count));
+        }
+        if (schema::read(store, schema::EnableAutoForms))
+            openAutoForms(store);
+        LastHour = schema::read(store, schema::LastHour);
+    }
+    m_shell.rebuildMenu();
+    if (!arguments.isEmpty())
+        m_shell.runScript(arguments.first());
+    m_shell.createConfigDialog();
+}
+
+void TrayLifecycle::openAutoForms(TIniStore &store)
+{
+    QStringList autoForms, forms;
+    ReadNumberedList(store, schema::AutoFormList, autoForms);
+    ReadNumberedList(store, schema::FormList, forms);
+    for (const QString &name : autoForms) {
+        if (!forms.contains(name, Qt::CaseInsensitive) || Trimmed(name).isEmpty())
+            continue;
+        const QString section = schema::formSection(name);
+        try {
+            m_shell.openAutoForm(name, store.ReadInteger(section, schema::form::Top.key, schema::form::Top.defaultValue),
+                                 store.ReadInteger(section, schema::form::Left.key, schema::form::Left.defaultValue));
+        } catch (const std::exception &) {
+            // A form that cannot be set up is left out; the others still open.
+        }
+    }
+    ShowNotification(kTitle, QStringLiteral("Opened Start-Up Launcher Forms!"));
+}
+
+void TrayLifecycle::HourlyTick()
+{
+    const int hour = m_clock.now().time().hour();
+    if (hour == LastHour)
+        return;
+    LastHour = hour;
+    TIniStore store(ConfigFilePath);
+    // Saved before the list runs, so a failing list is not retried this hour.
+    schema::write(store, schema::LastHour, hour);
+    store.UpdateFile();
+    const int count = RunLaunchList(store, schema::HourlyList.toString(), m_platform, *this);
+    ShowNotification(kTitle, QStringLiteral("Hourly Run (%1) Launches!").arg(count));
+    store.UpdateFile();
+}
+
+void TrayLifecycle::ShutDown()
+{
+    TIniStore store(ConfigFilePath);
+    schema::write(store, schema::LaunchOnSingle, LaunchOnSingle);
+    schema::write(store, schema::LastHour, LastHour);
+    try {
+        if (schema::read(store, schema::EnableShutdown)) {
+            const int count = RunLaunchList(store, schema::ShutDownList.toString(), m_platform, *this);
+            ShowNotification(kTitle, QStringLiteral("Run (%1) Shut-Down Launches!").arg(count));
+        }
+    } catch (...) {
+        store.UpdateFile();
+        throw;
+    }
+    store.UpdateFile();
+}
+
+void TrayLifecycle::ShowNotification(const QString &title, const QString &message)
+{
+    if (NotificationsEnabled)
+        m_shell.showBalloon(title, message);
+}
+
+void TrayLifecycle::runScript(const QString &file)
+{
+    m_shell.runScript(file);
+}
+
+void TrayLifecycle::openLauncherForm(const QString &name)
+{
+    m_shell.openLauncherForm(name);
+}
+
+void TrayLifecycle::showNotification(const QString &title, const QString &message)
+{
+    ShowNotification(title, message);
+}

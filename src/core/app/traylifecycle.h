@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/launch/launchhost.h"
+
+#include <QString>
+#include <QStringList>
+
+class Clock;
+class Platform;
+
+// What the tray's windows do for the start-up, hourly and shut-down
+// sequences. The tray form fills it; tests record it.
+class TrayShell {
+public:
+    virtual ~TrayShell() = default;
+    virtual void setToolTip(const QString &text) = 0;
+    virtual void showBalloon(const QString &title, const QString &message) = 0;
+    virtual void rebuildMenu() = 0;
+    virtual void runScript(const QString &file) = 0;
+    // Opens a launcher form at a place; may raise.
+    virtual void openLauncherForm(const QString &name) = 0;
+    virtual void openAutoForm(const QString &name, int top, int left) = 0;
+    virtual void createConfigDialog() = 0;
+};
+
+// The tray program's life: the start-up sequence, the hourly check and the
+// shut-down sequence, and the few settings it keeps in memory. It is the
+// launch host of everything the tray starts.
+class TrayLifecycle final : public LaunchHost {
+public:
+    TrayLifecycle(Platform &platform, Clock &clock, TrayShell &shell);
+
+    // The start-up sequence. `configFile` is empty for the usual place. An
+    // error from the start-up list ends the sequence there and is raised.
+    void StartUp(const QString &configFile, const QStringList &arguments);
+    // Every 350 ms: runs the hourly list when the hour of the day changed.
+    void HourlyTick();
+    // The shut-down sequence; the settings are saved even when its list fails.
+    void ShutDown();
+
+    // The balloon, when notifications are enabled.
+    void ShowNotification(const QString &title, const QString &message);
+
+    // LaunchHost
+    void runScript(const QString &file) override;
+    void openLauncherForm(const QString &name) override;
+    void showNotification(const QString &title, const QString &message) override;
+
+    QString ConfigFilePath;
+    bool LaunchOnSingle = false;
+    bool NotificationsEnabled = true;
+    int LastHour = -1;
+
+private:
+    void openAutoForms(class TIniStore &store);
+
+    Platform &m_platform;
+    Clock &m_clock;
+    TrayShell &m_shell;
+};

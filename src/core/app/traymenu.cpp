@@ -1,0 +1,160 @@
+#include "core/app/traymenu.h"
+
+#include "core/app/fileimages.h"
+#include "core/app/scanfolder.h"
+#include "core/config/configschema.h"
+#include "core/config/inistore.h"
+#include "core/launch/texthelpers.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+MenuEntry item(QString caption, int image, QString hint, MenuEntry::Action action)
+{
+    MenuEntry e;
+    e.caption = std::move(caption);
+    e.image = image;
+    e.hint = std::move(hint);
+    e.action = action;
+    return e;
+}
+
+MenuEntry launchItem(const QString &command, QString caption, QString hint)
+{
+    return item(std::move(caption), FileTypeImageIndex(command), std::move(hint), MenuEntry::Action::Launch);
+}
+
+// The entries of one category section, by the item rules.
+void fillCategory(MenuEntry &submenu, const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        if (line == u"-") {
+            submenu.items.push_back(MenuEntry::divider());
+            continue;
+        }
+        if (line.isEmpty())
+            continue;
+        if (line.contains(u'|')) {
+            QStringList fields;
+            SplitToList(fields, line, u'|');
+            if (fields.size() >= 3) {
+                const QString &command = fields[0];
+                if (command == u"-") {
+                    submenu.items.push_back(MenuEntry::divider());
+                } else if (!command.isEmpty()) {
+                    const QString caption = Trimmed(fields[2]).isEmpty() ? ItemCaptionFor(command) : fields[2];
+                    submenu.items.push_back(launchItem(command, caption, line));
+                }
+            }
+            // Fewer fields or an empty command: a "bare path" with bars, which
+            // names no file, so it is left out.
+            continue;
+        }
+        if (QFileInfo(line).isFile())
+            submenu.items.push_back(launchItem(line, ItemCaptionFor(line), line));
+    }
+    submenu.enabled = !submenu.items.empty();
+}
+
+QJsonArray toJson(const std::vector<MenuEntry> &entries)
+{
+    QJsonArray array;
+    for (const MenuEntry &e : entries) {
+        QJsonObject o;
+        if (e.kind == MenuEntry::Kind::Divider) {
+            o.insert(QStringLiteral("divider"), true);
+        } else {
+            o.insert(QStringLiteral("caption"), e.caption);
+            o.insert(QStringLiteral("image"), e.image);
+            o.insert(QStringLiteral("enabled"), e.enabled);
+            if (e.kind == MenuEntry::Kind::Submenu)
+                o.insert(QStringLiteral("items"), toJson(e.items));
+            else
+                o.insert(QStringLiteral("hint"), e.hint);
+        }
+        array.append(o);
+    }
+    return array;
+}
+
+} // namespace
+
+MenuEntry MenuEntry::divider()
+{
+    MenuEntry e;
+    e.kind = Kind::Divider;
+    e.caption = QStringLiteral("-");
+    return e;
+}
+
+MenuEntry BuildScanSubmenu(Platform &platform)
+{
+    MenuEntry scanned;
+    scanned.kind = MenuEntry::Kind::Submenu;
+    scanned.caption = QStringLiteral("Scanned");
+    scanned.image = images::ScanFolder;
+    for (const QString &file : ListScanFolder(platform))
+        scanned.items.push_back(launchItem(file, ItemCaptionFor(file), file + QString(9, u'|')));
+    if (!scanned.items.empty())
+        scanned.items.push_back(MenuEntry::divider());
+    scanned.items.push_back(item(QStringLiteral("Open Scan Dir..."), images::Folder,
+                                 ScanFolderPath(platform) + QString(7, u'|'), MenuEntry::Action::Launch));
+    scanned.enabled = true;
+    return scanned;
+}
+
+void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> &menu)
+{
+    menu.clear();
+    menu.push_back(BuildScanSubmenu(platform));
+    menu.push_back(MenuEntry::divider());
+
+    QStringList categories;
+    ReadNumberedList(store, schema::CategoryList, categories);
+    for (const QString &name : categories) {
+        if (name == u"-") {
+            menu.push_back(MenuEntry::divider());
+            continue;
+        }
+        MenuEntry category;
+        category.kind = MenuEntry::Kind::Submenu;
+        category.caption = name;
+        category.image = images::OpenFolder;
+        QStringList lines;
+        ReadNumberedList(store, schema::categorySection(name), lines);
+        menu.push_back(category);
+        fillCategory(menu.back(), lines);
+    }
+    menu.push_back(MenuEntry::divider());
+
+    MenuEntry forms;
+    forms.kind = MenuEntry::Kind::Submenu;
+    forms.caption = QStringLiteral("Launcher &Forms");
+    forms.image = images::LauncherForms;
+    QStringList formNames;
+    ReadNumberedList(store, schema::FormList, formNames);
+    for (const QString &name : formNames)
+        forms.items.push_back(item(name, images::LauncherForm, name, MenuEntry::Action::OpenForm));
+    forms.enabled = !forms.items.empty();
+    menu.push_back(forms);
+
+    using A = MenuEntry::Action;
+    menu.push_back(MenuEntry::divider());
+    menu.push_back(item(QStringLiteral("&Rebuild Menu"), images::RebuildMenu, QString(), A::Rebuild));
+    menu.push_back(MenuEntry::divider());
+    menu.push_back(item(QStringLiteral("Help &Contents"), images::HelpContents, QString(), A::HelpContents));
+    menu.push_back(item(QStringLiteral("&About quillTray"), images::About, QString(), A::About));
+    menu.push_back(MenuEntry::divider());
+    menu.push_back(item(QStringLiteral("&Configuration"), images::Configuration, QString(), A::Configuration));
+    menu.push_back(MenuEntry::divider());
+    menu.push_back(item(QStringLiteral("&Exit"), images::Exit, QString(), A::Exit));
+}
+
+QByteArray MenuToJson(const std::vector<MenuEntry> &menu)
+{
+    return QJsonDocument(toJson(menu)).toJson(QJsonDocument::Indented);
+}
