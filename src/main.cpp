@@ -5,6 +5,7 @@
 #include "core/app/consoleoutput.h"
 #include "core/app/consolescripthost.h"
 #include "core/app/launchcommands.h"
+#include "core/app/menucommands.h"
 #include "core/config/configpath.h"
 #include "gui/app/trayapplication.h"
 #include "platform/dryrun/dryrunplatform.h"
@@ -61,8 +62,13 @@ int main(int argc, char *argv[])
         return runLaunchMode(line, *platform, configFile);
     case CommandLine::Mode::Run:
         return runScriptCommand(line.arguments, QString::fromLocal8Bit(argv[0]), *platform, stdout, stderr);
+    case CommandLine::Mode::PrintMenu:
+        return runPrintMenuCommand(configFile, *platform, stdout, stderr);
+    case CommandLine::Mode::Autostart:
+        return runAutostartCommand(line.arguments[0] == u"on", QString::fromLocal8Bit(argv[0]), *platform, stdout,
+                                   stderr);
     case CommandLine::Mode::Tray:
         break;
     }
-    return runTrayApplication(argc, argv, *platform, configFile, line.arguments);
+    return runTrayApplication(argc, argv, *platform, line.configFile, line.arguments);
 }

@@ -16,6 +16,8 @@ constexpr ModeOption kModes[] = {
     {"--set", CommandLine::Mode::Set, 3, "SECTION KEY VALUE"},
     {"--run-list", CommandLine::Mode::RunList, 1, "SECTION"},
     {"--launch", CommandLine::Mode::Launch, 1, "LINE"},
+    {"--print-menu", CommandLine::Mode::PrintMenu, 0, ""},
+    {"--autostart", CommandLine::Mode::Autostart, 1, "on|off"},
 };
 
 const ModeOption *findMode(const QString &arg)
@@ -87,6 +89,9 @@ CommandLine parseCommandLine(const QStringList &args)
             return failed(QStringLiteral("unexpected argument \"%1\" (see --help)").arg(arg));
         line.arguments.append(arg); // a script for the tray to run
     }
+    if (line.mode == CommandLine::Mode::Autostart && line.arguments.value(0) != u"on" &&
+        line.arguments.value(0) != u"off")
+        return failed(QStringLiteral("--autostart takes on or off"));
     if (line.dryRun && line.mode != CommandLine::Mode::RunList && line.mode != CommandLine::Mode::Launch)
         return failed(QStringLiteral("--dry-run goes with --run-list or --launch"));
     return line;
@@ -100,6 +105,7 @@ QString usageText()
         "                                               a second start hands its scripts to the first)\n"
         "  quilltray [--config FILE] --run SCRIPT [ARG ...]\n"
         "                                               run a QTX script here, its log on standard output\n"
+        "  quilltray [--config FILE] --print-menu       print the tray menu as JSON\n"
         "  quilltray [--config FILE] --get SECTION KEY  print a setting (exit 1 when it is missing)\n"
         "  quilltray [--config FILE] --set SECTION KEY VALUE\n"
         "                                               change a setting and save the file\n"
@@ -107,6 +113,7 @@ QString usageText()
         "                                               run a run list now and print its count\n"
         "  quilltray [--config FILE] [--dry-run] --launch LINE\n"
         "                                               launch one item line as the tray menu does\n"
+        "  quilltray --autostart on|off                 start quillTray with the desktop session, or not\n"
         "  quilltray --help | --version\n"
         "\n"
         "Options:\n"

@@ -1,35 +1,267 @@
 #include "gui/app/frmmain.h"
 
-#include <QApplication>
-#include <QIcon>
-#include <QMenu>
-#include <QStyle>
-#include <QSystemTrayIcon>
+#include "core/app/fileimages.h"
+#include "core/common/apperror.h"
+#include "core/config/inistore.h"
+#include "core/launch/dispatch.h"
+#include "gui/app/singleinstance.h"
+#include "gui/app/traywindows.h"
+#include "gui/script/guiscripthost.h"
+#include "platform/platform.h"
 
-TfrmMain::TfrmMain(Platform &platform, QString configFile, QStringList scripts, QObject *parent)
-    : QObject(parent), m_platform(platform), m_configFile(std::move(configFile)), m_scripts(std::move(scripts))
+#include <QApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+TfrmMain::TfrmMain(Platform &platform, QStringList programCommandLine, QObject *parent)
+    : QObject(parent), m_platform(platform), m_scripts{platform, m_dialogs, m_clock, std::move(programCommandLine)},
+      m_lifecycle(platform, m_clock, *this), m_windows(std::make_unique<TrayWindows>())
 {
     setObjectName(QStringLiteral("frmMain"));
+    reportError = [](const QString &message) { QMessageBox::critical(nullptr, QStringLiteral("quillTray"), message); };
+
     popTray = new QMenu();
     popTray->setObjectName(QStringLiteral("popTray"));
-    QAction *exit = popTray->addAction(QStringLiteral("&Exit"));
-    exit->setObjectName(QStringLiteral("mnuExit"));
-    connect(exit, &QAction::triggered, this, &TfrmMain::mnuExitClick);
+    connect(popTray, &QMenu::aboutToShow, this, &TfrmMain::popTrayPopup);
 
     sysTray = new QSystemTrayIcon(this);
     sysTray->setObjectName(QStringLiteral("sysTray"));
-    sysTray->setIcon(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
-    sysTray->setToolTip(QStringLiteral("quillTray"));
+    sysTray->setIcon(ilMenu_22px.icon(images::About));
     sysTray->setContextMenu(popTray);
-    sysTray->show();
+    connect(sysTray, &QSystemTrayIcon::activated, this, &TfrmMain::sysTrayActivated);
+
+    sysUnique = new SingleInstance(this);
+    sysUnique->setObjectName(QStringLiteral("sysUnique"));
+    connect(sysUnique, &SingleInstance::argumentsReceived, this, &TfrmMain::sysUniqueOtherInstance);
+
+    tmrHourly = new QTimer(this);
+    tmrHourly->setObjectName(QStringLiteral("tmrHourly"));
+    tmrHourly->setInterval(350);
+    connect(tmrHourly, &QTimer::timeout, this, &TfrmMain::tmrHourlyTimer);
+
+    // A program a script waits for does not freeze the tray's painting.
+    m_platform.setWhileWaiting([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 }
 
 TfrmMain::~TfrmMain()
 {
+    m_platform.setWhileWaiting({});
     delete popTray;
+}
+
+void TfrmMain::setWindows(std::unique_ptr<TrayWindows> windows)
+{
+    m_windows = std::move(windows);
+}
+
+void TfrmMain::guarded(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const AppError &error) {
+        reportError(error.message());
+    }
+}
+
+void TfrmMain::FormCreate(const QString &configFile, const QStringList &arguments)
+{
+    // The icon shows at once; it embeds whenever a tray host appears.
+    sysTray->show();
+    tmrHourly->start();
+    guarded([&] { m_lifecycle.StartUp(configFile, arguments); });
+}
+
+void TfrmMain::BuildTrayMenu()
+{
+    // The menu keeps what was built when a caption fails.
+    QString error;
+    try {
+        TIniStore store(m_lifecycle.ConfigFilePath);
+        ::BuildTrayMenu(m_platform, store, m_menu);
+    } catch (const AppError &e) {
+        error = e.message();
+    }
+    popTray->clear();
+    fillMenu(popTray, m_menu);
+    if (!error.isEmpty())
+        reportError(error);
+}
+
+void TfrmMain::fillMenu(QMenu *menu, const std::vector<MenuEntry> &entries)
+{
+    for (const MenuEntry &entry : entries) {
+        if (entry.kind == MenuEntry::Kind::Divider) {
+            menu->addSeparator();
+            continue;
+        }
+        if (entry.kind == MenuEntry::Kind::Submenu) {
+            QMenu *sub = menu->addMenu(ilMenu_22px.icon(entry.image), entry.caption);
+            sub->setEnabled(entry.enabled);
+            fillMenu(sub, entry.items);
+            continue;
+        }
+        QAction *action = menu->addAction(ilMenu_22px.icon(entry.image), entry.caption);
+        action->setEnabled(entry.enabled);
+        action->setData(entry.hint);
+        const QString hint = entry.hint;
+        switch (entry.action) {
+        case MenuEntry::Action::Launch:
+            connect(action, &QAction::triggered, this, [this, hint] { mnuApplicationItemClick(hint); });
+            break;
+        case MenuEntry::Action::OpenForm:
+            connect(action, &QAction::triggered, this, [this, hint] { mnuFormItemClick(hint); });
+            break;
+        case MenuEntry::Action::Rebuild:
+            action->setObjectName(QStringLiteral("mnuUpdate"));
+            connect(action, &QAction::triggered, this, &TfrmMain::mnuUpdateClick);
+            break;
+        case MenuEntry::Action::HelpContents:
+            action->setObjectName(QStringLiteral("mnuHelpContents"));
+            connect(action, &QAction::triggered, this, &TfrmMain::mnuHelpContentsClick);
+            break;
+        case MenuEntry::Action::About:
+            action->setObjectName(QStringLiteral("mnuAboutQuillTray"));
+            connect(action, &QAction::triggered, this, &TfrmMain::mnuAboutQuillTrayClick);
+            break;
+        case MenuEntry::Action::Configuration:
+            action->setObjectName(QStringLiteral("mnuConfig"));
+            connect(action, &QAction::triggered, this, &TfrmMain::mnuConfigClick);
+            break;
+        case MenuEntry::Action::Exit:
+            action->setObjectName(QStringLiteral("mnuExit"));
+            connect(action, &QAction::triggered, this, &TfrmMain::mnuExitClick);
+            break;
+        case MenuEntry::Action::None:
+            break;
+        }
+    }
+}
+
+void TfrmMain::fillScanSubmenu()
+{
+    const QList<QAction *> top = popTray->actions();
+    if (top.isEmpty() || !top.first()->menu() || m_menu.empty())
+        return;
+    QMenu *scanned = top.first()->menu();
+    scanned->setTitle(QStringLiteral("Scanned"));
+    scanned->clear();
+    guarded([&] {
+        m_menu.front() = BuildScanSubmenu(m_platform);
+        fillMenu(scanned, m_menu.front().items);
+    });
+}
+
+void TfrmMain::popTrayPopup()
+{
+    fillScanSubmenu();
+}
+
+void TfrmMain::sysTrayActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    switch (reason) {
+    case QSystemTrayIcon::Trigger:
+    case QSystemTrayIcon::DoubleClick: // a quick second click is still a left click
+        m_windows->showLauncherWindow(QCursor::pos());
+        break;
+    case QSystemTrayIcon::MiddleClick:
+        mnuConfigClick();
+        break;
+    default:
+        break; // the right button: the icon opens popTray itself
+    }
+}
+
+void TfrmMain::tmrHourlyTimer()
+{
+    guarded([&] { m_lifecycle.HourlyTick(); });
+}
+
+void TfrmMain::sysUniqueOtherInstance(const QStringList &arguments)
+{
+    for (const QString &argument : arguments)
+        RunScriptFile(m_scripts, argument);
+}
+
+void TfrmMain::mnuApplicationItemClick(const QString &hint)
+{
+    guarded([&] { DispatchLaunchLine(launchrules::TrayEntry, hint, m_platform, m_lifecycle); });
+}
+
+void TfrmMain::mnuFormItemClick(const QString &name)
+{
+    m_windows->openLauncherForm(name);
+}
+
+void TfrmMain::mnuUpdateClick()
+{
+    BuildTrayMenu();
+}
+
+void TfrmMain::mnuHelpContentsClick()
+{
+    const QString help = QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
+    if (QFileInfo::exists(help))
+        m_windows->showHelp(help, QStringLiteral("quillTray Help"));
+}
+
+void TfrmMain::mnuAboutQuillTrayClick()
+{
+    m_windows->showAbout();
+}
+
+void TfrmMain::mnuConfigClick()
+{
+    m_windows->showConfiguration();
 }
 
 void TfrmMain::mnuExitClick()
 {
-    QApplication::quit();
+    // A failing shut-down list keeps the program in the tray.
+    try {
+        m_lifecycle.ShutDown();
+    } catch (const AppError &error) {
+        reportError(error.message());
+        return;
+    }
+    tmrHourly->stop();
+    sysTray->hide();
+    emit finished();
+}
+
+void TfrmMain::setToolTip(const QString &text)
+{
+    sysTray->setToolTip(text);
+}
+
+void TfrmMain::showBalloon(const QString &title, const QString &message)
+{
+    sysTray->showMessage(title, message, QSystemTrayIcon::Information, 1000);
+}
+
+void TfrmMain::rebuildMenu()
+{
+    BuildTrayMenu();
+}
+
+void TfrmMain::runScript(const QString &file)
+{
+    RunScriptFile(m_scripts, file);
+}
+
+void TfrmMain::openLauncherForm(const QString &name)
+{
+    m_windows->openLauncherForm(name);
+}
+
+void TfrmMain::openAutoForm(const QString &name, int top, int left)
+{
+    m_windows->openAutoForm(name, top, left);
+}
+
+void TfrmMain::createConfigDialog()
+{
+    m_windows->createConfigDialog();
 }

@@ -1,27 +1,85 @@
 #pragma once
 
+#include "core/app/traylifecycle.h"
+#include "core/app/traymenu.h"
+#include "core/common/clock.h"
+#include "gui/dialogs/guidialogservice.h"
+#include "gui/resources/menuimages.h"
+#include "gui/script/scriptenvironment.h"
+
 #include <QObject>
-#include <QString>
-#include <QStringList>
+#include <QSystemTrayIcon>
+
+#include <functional>
+#include <memory>
 
 class Platform;
 class QMenu;
-class QSystemTrayIcon;
+class QTimer;
+class SingleInstance;
+class TrayWindows;
 
-// The tray form: owns the tray icon and its menu. It is never shown itself.
-class TfrmMain final : public QObject {
+// The tray form: the tray icon with its menu, the hourly timer and the
+// single-instance guard. It is never shown itself; it owns the program's
+// other windows and runs the start-up and shut-down sequences.
+class TfrmMain final : public QObject, private TrayShell {
     Q_OBJECT
 public:
-    TfrmMain(Platform &platform, QString configFile, QStringList scripts, QObject *parent = nullptr);
+    TfrmMain(Platform &platform, QStringList programCommandLine, QObject *parent = nullptr);
     ~TfrmMain() override;
+
+    // The start-up sequence; an error stops it and is reported, the program
+    // goes on.
+    void FormCreate(const QString &configFile, const QStringList &arguments);
+
+    TrayLifecycle &lifecycle() { return m_lifecycle; }
+    const std::vector<MenuEntry> &menuModel() const { return m_menu; }
+    void setWindows(std::unique_ptr<TrayWindows> windows);
+    // The program's one error report; a message box unless replaced.
+    std::function<void(const QString &)> reportError;
 
     QSystemTrayIcon *sysTray = nullptr;
     QMenu *popTray = nullptr;
+    MenuImageList ilMenu_22px;
+    SingleInstance *sysUnique = nullptr;
+    QTimer *tmrHourly = nullptr;
 
-private:
+    void BuildTrayMenu();
+    void popTrayPopup();
+    void sysTrayActivated(QSystemTrayIcon::ActivationReason reason);
+    void tmrHourlyTimer();
+    void sysUniqueOtherInstance(const QStringList &arguments);
+    void mnuApplicationItemClick(const QString &hint);
+    void mnuFormItemClick(const QString &name);
+    void mnuUpdateClick();
+    void mnuHelpContentsClick();
+    void mnuAboutQuillTrayClick();
+    void mnuConfigClick();
     void mnuExitClick();
 
+signals:
+    // The shut-down sequence has run; the program may end.
+    void finished();
+
+private:
+    // TrayShell
+    void setToolTip(const QString &text) override;
+    void showBalloon(const QString &title, const QString &message) override;
+    void rebuildMenu() override;
+    void runScript(const QString &file) override;
+    void openLauncherForm(const QString &name) override;
+    void openAutoForm(const QString &name, int top, int left) override;
+    void createConfigDialog() override;
+
+    void fillMenu(QMenu *menu, const std::vector<MenuEntry> &entries);
+    void fillScanSubmenu();
+    void guarded(const std::function<void()> &action);
+
     Platform &m_platform;
-    QString m_configFile;
-    QStringList m_scripts;
+    SystemClock m_clock;
+    GuiDialogService m_dialogs;
+    ScriptEnvironment m_scripts;
+    TrayLifecycle m_lifecycle;
+    std::unique_ptr<TrayWindows> m_windows;
+    std::vector<MenuEntry> m_menu;
 };
