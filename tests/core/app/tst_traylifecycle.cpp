@@ -1,0 +1,232 @@
+#include "core/app/traylifecycle.h"
+#include "core/common/apperror.h"
+#include "core/config/inistore.h"
+#include "platform/fake/fakeplatform.h"
+#include "support/testfiles.h"
+#include "support/testscripthost.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Records what the sequences ask of the tray's windows, in one list with the
+// platform's actions.
+class RecordingShell final : public TrayShell {
+public:
+    explicit RecordingShell(QStringList &calls) : m_calls(calls) {}
+    void setToolTip(const QString &text) override { m_calls << "tooltip\t" + text; }
+    void showBalloon(const QString &title, const QString &message) override { m_calls << "balloon\t" + title + "\t" + message; }
+    void rebuildMenu() override { m_calls << QStringLiteral("menu"); }
+    void runScript(const QString &file) override { m_calls << "run-script\t" + file; }
+    void openLauncherForm(const QString &name) override { m_calls << "open-form\t" + name; }
+    void openAutoForm(const QString &name, int top, int left) override
+    {
+        m_calls << QStringLiteral("auto-form\t%1\t%2\t%3").arg(name).arg(top).arg(left);
+        if (name == u"Broken")
+            throw AppError(QStringLiteral("cannot build"));
+    }
+    void createConfigDialog() override { m_calls << QStringLiteral("config-dialog"); }
+
+private:
+    QStringList &m_calls;
+};
+
+} // namespace
+
+class TestTrayLifecycle : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString cfg() const { return m_dir.filePath("config/QuillTray/QuillTray.cfg"); }
+    QString expand(QString text) const { return text.replace(QLatin1String("$T"), m_dir.path()); }
+    void writeConfig(const QString &text)
+    {
+        QDir().mkpath(m_dir.filePath("config/QuillTray"));
+        testfiles::write(cfg(), expand(text).toUtf8());
+    }
+
+private slots:
+    void init();
+    void firstStart();
+    void notificationsOff();
+    void autoForms();
+    void startUpListAndArgument();
+    void errorStopsStartUp();
+    void hourlyRunsWhenTheHourChanges();
+    void sameHourAfterRestart();
+    void hourlyErrorKeepsLastHour();
+    void shutDown();
+    void shutDownErrorStillSaves();
+};
+
+void TestTrayLifecycle::init()
+{
+    QDir(m_dir.filePath("config")).removeRecursively();
+    testfiles::write(m_dir.filePath("prog.exe"), "MZ");
+}
+
+void TestTrayLifecycle::firstStart()
+{
+    FakePlatform platform;
+    platform.userFolders.insert(QStringLiteral("appdata"), m_dir.filePath("config"));
+    FixedClock clock;
+    RecordingShell shell(platform.calls);
+    TrayLifecycle tray(platform, clock, shell);
+    tray.StartUp(QString(), {});
+    QCOMPARE(tray.ConfigFilePath, cfg());
+    QVERIFY(QDir(m_dir.filePath("config/QuillTray")).exists());
+    QCOMPARE(platform.calls,
+             (QStringList{"tooltip\tRight Click to show menu.\nLeft Click for launcher.\nMiddle Click for configuration "
+                          "and options.",
+                          "balloon\tquillTray\tRun (0) Start-Up Launches!",
+                          "balloon\tquillTray\tOpened Start-Up Launcher Forms!", "menu", "config-dialog"}));
+    QCOMPARE(tray.LastHour, -1);
+    QCOMPARE(tray.LaunchOnSingle, false);
+    platform.calls.clear();
+    tray.HourlyTick(); // at 9 o'clock
+    QCOMPARE(platform.calls, QStringList{"balloon\tquillTray\tHourly Run (0) Launches!"});
+    QCOMPARE(testfiles::read(cfg()), QByteArray("[LauncherOptions]\r\nLastHour=9\r\n\r\n"));
+}
+
+void TestTrayLifecycle::notificationsOff()
+{
+    writeConfig("[Options]\nQTNotifications=0\nLaunchOnSingle=1\n[QTStartUp]\nCount=1\n1=$T/prog.exe|-x|P\n");
+    FakePlatform platform;
+    FixedClock clock;
+    RecordingShell shell(platform.calls);
+    TrayLifecycle tray(platform, clock, shell);
+    tray.StartUp(cfg(), {});
+    QVERIFY(platform.calls.filter(QStringLiteral("balloon")).isEmpty());
+    QVERIFY(platform.calls.contains(expand("run-program\t$T/prog.exe\t-x")));
+    QVERIFY(tray.LaunchOnSingle);
+}
+
+void TestTrayLifecycle::autoForms()
+{
+    writeConfig("[QTForms]\nCount=3\n1=Bar\n2=Broken\n3=Tools\n[QTAutoForms]\nCount=5\n1=bar\n2=Broken\n3=Unknown\n"
+                "4=Tools\n5= \n[Form_bar]\nTop=40\nLeft=50\n");
+    FakePlatform platform;
+    FixedClock clock;
+    RecordingShell shell(platform.calls);
+    TrayLifecycle tray(platform, clock, shell);
+    tray.StartUp(cfg(), {});
+    QCOMPARE(platform.calls.filter(QStringLiteral("auto-form")),
+             (QStringList{"auto-form\tbar\t40\t50", "auto-form\tBroken\t0\t0", "auto-form\tTools\t0\t0"}));
+    QVERIFY(platform.calls.contains(QStringLiteral("balloon\tquillTray\tOpened Start-Up Launcher Forms!")));
+}
+
+void TestTrayLifecycle::startUpListAndArgument()
+{
+    writeConfig("[Options]\nEnableStartUp=1\nEnableAutoForms=0\n[QTStartUp]\nCount=2\n1=$T/prog.exe|-a|P\n2=-\n");
+    FakePlatform platform;
+    FixedClock clock;
+    RecordingShell shell(platform.calls);
+    TrayLifecycle tray(platform, clock, shell);
+    tray.StartUp(cfg(), {QStringLiteral("/s/first.qtx"), QStringLiteral("/s/second.qtx")});
+    QCOMPARE(platform.calls.mid(1), (QStringList{expand("chdir\t$T/"), expand("run-program\t$T/prog.exe\t-a"),
+                                                 "balloon\tquillTray\tRun (2) Start-Up Launches!", "menu",
+                                                 "run-script\t/s/first.qtx", "config-dialog"}));
+}
+
+void TestTrayLifecycle::errorStopsStartUp()
+{
+    writeConfig("[QTStartUp]\nCount=2\n1=$T/prog.exe|-a|P\n2=$T/prog.exe|-b|P\n[LauncherOptions]\nLastHour=3\n");
+    FakePlatform platform;
+    platform.startError = 8;
+    FixedClock clock;
+    RecordingShell shell(platform.calls);
+    TrayLifecycle tray(platform, clock, shell);
+    QVERIFY_THROWS_EXCEPTION(AppError, tray.StartUp(cfg(), {QStringLiteral("/s/a.qtx")}));
+    QCOMPARE(platform.calls.filter(QStringLiteral("run-program")).size(), 1);
+    QVERIFY(!platform.calls.contains(QStringLiteral("menu")));
+    QCOMPARE(tray.LastHour, -1); // not read: the sequence stopped before
+}
+
+void TestTrayLifecycle::hourlyRunsWhenTheHourChanges()
+{
+    writeConfig("[LauncherHourly]\nCount=1\n1=$T/prog.exe|-h|H\n[LauncherOptions]\nLastHour=8\n");
+    FakePlatform platform;
+    FixedClock clock;
+    RecordingShell shell(platform.calls);
+    TrayLifecycle tray(platform, clock, shell);
+    tray.StartUp(cfg(), {});
+    platform.calls.clear();
+    tray.HourlyTick();
+    QCOMPARE(platform.calls, (QStringList{expand("chdir\t$T/"), expand("run-program\t$T/prog.exe\t-h"),
+                                          "balloon\tquillTray\tHourly Run (1) Launches!"}));
+    platform.calls.clear();
+    clock.moment = clock.moment.addSecs(600); // still nine o'clock
+    tray.HourlyTick();
+    QVERIFY(platform.calls.isEmpty());
+    clock.moment = clock.moment.addDays(1).addSecs(3600); // another day, ten o'clock
+    tray.HourlyTick();
+    QCOMPARE(platform.calls.size(), 3);
+    QCOMPARE(TIniStore(cfg()).ReadInteger(u"LauncherOptions", u"LastHour", -1), 10);
+}
+
+void TestTrayLifecycle::sameHourAfterRestart()
+{
+    writeConfig("[LauncherHourly]\nCount=1\n1=$T/prog.exe|-h|H\n[LauncherOptions]\nLastHour=9\n");
+    FakePlatform platform;
+    FixedClock clock;
+    RecordingShell shell(platform.calls);
+    TrayLifecycle tray(platform, clock, shell);
+    tray.StartUp(cfg(), {});
+    platform.calls.clear();
+    tray.HourlyTick();
+    QVERIFY(platform.calls.isEmpty());
+}
+
+void TestTrayLifecycle::hourlyErrorKeepsLastHour()
+{
+    writeConfig("[LauncherHourly]\nCount=1\n1=$T/prog.exe|-h|H\n");
+    FakePlatform platform;
+    FixedClock clock;
+    RecordingShell shell(platform.calls);
+    TrayLifecycle tray(platform, clock, shell);
+    tray.StartUp(cfg(), {});
+    platform.startError = 2;
+    QVERIFY_THROWS_EXCEPTION(AppError, tray.HourlyTick());
+    QCOMPARE(TIniStore(cfg()).ReadInteger(u"LauncherOptions", u"LastHour", -1), 9);
+    platform.calls.clear();
+    tray.HourlyTick(); // not retried within the hour
+    QVERIFY(platform.calls.isEmpty());
+}
+
+void TestTrayLifecycle::shutDown()
+{
+    writeConfig("[QTShutDown]\nCount=1\n1=$T/prog.exe|-s|S\n");
+    FakePlatform platform;
+    FixedClock clock;
+    RecordingShell shell(platform.calls);
+    TrayLifecycle tray(platform, clock, shell);
+    tray.StartUp(cfg(), {});
+    tray.LaunchOnSingle = true;
+    tray.LastHour = 7;
+    platform.calls.clear();
+    tray.ShutDown();
+    QCOMPARE(platform.calls, (QStringList{expand("chdir\t$T/"), expand("run-program\t$T/prog.exe\t-s"),
+                                          "balloon\tquillTray\tRun (1) Shut-Down Launches!"}));
+    TIniStore store(cfg());
+    QCOMPARE(store.ReadBool(u"Options", u"LaunchOnSingle", false), true);
+    QCOMPARE(store.ReadInteger(u"LauncherOptions", u"LastHour", -1), 7);
+}
+
+void TestTrayLifecycle::shutDownErrorStillSaves()
+{
+    writeConfig("[QTShutDown]\nCount=1\n1=$T/prog.exe|-s|S\n[Options]\nEnableShutdown=1\n");
+    FakePlatform platform;
+    FixedClock clock;
+    RecordingShell shell(platform.calls);
+    TrayLifecycle tray(platform, clock, shell);
+    tray.StartUp(cfg(), {});
+    tray.LastHour = 5;
+    platform.startError = 2;
+    QVERIFY_THROWS_EXCEPTION(AppError, tray.ShutDown());
+    QCOMPARE(TIniStore(cfg()).ReadInteger(u"LauncherOptions", u"LastHour", -1), 5);
+}
+
+QTEST_GUILESS_MAIN(TestTrayLifecycle)
+#include "tst_traylifecycle.moc"

@@ -1,0 +1,135 @@
+#include "core/app/traymenu.h"
+#include "core/config/inistore.h"
+#include "platform/fake/fakeplatform.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestTrayMenu : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    FakePlatform m_platform;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString expand(QString text) const { return text.replace(QLatin1String("$T"), m_dir.path()); }
+
+    std::vector<MenuEntry> build(const QString &config)
+    {
+        testfiles::write(path("QuillTray.cfg"), expand(config).toUtf8());
+        TIniStore store(path("QuillTray.cfg"));
+        std::vector<MenuEntry> menu;
+        BuildTrayMenu(m_platform, store, menu);
+        return menu;
+    }
+
+    // A compact picture of a menu level: captions, "-" for dividers, "!" for disabled.
+    static QStringList shape(const std::vector<MenuEntry> &entries)
+    {
+        QStringList out;
+        for (const MenuEntry &e : entries)
+            out << (e.kind == MenuEntry::Kind::Divider ? QStringLiteral("-") : e.caption + (e.enabled ? "" : "!"));
+        return out;
+    }
+
+    QString scanFolder() const { return path("config/Quill/QuillTrayAuto/"); }
+
+private slots:
+    void init();
+    void unconfiguredMenu();
+    void categoriesAndDividers();
+    void categoryItems();
+    void launcherForms();
+    void scanFolderEntries();
+    void json();
+};
+
+void TestTrayMenu::init()
+{
+    m_platform.userFolders.insert(QStringLiteral("appdata"), path("config"));
+    QDir(path("config")).removeRecursively();
+}
+
+void TestTrayMenu::unconfiguredMenu()
+{
+    const auto menu = build(QString());
+    QCOMPARE(shape(menu), (QStringList{"Scanned", "-", "-", "Launcher &Forms!", "-", "&Rebuild Menu", "-",
+                                       "Help &Contents", "&About quillTray", "-", "&Configuration", "-", "&Exit"}));
+    QCOMPARE(menu[0].image, 73);
+    QCOMPARE(shape(menu[0].items), QStringList{"Open Scan Dir..."});
+    QCOMPARE(menu[0].items[0].hint, scanFolder() + "|||||||");
+    QVERIFY(QDir(scanFolder()).exists());
+    QCOMPARE(menu.back().image, 6);
+}
+
+void TestTrayMenu::categoriesAndDividers()
+{
+    const auto menu = build("[Cats]\nCount=5\n1=Tools\n2=-\n3=-\n4=Missing\n5=Empty\n[CatTools]\nCount=1\n1=-\n"
+                            "[CatEmpty]\nCount=0\n");
+    QCOMPARE(shape(menu).mid(2, 5), (QStringList{"Tools", "-", "-", "Missing!", "Empty!"}));
+    QCOMPARE(menu[2].image, 0);
+    QCOMPARE(shape(menu[2].items), QStringList{"-"}); // a divider alone still enables it
+}
+
+void TestTrayMenu::categoryItems()
+{
+    testfiles::write(path("real.txt"), "x");
+    QDir(m_dir.path()).mkpath(QStringLiteral("afolder"));
+    const auto menu = build("[Cats]\nCount=1\n1=Tools\n[CatTools]\nCount=9\n"
+                            "1=-|x|y|z\n"
+                            "2=/opt/app.exe|-v|App||||||||\n"
+                            "3=$T/real.txt|| \t|||||||\n"
+                            "4=/opt/app.exe|-v\n"
+                            "5=$T/missing.txt\n"
+                            "6=$T/afolder\n"
+                            "7=$T/real.txt\n"
+                            "8=\n"
+                            "9=https://example.org|||||||\n");
+    const MenuEntry &tools = menu[2];
+    QCOMPARE(shape(tools.items), (QStringList{"-", "App", "real", "real", "example"}));
+    QCOMPARE(tools.items[1].hint, QStringLiteral("/opt/app.exe|-v|App||||||||"));
+    QCOMPARE(tools.items[1].image, 55);
+    QCOMPARE(tools.items[3].hint, path("real.txt"));
+    QCOMPARE(tools.items[4].image, 38);
+    QCOMPARE(int(tools.items[1].action), int(MenuEntry::Action::Launch));
+}
+
+void TestTrayMenu::launcherForms()
+{
+    const auto menu = build("[QTForms]\nCount=2\n1=Bar\n2=Tools Bar\n");
+    const MenuEntry &forms = menu[3];
+    QCOMPARE(shape(forms.items), (QStringList{"Bar", "Tools Bar"}));
+    QCOMPARE(forms.items[1].hint, QStringLiteral("Tools Bar"));
+    QCOMPARE(forms.items[1].image, 3);
+    QCOMPARE(int(forms.items[1].action), int(MenuEntry::Action::OpenForm));
+}
+
+void TestTrayMenu::scanFolderEntries()
+{
+    QDir().mkpath(scanFolder() + "sub");
+    testfiles::write(scanFolder() + "dropped.txt", "x");
+    testfiles::write(scanFolder() + ".hidden", "x");
+    const MenuEntry scanned = BuildScanSubmenu(m_platform);
+    QCOMPARE(shape(scanned.items), (QStringList{"dropped", "-", "Open Scan Dir..."}));
+    QCOMPARE(scanned.items[0].hint, scanFolder() + "dropped.txt|||||||||");
+    QCOMPARE(scanned.items[0].image, 43);
+}
+
+void TestTrayMenu::json()
+{
+    const auto menu = build("[QTForms]\nCount=1\n1=Bar\n");
+    const QJsonArray array = QJsonDocument::fromJson(MenuToJson(menu)).array();
+    QCOMPARE(array.size(), 13);
+    QCOMPARE(array[1].toObject(), (QJsonObject{{"divider", true}}));
+    const QJsonObject forms = array[3].toObject();
+    QCOMPARE(forms.value("caption").toString(), QStringLiteral("Launcher &Forms"));
+    QCOMPARE(forms.value("items").toArray()[0].toObject(),
+             (QJsonObject{{"caption", "Bar"}, {"image", 3}, {"enabled", true}, {"hint", "Bar"}}));
+}
+
+QTEST_GUILESS_MAIN(TestTrayMenu)
+#include "tst_traymenu.moc"
