@@ -100,7 +100,16 @@ void TfrmMain::fillMenu(QMenu *menu, const std::vector<MenuEntry> &entries)
         if (entry.kind == MenuEntry::Kind::Submenu) {
             QMenu *sub = menu->addMenu(ilMenu_22px.icon(entry.image), entry.caption);
             sub->setEnabled(entry.enabled);
-            fillMenu(sub, entry.items);
+            // Filled when first opened: a menu of thousands of entries costs
+            // only what the user looks at. The model outlives the QMenu: a
+            // rebuild clears both.
+            const std::vector<MenuEntry> *items = &entry.items;
+            connect(sub, &QMenu::aboutToShow, this, [this, sub, items] {
+                if (sub->property("filled").toBool())
+                    return;
+                sub->setProperty("filled", true);
+                fillMenu(sub, *items);
+            });
             continue;
         }
         QAction *action = menu->addAction(ilMenu_22px.icon(entry.image), entry.caption);
@@ -148,6 +157,7 @@ void TfrmMain::fillScanSubmenu()
     QMenu *scanned = top.first()->menu();
     scanned->setTitle(QStringLiteral("Scanned"));
     scanned->clear();
+    scanned->setProperty("filled", true);
     guarded([&] {
         m_menu.front() = BuildScanSubmenu(m_platform);
         fillMenu(scanned, m_menu.front().items);

@@ -1,0 +1,258 @@
+// The tray with a large configuration: 200 categories of 50 items (existing
+// files, missing files, links) and a scan folder of 2,000 files. Times
+// `--print-menu`, the start-up until the icon is in the tray and the menu's
+// refresh when it opens (popTrayPopup), beside a bare Qt program that shows
+// one tray icon, the floor for any Qt tray program.
+//
+//   bench_tray run [DIR]
+//   bench_tray bare                (the bare tray program)
+//   bench_tray popup CONFIGHOME    (times popTrayPopup, offscreen)
+#include "gui/app/frmmain.h"
+#include "platform/platform.h"
+#include "support/benchsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+}
+
+// A configuration of `categories` × 50 entries under configHome.
+void generate(const QString &configHome, int categories, int scanFiles)
+{
+    const QString files = configHome + QStringLiteral("/files");
+    QByteArray cfg = "[Cats]\r\nCount=" + QByteArray::number(categories) + "\r\n";
+    for (int c = 0; c < categories; ++c)
+        cfg += QByteArray::number(c + 1) + "=Category " + QByteArray::number(c) + "\r\n";
+    for (int c = 0; c < categories; ++c) {
+        cfg += "[CatCategory " + QByteArray::number(c) + "]\r\nCount=50\r\n";
+        for (int i = 0; i < 50; ++i) {
+            QByteArray line;
+            const QByteArray n = QByteArray::number(c * 50 + i);
+            switch (i % 5) {
+            case 0: { // an existing file, captioned from its name
+                const QString file = files + QStringLiteral("/doc%1.txt").arg(c * 50 + i);
+                write(file, "x");
+                line = file.toUtf8() + "||||||||||";
+                break;
+            }
+            case 1:
+                line = "/opt/missing/tool" + n + ".exe|--x|Tool " + n + "|||||||";
+                break;
+            case 2:
+                line = "https://example.org/page" + n + "|||||||||";
+                break;
+            case 3:
+                line = "-";
+                break;
+            default:
+                line = "/usr/bin/env|VAR=" + n + "|Env " + n + "|||||||";
+            }
+            cfg += QByteArray::number(i + 1) + "=" + line + "\r\n";
+        }
+    }
+    cfg += "[Options]\r\nQTNotifications=0\r\n[LauncherOptions]\r\nLastHour=" +
+           QByteArray::number(QTime::currentTime().hour()) + "\r\n";
+    write(configHome + QStringLiteral("/QuillTray/QuillTray.cfg"), cfg);
+    for (int i = 0; i < scanFiles; ++i)
+        write(configHome + QStringLiteral("/Quill/QuillTrayAuto/dropped%1.txt").arg(i), "x");
+}
+
+double printMenu(const QString &configHome)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 5; ++i) {
+        const double t0 = bench::nowMs();
+        QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(QUILLTRAY_BIN), {"--print-menu"});
+        p.waitForFinished(60000);
+        times.push_back(bench::nowMs() - t0);
+    }
+    return bench::median(times);
+}
+
+// A virtual display with a tray host, for the start-up measurements.
+struct Session {
+    QString dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    std::vector<qint64> pids;
+
+    bool start()
+    {
+        QProcess xvfb;
+        const QString displayFile = dir + QStringLiteral("/display");
+        xvfb.setProgram(QStringLiteral("/bin/sh"));
+        xvfb.setArguments({"-c", QStringLiteral("exec Xvfb -displayfd 3 -nolisten tcp 3>\"$0\""), displayFile});
+        qint64 pid = 0;
+        if (!xvfb.startDetached(&pid))
+            return false;
+        pids.push_back(pid);
+        for (int i = 0; i < 100 && QFileInfo(displayFile).size() == 0; ++i)
+            QThread::msleep(50);
+        QFile f(displayFile);
+        f.open(QIODevice::ReadOnly);
+        env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromUtf8(f.readAll().trimmed()));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir);
+        QProcess tray;
+        tray.setProcessEnvironment(env);
+        tray.setProgram(QStringLiteral("trayer"));
+        tray.setArguments({"--edge", "bottom", "--align", "right", "--widthtype", "request", "--height", "24"});
+        tray.setStandardOutputFile(QProcess::nullDevice());
+        tray.setStandardErrorFile(QProcess::nullDevice());
+        if (!tray.startDetached(&pid))
+            return false;
+        pids.push_back(pid);
+        QThread::msleep(500);
+        return true;
+    }
+    ~Session()
+    {
+        for (qint64 pid : pids)
+            kill(pid_t(pid), SIGTERM);
+    }
+
+    bool iconShown(const QString &classname) const
+    {
+        QProcess search;
+        search.setProcessEnvironment(env);
+        search.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--classname", classname});
+        search.waitForFinished();
+        return !search.readAllStandardOutput().trimmed().isEmpty();
+    }
+
+    // Starts a program, waits for its icon; returns the time and its memory then.
+    std::pair<double, long> startUntilIcon(const QString &program, const QStringList &args, const QString &classname,
+                                            const QString &configHome)
+    {
+        QProcessEnvironment e = env;
+        e.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        QProcess p;
+        p.setProcessEnvironment(e);
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.setStandardErrorFile(QProcess::nullDevice());
+        const double t0 = bench::nowMs();
+        p.start(program, args);
+        p.waitForStarted();
+        while (!iconShown(classname) && bench::nowMs() - t0 < 30000)
+            QThread::msleep(5);
+        const double elapsed = bench::nowMs() - t0;
+        QThread::msleep(1000); // idle
+        QFile status(QStringLiteral("/proc/%1/status").arg(p.processId()));
+        status.open(QIODevice::ReadOnly);
+        long rss = 0;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:"))
+                rss = line.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+        p.terminate();
+        p.waitForFinished(5000);
+        if (p.state() != QProcess::NotRunning)
+            p.kill();
+        p.waitForFinished();
+        return {elapsed, rss};
+    }
+};
+
+int runAll(const QString &dirArg)
+{
+    QTemporaryDir temp;
+    const QString dir = dirArg.isEmpty() ? temp.path() : dirArg;
+    printf("Tray benchmark: 200 categories x 50 entries, 2,000-file scan folder\n");
+    printf("--print-menu (median of 5):\n");
+    for (int categories : {50, 100, 200}) {
+        const QString home = dir + QStringLiteral("/c%1").arg(categories);
+        generate(home, categories, 2000);
+        printf("  %5d entries: %7.1f ms\n", categories * 50, printMenu(home));
+    }
+    const QString home = dir + QStringLiteral("/c200");
+    const QString self = QCoreApplication::applicationFilePath();
+
+    Session session{dir};
+    if (!session.start()) {
+        printf("no virtual display: start-up not measured\n");
+        return 0;
+    }
+    std::vector<double> ours, bare;
+    long oursRss = 0, bareRss = 0;
+    for (int i = 0; i < 5; ++i) {
+        const auto o = session.startUntilIcon(QStringLiteral(QUILLTRAY_BIN), {}, QStringLiteral("quilltray"), home);
+        ours.push_back(o.first);
+        oursRss = std::max(oursRss, o.second);
+        const auto b = session.startUntilIcon(self, {"bare"}, QStringLiteral("bench_tray"), home);
+        bare.push_back(b.first);
+        bareRss = std::max(bareRss, b.second);
+    }
+    printf("start-up until the icon is shown (median of 5): quillTray %.0f ms, bare Qt tray %.0f ms, ratio %.2fx\n",
+           bench::median(ours), bench::median(bare), bench::median(ours) / bench::median(bare));
+    printf("idle memory: quillTray %.1f MiB, bare Qt tray %.1f MiB, ratio %.2fx\n", oursRss / 1024.0, bareRss / 1024.0,
+           double(oursRss) / double(bareRss));
+
+    QProcess popup;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir);
+    popup.setProcessEnvironment(env);
+    popup.start(self, {"popup", home});
+    popup.waitForFinished(120000);
+    printf("%s", popup.readAllStandardOutput().constData());
+    return 0;
+}
+
+int timePopup(const QString &configHome)
+{
+    qputenv("XDG_CONFIG_HOME", configHome.toUtf8());
+    auto platform = createPlatform();
+    TfrmMain frm(*platform, QApplication::arguments());
+    frm.FormCreate(QString(), {});
+    std::vector<double> times;
+    for (int i = 0; i < 7; ++i) {
+        const double t0 = bench::nowMs();
+        frm.popTrayPopup();
+        times.push_back(bench::nowMs() - t0);
+    }
+    printf("popTrayPopup with 2,000 scanned files (median of 7): %.1f ms\n", bench::median(times));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.value(0) == u"bare") {
+        QApplication app(argc, argv);
+        QSystemTrayIcon icon(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
+        icon.show();
+        return QApplication::exec();
+    }
+    if (args.value(0) == u"popup") {
+        QApplication app(argc, argv);
+        return timePopup(args.value(1));
+    }
+    QCoreApplication app(argc, argv);
+    return runAll(args.value(1));
+}
