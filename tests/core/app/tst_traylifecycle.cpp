@@ -33,6 +33,14 @@ private:
     QStringList &m_calls;
 };
 
+// The tray's sequences on a fake platform at a fixed moment (9:05).
+struct Tray {
+    FakePlatform platform;
+    FixedClock clock;
+    RecordingShell shell{platform.calls};
+    TrayLifecycle lifecycle{platform, clock, shell};
+};
+
 } // namespace
 
 class TestTrayLifecycle : public QObject {
@@ -69,11 +77,9 @@ void TestTrayLifecycle::init()
 
 void TestTrayLifecycle::firstStart()
 {
-    FakePlatform platform;
+    Tray t;
+    auto &[platform, clock, shell, tray] = t;
     platform.userFolders.insert(QStringLiteral("appdata"), m_dir.filePath("config"));
-    FixedClock clock;
-    RecordingShell shell(platform.calls);
-    TrayLifecycle tray(platform, clock, shell);
     tray.StartUp(QString(), {});
     QCOMPARE(tray.ConfigFilePath, cfg());
     QVERIFY(QDir(m_dir.filePath("config/QuillTray")).exists());
@@ -93,10 +99,8 @@ void TestTrayLifecycle::firstStart()
 void TestTrayLifecycle::notificationsOff()
 {
     writeConfig("[Options]\nQTNotifications=0\nLaunchOnSingle=1\n[QTStartUp]\nCount=1\n1=$T/prog.exe|-x|P\n");
-    FakePlatform platform;
-    FixedClock clock;
-    RecordingShell shell(platform.calls);
-    TrayLifecycle tray(platform, clock, shell);
+    Tray t;
+    auto &[platform, clock, shell, tray] = t;
     tray.StartUp(cfg(), {});
     QVERIFY(platform.calls.filter(QStringLiteral("balloon")).isEmpty());
     QVERIFY(platform.calls.contains(expand("run-program\t$T/prog.exe\t-x")));
@@ -107,10 +111,8 @@ void TestTrayLifecycle::autoForms()
 {
     writeConfig("[QTForms]\nCount=3\n1=Bar\n2=Broken\n3=Tools\n[QTAutoForms]\nCount=5\n1=bar\n2=Broken\n3=Unknown\n"
                 "4=Tools\n5= \n[Form_bar]\nTop=40\nLeft=50\n");
-    FakePlatform platform;
-    FixedClock clock;
-    RecordingShell shell(platform.calls);
-    TrayLifecycle tray(platform, clock, shell);
+    Tray t;
+    auto &[platform, clock, shell, tray] = t;
     tray.StartUp(cfg(), {});
     QCOMPARE(platform.calls.filter(QStringLiteral("auto-form")),
              (QStringList{"auto-form\tbar\t40\t50", "auto-form\tBroken\t0\t0", "auto-form\tTools\t0\t0"}));
@@ -120,10 +122,8 @@ void TestTrayLifecycle::autoForms()
 void TestTrayLifecycle::startUpListAndArgument()
 {
     writeConfig("[Options]\nEnableStartUp=1\nEnableAutoForms=0\n[QTStartUp]\nCount=2\n1=$T/prog.exe|-a|P\n2=-\n");
-    FakePlatform platform;
-    FixedClock clock;
-    RecordingShell shell(platform.calls);
-    TrayLifecycle tray(platform, clock, shell);
+    Tray t;
+    auto &[platform, clock, shell, tray] = t;
     tray.StartUp(cfg(), {QStringLiteral("/s/first.qtx"), QStringLiteral("/s/second.qtx")});
     QCOMPARE(platform.calls.mid(1), (QStringList{expand("chdir\t$T/"), expand("run-program\t$T/prog.exe\t-a"),
                                                  "balloon\tquillTray\tRun (2) Start-Up Launches!", "menu",
@@ -133,11 +133,9 @@ void TestTrayLifecycle::startUpListAndArgument()
 void TestTrayLifecycle::errorStopsStartUp()
 {
     writeConfig("[QTStartUp]\nCount=2\n1=$T/prog.exe|-a|P\n2=$T/prog.exe|-b|P\n[LauncherOptions]\nLastHour=3\n");
-    FakePlatform platform;
+    Tray t;
+    auto &[platform, clock, shell, tray] = t;
     platform.startError = 8;
-    FixedClock clock;
-    RecordingShell shell(platform.calls);
-    TrayLifecycle tray(platform, clock, shell);
     QVERIFY_THROWS_EXCEPTION(AppError, tray.StartUp(cfg(), {QStringLiteral("/s/a.qtx")}));
     QCOMPARE(platform.calls.filter(QStringLiteral("run-program")).size(), 1);
     QVERIFY(!platform.calls.contains(QStringLiteral("menu")));
@@ -147,10 +145,8 @@ void TestTrayLifecycle::errorStopsStartUp()
 void TestTrayLifecycle::hourlyRunsWhenTheHourChanges()
 {
     writeConfig("[LauncherHourly]\nCount=1\n1=$T/prog.exe|-h|H\n[LauncherOptions]\nLastHour=8\n");
-    FakePlatform platform;
-    FixedClock clock;
-    RecordingShell shell(platform.calls);
-    TrayLifecycle tray(platform, clock, shell);
+    Tray t;
+    auto &[platform, clock, shell, tray] = t;
     tray.StartUp(cfg(), {});
     platform.calls.clear();
     tray.HourlyTick();
@@ -169,10 +165,8 @@ void TestTrayLifecycle::hourlyRunsWhenTheHourChanges()
 void TestTrayLifecycle::sameHourAfterRestart()
 {
     writeConfig("[LauncherHourly]\nCount=1\n1=$T/prog.exe|-h|H\n[LauncherOptions]\nLastHour=9\n");
-    FakePlatform platform;
-    FixedClock clock;
-    RecordingShell shell(platform.calls);
-    TrayLifecycle tray(platform, clock, shell);
+    Tray t;
+    auto &[platform, clock, shell, tray] = t;
     tray.StartUp(cfg(), {});
     platform.calls.clear();
     tray.HourlyTick();
@@ -182,10 +176,8 @@ void TestTrayLifecycle::sameHourAfterRestart()
 void TestTrayLifecycle::hourlyErrorKeepsLastHour()
 {
     writeConfig("[LauncherHourly]\nCount=1\n1=$T/prog.exe|-h|H\n");
-    FakePlatform platform;
-    FixedClock clock;
-    RecordingShell shell(platform.calls);
-    TrayLifecycle tray(platform, clock, shell);
+    Tray t;
+    auto &[platform, clock, shell, tray] = t;
     tray.StartUp(cfg(), {});
     platform.startError = 2;
     QVERIFY_THROWS_EXCEPTION(AppError, tray.HourlyTick());
@@ -198,10 +190,8 @@ void TestTrayLifecycle::hourlyErrorKeepsLastHour()
 void TestTrayLifecycle::shutDown()
 {
     writeConfig("[QTShutDown]\nCount=1\n1=$T/prog.exe|-s|S\n");
-    FakePlatform platform;
-    FixedClock clock;
-    RecordingShell shell(platform.calls);
-    TrayLifecycle tray(platform, clock, shell);
+    Tray t;
+    auto &[platform, clock, shell, tray] = t;
     tray.StartUp(cfg(), {});
     tray.LaunchOnSingle = true;
     tray.LastHour = 7;
@@ -217,10 +207,8 @@ void TestTrayLifecycle::shutDown()
 void TestTrayLifecycle::shutDownErrorStillSaves()
 {
     writeConfig("[QTShutDown]\nCount=1\n1=$T/prog.exe|-s|S\n[Options]\nEnableShutdown=1\n");
-    FakePlatform platform;
-    FixedClock clock;
-    RecordingShell shell(platform.calls);
-    TrayLifecycle tray(platform, clock, shell);
+    Tray t;
+    auto &[platform, clock, shell, tray] = t;
     tray.StartUp(cfg(), {});
     tray.LastHour = 5;
     platform.startError = 2;

@@ -1,8 +1,6 @@
 #include "core/common/apperror.h"
 #include "core/script/commands/directorytrees.h"
-#include "platform/linux/linuxplatform.h"
-#include "support/testfiles.h"
-#include "support/testscripthost.h"
+#include "support/commandrunner.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,23 +11,10 @@
 class TestDirectoryCommands : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    LinuxPlatform m_platform;
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-    QString expand(QString text) const { return text.replace(QLatin1String("$T"), m_dir.path()); }
-
-    QStringList run(const QString &lines)
-    {
-        TestScriptHost host(m_platform);
-        testfiles::write(path("s.qtx"), expand(lines).toUtf8());
-        host.run(path("s.qtx"));
-        QStringList own;
-        for (const QString &entry : host.entries) {
-            if (!entry.startsWith(QLatin1String("Line: [")))
-                own << entry;
-        }
-        return own;
-    }
+    CommandRunner m_runner;
+    QString path(const QString &name) const { return m_runner.path(name); }
+    QString expand(const QString &text) const { return m_runner.expand(text); }
+    QStringList run(const QString &lines) { return m_runner.run(lines); }
 
     void file(const QString &name, const QByteArray &content, int ageDays = 0)
     {
@@ -72,8 +57,8 @@ private slots:
 
 void TestDirectoryCommands::init()
 {
-    QDir(m_dir.path()).removeRecursively();
-    QDir().mkpath(m_dir.path());
+    QDir(m_runner.root()).removeRecursively();
+    QDir().mkpath(m_runner.root());
 }
 
 void TestDirectoryCommands::copyReplacesWhateverTheDate()
@@ -119,7 +104,7 @@ void TestDirectoryCommands::destinationInsideSourceIsRefused()
 void TestDirectoryCommands::emptyDestinationEndsTheRun()
 {
     file("a/x.txt", "x");
-    TestScriptHost host(m_platform);
+    TestScriptHost host(m_runner.platform());
     testfiles::write(path("s.qtx"), expand("@DIRECTORY.MASTER($T/a, #NULL#)\n@DEBUG(never)\n").toUtf8());
     QVERIFY_THROWS_EXCEPTION(AppError, host.run(path("s.qtx")));
     QVERIFY(host.entries.filter(QStringLiteral("never")).isEmpty());

@@ -1,7 +1,5 @@
 #include "core/common/localdatetime.h"
-#include "platform/linux/linuxplatform.h"
-#include "support/testfiles.h"
-#include "support/testscripthost.h"
+#include "support/commandrunner.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,24 +10,10 @@
 class TestFileCommands : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    LinuxPlatform m_platform;
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-    QString expand(QString text) const { return text.replace(QLatin1String("$T"), m_dir.path()); }
-
-    // Runs script lines; returns the log lines the commands wrote themselves.
-    QStringList run(const QString &lines)
-    {
-        TestScriptHost host(m_platform);
-        testfiles::write(path("s.qtx"), expand(lines).toUtf8());
-        host.run(path("s.qtx"));
-        QStringList own;
-        for (const QString &entry : host.entries) {
-            if (!entry.startsWith(QLatin1String("Line: [")))
-                own << entry;
-        }
-        return own;
-    }
+    CommandRunner m_runner;
+    QString path(const QString &name) const { return m_runner.path(name); }
+    QString expand(const QString &text) const { return m_runner.expand(text); }
+    QStringList run(const QString &lines) { return m_runner.run(lines); }
 
     void setTime(const QString &file, const QDateTime &time)
     {
@@ -63,8 +47,8 @@ private slots:
 
 void TestFileCommands::init()
 {
-    QDir(m_dir.path()).removeRecursively();
-    QDir().mkpath(m_dir.path());
+    QDir(m_runner.root()).removeRecursively();
+    QDir().mkpath(m_runner.root());
 }
 
 void TestFileCommands::copy()
