@@ -17,12 +17,12 @@
 
 namespace {
 
-int runLaunchMode(const CommandLine &line, Platform &realPlatform, const QString &configFile)
+int runLaunchMode(const CommandLine &line, Platform &realPlatform, const QString &configFile, const char *programPath)
 {
     const auto report = [](const QString &action) { printLine(stdout, action); };
     DryRunPlatform dryPlatform(realPlatform, report);
     DryRunLaunchHost dryHost(report);
-    ConsoleLaunchHost consoleHost;
+    ConsoleLaunchHost consoleHost(realPlatform, QString::fromLocal8Bit(programPath));
     Platform &platform = line.dryRun ? static_cast<Platform &>(dryPlatform) : realPlatform;
     LaunchHost &host = line.dryRun ? static_cast<LaunchHost &>(dryHost) : consoleHost;
     if (line.mode == CommandLine::Mode::RunList)
@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
         return runSetCommand(configFile, line.arguments[0], line.arguments[1], line.arguments[2], stderr);
     case CommandLine::Mode::RunList:
     case CommandLine::Mode::Launch:
-        return runLaunchMode(line, *platform, configFile);
+        return runLaunchMode(line, *platform, configFile, argv[0]);
     case CommandLine::Mode::Run:
         return runScriptCommand(line.arguments, QString::fromLocal8Bit(argv[0]), *platform, stdout, stderr);
     case CommandLine::Mode::PrintMenu:

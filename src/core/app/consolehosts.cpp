@@ -1,10 +1,11 @@
 #include "core/app/consolehosts.h"
 
+#include "core/app/consolescripthost.h"
 #include "platform/platform.h"
 
-void ConsoleLaunchHost::runScript(const QString &)
+void ConsoleLaunchHost::runScript(const QString &file)
 {
-    // Scripts run in the tray program; the console runner is `--run`.
+    runScriptCommand({file}, m_programPath, m_platform, stdout, stderr);
 }
 
 void ConsoleLaunchHost::openLauncherForm(const QString &)

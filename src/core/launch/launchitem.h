@@ -14,7 +14,7 @@ struct LaunchItem {
     bool isDivider() const { return command == u"-"; }
 
     // The line as the configuration dialog writes it: the four fields and six
-    // more bars; a divider is "-|||-"-style ("-", empty parameters, "-").
+    // more bars. A divider has the command "-" and the caption "-".
     QString toLine() const;
     static LaunchItem divider();
 };

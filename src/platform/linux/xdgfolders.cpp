@@ -42,6 +42,8 @@ QString cacheHome()
     return envFolder("XDG_CACHE_HOME", ".cache");
 }
 
+namespace {
+
 // The text of user-dirs.dirs, read again only when the file changes.
 QByteArray userDirsText()
 {
@@ -67,6 +69,8 @@ QByteArray userDirsText()
     }
     return cache.text;
 }
+
+} // namespace
 
 QString userDir(QStringView xdgName)
 {
