@@ -90,6 +90,7 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("set without value") << QStringList{"--set", "Options", "K"};
     QTest::newRow("two modes") << QStringList{"--get", "a", "b", "--version"};
     QTest::newRow("extra argument") << QStringList{"--get", "a", "b", "c"};
+    QTest::newRow("a script before a mode") << QStringList{"a.qtx", "--get", "a", "b"};
     QTest::newRow("set with a line break") << QStringList{"--set", "Options", "K", "two\nlines"};
 }
 
