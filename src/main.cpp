@@ -17,7 +17,8 @@
 
 namespace {
 
-int runLaunchMode(const CommandLine &line, Platform &realPlatform, const QString &configFile, const char *programPath)
+int runLaunchMode(const CommandLine &line, Platform &realPlatform, const QString &configFile,
+                  const char *programPath)
 {
     const auto report = [](const QString &action) { printLine(stdout, action); };
     DryRunPlatform dryPlatform(realPlatform, report);
@@ -65,8 +66,8 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::PrintMenu:
         return runPrintMenuCommand(configFile, *platform, stdout, stderr);
     case CommandLine::Mode::Autostart:
-        return runAutostartCommand(line.arguments[0] == u"on", QString::fromLocal8Bit(argv[0]), *platform, stdout,
-                                   stderr);
+        return runAutostartCommand(line.arguments[0] == u"on", QString::fromLocal8Bit(argv[0]), *platform,
+                                   stdout, stderr);
     case CommandLine::Mode::Tray:
         break;
     }

@@ -104,7 +104,8 @@ struct Session {
         QProcess xvfb;
         const QString displayFile = dir + QStringLiteral("/display");
         xvfb.setProgram(QStringLiteral("/bin/sh"));
-        xvfb.setArguments({"-c", QStringLiteral("exec Xvfb -displayfd 3 -nolisten tcp 3>\"$0\""), displayFile});
+        xvfb.setArguments(
+            {"-c", QStringLiteral("exec Xvfb -displayfd 3 -nolisten tcp 3>\"$0\""), displayFile});
         qint64 pid = 0;
         if (!xvfb.startDetached(&pid))
             return false;
@@ -118,7 +119,8 @@ struct Session {
         QProcess tray;
         tray.setProcessEnvironment(env);
         tray.setProgram(QStringLiteral("trayer"));
-        tray.setArguments({"--edge", "bottom", "--align", "right", "--widthtype", "request", "--height", "24"});
+        tray.setArguments(
+            {"--edge", "bottom", "--align", "right", "--widthtype", "request", "--height", "24"});
         tray.setStandardOutputFile(QProcess::nullDevice());
         tray.setStandardErrorFile(QProcess::nullDevice());
         if (!tray.startDetached(&pid))
@@ -143,8 +145,8 @@ struct Session {
     }
 
     // Starts a program, waits for its icon; returns the time and its memory then.
-    std::pair<double, long> startUntilIcon(const QString &program, const QStringList &args, const QString &classname,
-                                            const QString &configHome)
+    std::pair<double, long> startUntilIcon(const QString &program, const QStringList &args,
+                                           const QString &classname, const QString &configHome)
     {
         QProcessEnvironment e = env;
         e.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
@@ -197,17 +199,19 @@ int runAll(const QString &dirArg)
     std::vector<double> ours, bare;
     long oursRss = 0, bareRss = 0;
     for (int i = 0; i < 5; ++i) {
-        const auto o = session.startUntilIcon(QStringLiteral(QUILLTRAY_BIN), {}, QStringLiteral("quilltray"), home);
+        const auto o =
+            session.startUntilIcon(QStringLiteral(QUILLTRAY_BIN), {}, QStringLiteral("quilltray"), home);
         ours.push_back(o.first);
         oursRss = std::max(oursRss, o.second);
         const auto b = session.startUntilIcon(self, {"bare"}, QStringLiteral("bench_tray"), home);
         bare.push_back(b.first);
         bareRss = std::max(bareRss, b.second);
     }
-    printf("start-up until the icon is shown (median of 5): quillTray %.0f ms, bare Qt tray %.0f ms, ratio %.2fx\n",
+    printf("start-up until the icon is shown (median of 5): quillTray %.0f ms, bare Qt tray %.0f ms, ratio "
+           "%.2fx\n",
            bench::median(ours), bench::median(bare), bench::median(ours) / bench::median(bare));
-    printf("idle memory: quillTray %.1f MiB, bare Qt tray %.1f MiB, ratio %.2fx\n", oursRss / 1024.0, bareRss / 1024.0,
-           double(oursRss) / double(bareRss));
+    printf("idle memory: quillTray %.1f MiB, bare Qt tray %.1f MiB, ratio %.2fx\n", oursRss / 1024.0,
+           bareRss / 1024.0, double(oursRss) / double(bareRss));
 
     QProcess popup;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -73,7 +73,8 @@ struct Phases {
 };
 
 // Runs the work in a child (so each peer's memory is its own), several times.
-Phases measureWork(const QString &program, const QStringList &args, const QString &source, const QString &copy)
+Phases measureWork(const QString &program, const QStringList &args, const QString &source,
+                   const QString &copy)
 {
     std::vector<double> load, lookup, change, save;
     Phases p;
@@ -83,7 +84,8 @@ Phases measureWork(const QString &program, const QStringList &args, const QStrin
         QTemporaryDir outDir;
         const QString outFile = outDir.filePath(QStringLiteral("out"));
         const QString shell = QStringLiteral("exec \"$0\" \"$@\" > %1").arg(outFile);
-        const bench::ProcessRun r = bench::runProcess(QStringLiteral("/bin/sh"), QStringList{"-c", shell, program} + args);
+        const bench::ProcessRun r =
+            bench::runProcess(QStringLiteral("/bin/sh"), QStringList{"-c", shell, program} + args);
         QFile f(outFile);
         f.open(QIODevice::ReadOnly);
         const QList<QByteArray> fields = f.readAll().trimmed().split('\t');
@@ -146,28 +148,27 @@ int runAll(const QString &dirArg)
     const double rawMs = bench::median(raw);
     const bench::ProcessRun cat = bench::medianRun(7, QStringLiteral("cat"), {source});
 
-    printf("Configuration store benchmark: %d sections, %d lines, %.1f MiB\n", kSections, kSections * kLinesPerSection,
-           sizeMiB);
-    printf("Reading the file raw: %.1f ms (first read in a fresh process), %.1f ms for `cat` as a whole command\n\n", rawMs,
-           cat.milliseconds);
+    printf("Configuration store benchmark: %d sections, %d lines, %.1f MiB\n", kSections,
+           kSections * kLinesPerSection, sizeMiB);
+    printf("Reading the file raw: %.1f ms (first read in a fresh process), %.1f ms for `cat` as a whole "
+           "command\n\n",
+           rawMs, cat.milliseconds);
 
     const Peer peers[] = {
-        {"quillTray", self, {"work", "quilltray"}},
-        {"QSettings", self, {"work", "qsettings"}},
-        {"inih", self, {"work", "inih"}},
-        {"SimpleIni", self, {"work", "simpleini"}},
+        {"quillTray", self, {"work", "quilltray"}}, {"QSettings", self, {"work", "qsettings"}},
+        {"inih", self, {"work", "inih"}},           {"SimpleIni", self, {"work", "simpleini"}},
         {"configparser", python, {pyPeer, "work"}},
     };
     printf("Bulk work: load, 1,000 look-ups over the file, one change, save (median of 5, ms)\n");
-    printf("%-13s %9s %9s %9s %9s %9s %10s %8s\n", "peer", "load", "lookups", "change", "save", "total", "peak MiB",
-           "ratio");
+    printf("%-13s %9s %9s %9s %9s %9s %10s %8s\n", "peer", "load", "lookups", "change", "save", "total",
+           "peak MiB", "ratio");
     Phases ours;
     for (const Peer &peer : peers) {
         const Phases p = measureWork(peer.program, peer.prefix + QStringList{copy}, source, copy);
         if (&peer == &peers[0])
             ours = p;
-        printf("%-13s %9.1f %9.2f %9.3f %9.1f %9.1f %10.1f %7.1fx\n", peer.name, p.load, p.lookup, p.change, p.save,
-               p.total(), p.rssKiB / 1024.0, p.total() / ours.total());
+        printf("%-13s %9.1f %9.2f %9.3f %9.1f %9.1f %10.1f %7.1fx\n", peer.name, p.load, p.lookup, p.change,
+               p.save, p.total(), p.rssKiB / 1024.0, p.total() / ours.total());
     }
     printf("quillTray load / raw read: %.2fx (goal: within 3x)\n\n", ours.load / rawMs);
 
@@ -181,11 +182,16 @@ int runAll(const QString &dirArg)
     const QString bin = QStringLiteral(QUILLTRAY_BIN);
     const QStringList sk{"CatCategory 1000", "50"};
     const Command commands[] = {
-        {"quillTray", bin, QStringList{"--config", copy, "--get"} + sk, QStringList{"--config", copy, "--set"} + sk + QStringList{"new"}},
-        {"QSettings", self, QStringList{"get", "qsettings", copy} + sk, QStringList{"set", "qsettings", copy} + sk + QStringList{"new"}},
-        {"inih", self, QStringList{"get", "inih", copy} + sk, QStringList{"set", "inih", copy} + sk + QStringList{"new"}},
-        {"SimpleIni", self, QStringList{"get", "simpleini", copy} + sk, QStringList{"set", "simpleini", copy} + sk + QStringList{"new"}},
-        {"configparser", python, QStringList{pyPeer, "get", copy} + sk, QStringList{pyPeer, "set", copy} + sk + QStringList{"new"}},
+        {"quillTray", bin, QStringList{"--config", copy, "--get"} + sk,
+         QStringList{"--config", copy, "--set"} + sk + QStringList{"new"}},
+        {"QSettings", self, QStringList{"get", "qsettings", copy} + sk,
+         QStringList{"set", "qsettings", copy} + sk + QStringList{"new"}},
+        {"inih", self, QStringList{"get", "inih", copy} + sk,
+         QStringList{"set", "inih", copy} + sk + QStringList{"new"}},
+        {"SimpleIni", self, QStringList{"get", "simpleini", copy} + sk,
+         QStringList{"set", "simpleini", copy} + sk + QStringList{"new"}},
+        {"configparser", python, QStringList{pyPeer, "get", copy} + sk,
+         QStringList{pyPeer, "set", copy} + sk + QStringList{"new"}},
     };
     const auto fresh = [&] {
         QFile::remove(copy);
@@ -210,7 +216,8 @@ int runAll(const QString &dirArg)
     const bench::ProcessRun big = bench::medianRun(3, bin, QStringList{"--config", source, "--get"} + sk);
     const bench::ProcessRun small = bench::medianRun(3, bin, QStringList{"--config", tiny, "--get"} + sk);
     const double aboveMiB = (big.maxRssKiB - small.maxRssKiB) / 1024.0;
-    printf("\nquilltray --get peak memory: %.1f MiB, baseline %.1f MiB, above baseline %.1f MiB = %.2fx the file "
+    printf("\nquilltray --get peak memory: %.1f MiB, baseline %.1f MiB, above baseline %.1f MiB = %.2fx the "
+           "file "
            "(goal: under 3x)\n",
            big.maxRssKiB / 1024.0, small.maxRssKiB / 1024.0, aboveMiB, aboveMiB / sizeMiB);
     return 0;
@@ -252,6 +259,7 @@ int main(int argc, char **argv)
         }
         return 0;
     }
-    fprintf(stderr, "usage: bench_config run [DIR] | work PEER FILE | get PEER FILE S K | set PEER FILE S K V\n");
+    fprintf(stderr,
+            "usage: bench_config run [DIR] | work PEER FILE | get PEER FILE S K | set PEER FILE S K V\n");
     return 2;
 }

@@ -14,7 +14,10 @@ namespace {
 
 class QuillTrayPeer final : public IniPeer {
 public:
-    void load(const std::string &file) override { m_store = std::make_unique<TIniStore>(QString::fromStdString(file)); }
+    void load(const std::string &file) override
+    {
+        m_store = std::make_unique<TIniStore>(QString::fromStdString(file));
+    }
     std::string get(const std::string &section, const std::string &key) override
     {
         return m_store->ReadString(QString::fromStdString(section), QString::fromStdString(key), QString())
@@ -64,7 +67,8 @@ public:
     std::string get(const std::string &section, const std::string &key) override
     {
         const auto it = m_index.find(section + '\n' + key);
-        return it == m_index.end() ? std::string() : m_sections[it->second.first].entries[it->second.second].second;
+        return it == m_index.end() ? std::string()
+                                   : m_sections[it->second.first].entries[it->second.second].second;
     }
     void set(const std::string &section, const std::string &key, const std::string &value) override
     {

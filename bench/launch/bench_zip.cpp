@@ -54,7 +54,8 @@ int runAll(const QString &dirArg)
     const QString peerZip = dir + QStringLiteral("/peer.zip");
     const bench::ProcessRun ours = bench::medianRun(3, self, {"zip", ourZip, tree});
     const QString peerCommand = QStringLiteral("cd \"$0\" && rm -f \"$1\" && zip -r -q \"$1\" .");
-    const bench::ProcessRun peer = bench::medianRun(3, QStringLiteral("/bin/sh"), {"-c", peerCommand, tree, peerZip});
+    const bench::ProcessRun peer =
+        bench::medianRun(3, QStringLiteral("/bin/sh"), {"-c", peerCommand, tree, peerZip});
 
     // Both archives hold the same files: unpack each with the other tool.
     const QString outA = dir + QStringLiteral("/a"), outB = dir + QStringLiteral("/b");

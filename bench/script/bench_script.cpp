@@ -30,18 +30,25 @@ void writeScripts(const QString &qtx, const QString &sh, int lines)
         if (i % 10 == 0) {
             const QByteArray line = "// comment " + n;
             script += line + '\n';
-            bash += "printf '%(%d.%m.%Y %H:%M:%S)T - Line: [%s] -  RAW: (%s)\\n' -1 " + n + " '" + line + "'\n";
+            bash +=
+                "printf '%(%d.%m.%Y %H:%M:%S)T - Line: [%s] -  RAW: (%s)\\n' -1 " + n + " '" + line + "'\n";
         } else if (i % 20 == 1) {
             const QByteArray line = ":label" + n;
             script += line + '\n';
-            bash += "printf '%(%d.%m.%Y %H:%M:%S)T - Line: [%s] -  RAW: (%s)\\n' -1 " + n + " '" + line + "'\n";
+            bash +=
+                "printf '%(%d.%m.%Y %H:%M:%S)T - Line: [%s] -  RAW: (%s)\\n' -1 " + n + " '" + line + "'\n";
         } else {
             script += "@DEBUG(Step " + n + " at #DATE# #TIME# in #TEMP# and #desktop#)\n";
             bash += "printf -v d '%(%d.%m.%Y)T' -1; printf -v t '%(%H:%M:%S)T' -1\n"
-                    "text=\"Step " + n + " at $d $t in ${TMPDIR:-/tmp}/ and $HOME/Desktop/\"\n"
-                    "printf '%(%d.%m.%Y %H:%M:%S)T - Line: [%s] -  RAW: (%s)\\n' -1 " + n +
-                    " '@DEBUG(Step " + n + " at #DATE# #TIME# in #TEMP# and #desktop#)'\n"
-                    "printf '%(%d.%m.%Y %H:%M:%S)T - Line: [%s] Executing (DEBUG / []) - Params {%s\\r\\n}\\n' -1 " + n +
+                    "text=\"Step " +
+                    n +
+                    " at $d $t in ${TMPDIR:-/tmp}/ and $HOME/Desktop/\"\n"
+                    "printf '%(%d.%m.%Y %H:%M:%S)T - Line: [%s] -  RAW: (%s)\\n' -1 " +
+                    n + " '@DEBUG(Step " + n +
+                    " at #DATE# #TIME# in #TEMP# and #desktop#)'\n"
+                    "printf '%(%d.%m.%Y %H:%M:%S)T - Line: [%s] Executing (DEBUG / []) - Params "
+                    "{%s\\r\\n}\\n' -1 " +
+                    n +
                     " \"$text\"\n"
                     "printf '%(%d.%m.%Y %H:%M:%S)T - %s\\n' -1 \"$text\"\n";
         }
@@ -66,12 +73,14 @@ int runAll(const QString &dirArg)
         const QString sh = dir + QStringLiteral("/s%1.sh").arg(lines);
         writeScripts(qtx, sh, lines);
         const QString out = dir + QStringLiteral("/out.log");
-        const bench::ProcessRun ours = bench::medianRun(
-            3, QStringLiteral("/bin/sh"), {"-c", QStringLiteral("exec \"$0\" --run \"$1\" > \"$2\""), bin, qtx, out});
-        const bench::ProcessRun bash =
-            bench::medianRun(3, QStringLiteral("/bin/sh"), {"-c", QStringLiteral("exec bash \"$0\" > \"$1\""), sh, out});
-        printf("%-8d %9.0f ms %10.1f %9.0f ms %10.1f %7.1fx\n", lines, ours.milliseconds, ours.maxRssKiB / 1024.0,
-               bash.milliseconds, bash.maxRssKiB / 1024.0, bash.milliseconds / ours.milliseconds);
+        const bench::ProcessRun ours =
+            bench::medianRun(3, QStringLiteral("/bin/sh"),
+                             {"-c", QStringLiteral("exec \"$0\" --run \"$1\" > \"$2\""), bin, qtx, out});
+        const bench::ProcessRun bash = bench::medianRun(
+            3, QStringLiteral("/bin/sh"), {"-c", QStringLiteral("exec bash \"$0\" > \"$1\""), sh, out});
+        printf("%-8d %9.0f ms %10.1f %9.0f ms %10.1f %7.1fx\n", lines, ours.milliseconds,
+               ours.maxRssKiB / 1024.0, bash.milliseconds, bash.maxRssKiB / 1024.0,
+               bash.milliseconds / ours.milliseconds);
     }
     // The runner window holding the log of the 100,000-line run (280,000 entries).
     const QString report = dir + QStringLiteral("/window.txt");
@@ -102,7 +111,8 @@ int timeWindow(int entries)
     NoDialogs dialogs;
     TfrmLaunchFile frm(dialogs);
     for (int i = 0; i < entries; ++i)
-        frm.log().append(QStringLiteral("15.12.2026 04:00:00 - Line: [%1] -  RAW: (@DEBUG(Step %1 at a time))").arg(i));
+        frm.log().append(
+            QStringLiteral("15.12.2026 04:00:00 - Line: [%1] -  RAW: (@DEBUG(Step %1 at a time))").arg(i));
     const double t0 = bench::nowMs();
     frm.logModel().flush();
     frm.show();
@@ -111,8 +121,8 @@ int timeWindow(int entries)
     frm.lbLog->scrollToBottom();
     QCoreApplication::processEvents();
     const double scrolled = bench::nowMs();
-    fprintf(stderr, "window: open %.1f ms, scroll to the end %.1f ms, %d rows\n", shown - t0, scrolled - shown,
-            frm.lbLog->model()->rowCount());
+    fprintf(stderr, "window: open %.1f ms, scroll to the end %.1f ms, %d rows\n", shown - t0,
+            scrolled - shown, frm.lbLog->model()->rowCount());
     return 0;
 }
 
@@ -127,7 +137,8 @@ int main(int argc, char **argv)
         return a;
     }();
     if (args.value(0) == u"window") {
-        qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+        qputenv("QT_QPA_PLATFORM",
+                qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
         QApplication app(argc, argv);
         return timeWindow(args.value(1).toInt());
     }

@@ -111,7 +111,7 @@ void makeModifiedCopy(const QString &from, const QString &to)
                 f.setFileTime(later, QFileDevice::FileModificationTime);
         }
     };
-    touchSome(to, 50, 0);   // newer in the copy
+    touchSome(to, 50, 0);    // newer in the copy
     touchSome(from, 50, 25); // newer in the original
 }
 
@@ -127,13 +127,21 @@ int runAll(const QString &dirArg)
     printf("Folder and archive commands: 10,000 files, 300 MiB (median of 3)\n");
 
     const auto copyCheck = [&](bool) { return same(src, dst); };
-    print(measure("DIRECTORY.COPY", 3, [&] { reset(dst); },
-                  [&] { return quill(QStringLiteral("@DIRECTORY.COPY(%1, %2)").arg(src, dst)); },
-                  [&] { return shell(QStringLiteral("cp -a \"$1\" \"$2\""), {src, dst}); }, copyCheck),
+    print(measure(
+              "DIRECTORY.COPY", 3, [&] { reset(dst); },
+              [&] { return quill(QStringLiteral("@DIRECTORY.COPY(%1, %2)").arg(src, dst)); },
+              [&] {
+                  return shell(QStringLiteral("cp -a \"$1\" \"$2\""), {src, dst});
+              },
+              copyCheck),
           "cp -a");
-    print(measure("DIRECTORY.COPY", 3, [&] { reset(dst); },
-                  [&] { return quill(QStringLiteral("@DIRECTORY.COPY(%1, %2)").arg(src, dst)); },
-                  [&] { return shell(QStringLiteral("rsync -a \"$1/\" \"$2/\""), {src, dst}); }, copyCheck),
+    print(measure(
+              "DIRECTORY.COPY", 3, [&] { reset(dst); },
+              [&] { return quill(QStringLiteral("@DIRECTORY.COPY(%1, %2)").arg(src, dst)); },
+              [&] {
+                  return shell(QStringLiteral("rsync -a \"$1/\" \"$2/\""), {src, dst});
+              },
+              copyCheck),
           "rsync -a");
 
     // Sync both ways: the result is the union with the newer versions.
@@ -145,25 +153,35 @@ int runAll(const QString &dirArg)
         makeModifiedCopy(src, dst);
     };
     const auto syncCheck = [&](bool) { return same(src, dst); };
-    const QString rsyncBoth = QStringLiteral("rsync -a --update \"$1/\" \"$2/\" && rsync -a --update \"$2/\" \"$1/\"");
-    print(measure("DIRECTORY.SYNC, changed", 3, prepareSync,
-                  [&] { return quill(QStringLiteral("@DIRECTORY.SYNC(%1, %2)").arg(src, dst)); },
-                  [&] { return shell(rsyncBoth, {src, dst}); }, syncCheck),
+    const QString rsyncBoth =
+        QStringLiteral("rsync -a --update \"$1/\" \"$2/\" && rsync -a --update \"$2/\" \"$1/\"");
+    print(measure(
+              "DIRECTORY.SYNC, changed", 3, prepareSync,
+              [&] { return quill(QStringLiteral("@DIRECTORY.SYNC(%1, %2)").arg(src, dst)); },
+              [&] {
+                  return shell(rsyncBoth, {src, dst});
+              },
+              syncCheck),
           "rsync --update, both");
-    print(measure("DIRECTORY.SYNC, unchanged", 3, [] {},
-                  [&] { return quill(QStringLiteral("@DIRECTORY.SYNC(%1, %2)").arg(src, dst)); },
-                  [&] { return shell(rsyncBoth, {src, dst}); }, syncCheck),
+    print(measure(
+              "DIRECTORY.SYNC, unchanged", 3, [] {},
+              [&] { return quill(QStringLiteral("@DIRECTORY.SYNC(%1, %2)").arg(src, dst)); },
+              [&] {
+                  return shell(rsyncBoth, {src, dst});
+              },
+              syncCheck),
           "rsync --update, both");
 
     const auto masterCheck = [&](bool) { return same(src, dst); };
-    print(measure("DIRECTORY.MASTER", 3, prepareSync,
-                  [&] { return quill(QStringLiteral("@DIRECTORY.MASTER(%1, %2)").arg(src, dst)); },
-                  [&] {
-                      return shell(QStringLiteral("rsync -a --update --delete \"$1/\" \"$2/\" && "
-                                                  "rsync -a --update --existing \"$2/\" \"$1/\""),
-                                   {src, dst});
-                  },
-                  masterCheck),
+    print(measure(
+              "DIRECTORY.MASTER", 3, prepareSync,
+              [&] { return quill(QStringLiteral("@DIRECTORY.MASTER(%1, %2)").arg(src, dst)); },
+              [&] {
+                  return shell(QStringLiteral("rsync -a --update --delete \"$1/\" \"$2/\" && "
+                                              "rsync -a --update --existing \"$2/\" \"$1/\""),
+                               {src, dst});
+              },
+              masterCheck),
           "rsync --update --delete");
 
     reset(src);
@@ -174,21 +192,35 @@ int runAll(const QString &dirArg)
         shell(QStringLiteral("unzip -q -o \"$1\" -d \"$2\""), {ours ? ourZip : peerZip, ref});
         return same(src, ref + QStringLiteral("/src"));
     };
-    print(measure("ZIP.DIRECTORY", 3, [&] { QFile::remove(ourZip); QFile::remove(peerZip); },
-                  [&] { return quill(QStringLiteral("@ZIP.DIRECTORY(%1, %2)").arg(ourZip, src)); },
-                  [&] { return shell(QStringLiteral("cd \"$1\"/.. && zip -r -q -6 \"$2\" src"), {src, peerZip}); },
-                  zipCheck),
+    print(measure(
+              "ZIP.DIRECTORY", 3,
+              [&] {
+                  QFile::remove(ourZip);
+                  QFile::remove(peerZip);
+              },
+              [&] { return quill(QStringLiteral("@ZIP.DIRECTORY(%1, %2)").arg(ourZip, src)); },
+              [&] {
+                  return shell(QStringLiteral("cd \"$1\"/.. && zip -r -q -6 \"$2\" src"), {src, peerZip});
+              },
+              zipCheck),
           "zip -r -6");
 
     const auto unzipCheck = [&](bool) { return same(src, dst + QStringLiteral("/src")); };
-    print(measure("ZIP.UNZIP", 3, [&] { reset(dst); },
-                  [&] { return quill(QStringLiteral("@ZIP.UNZIP(%1, %2)").arg(peerZip, dst)); },
-                  [&] { return shell(QStringLiteral("unzip -q -o \"$1\" -d \"$2\""), {peerZip, dst}); }, unzipCheck),
+    print(measure(
+              "ZIP.UNZIP", 3, [&] { reset(dst); },
+              [&] { return quill(QStringLiteral("@ZIP.UNZIP(%1, %2)").arg(peerZip, dst)); },
+              [&] {
+                  return shell(QStringLiteral("unzip -q -o \"$1\" -d \"$2\""), {peerZip, dst});
+              },
+              unzipCheck),
           "unzip -q -o");
-    print(measure("ZIP.UNZIP", 3, [&] { reset(dst); },
-                  [&] { return quill(QStringLiteral("@ZIP.UNZIP(%1, %2)").arg(peerZip, dst)); },
-                  [&] { return shell(QStringLiteral("7z x -y -bd \"$1\" -o\"$2\" >/dev/null"), {peerZip, dst}); },
-                  unzipCheck),
+    print(measure(
+              "ZIP.UNZIP", 3, [&] { reset(dst); },
+              [&] { return quill(QStringLiteral("@ZIP.UNZIP(%1, %2)").arg(peerZip, dst)); },
+              [&] {
+                  return shell(QStringLiteral("7z x -y -bd \"$1\" -o\"$2\" >/dev/null"), {peerZip, dst});
+              },
+              unzipCheck),
           "7z x");
     return 0;
 }

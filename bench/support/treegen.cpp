@@ -14,8 +14,9 @@ void generateTree(const QString &root, int files, qint64 totalBytes)
     qint64 sum = 0;
     for (int i = 0; i < files; ++i) {
         const int kind = random.bounded(100);
-        qint64 size = kind < 80 ? random.bounded(1, 16 * 1024) : kind < 98 ? random.bounded(16 * 1024, 256 * 1024)
-                                                                            : random.bounded(1, 16) * 1024 * 1024;
+        qint64 size = kind < 80   ? random.bounded(1, 16 * 1024)
+                      : kind < 98 ? random.bounded(16 * 1024, 256 * 1024)
+                                  : random.bounded(1, 16) * 1024 * 1024;
         sizes.push_back(size);
         sum += size;
     }

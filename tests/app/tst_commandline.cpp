@@ -63,8 +63,9 @@ void TestCommandLine::parse_data()
                                        << QStringList{"a.qtx", "b.qtx"};
     QTest::newRow("config before get") << QStringList{"--config", "/x.cfg", "--get", "S", "K"}
                                        << int(CommandLine::Mode::Get) << "/x.cfg" << QStringList{"S", "K"};
-    QTest::newRow("config after set") << QStringList{"--set", "S", "K", "--V", "--config=/y.cfg"}
-                                      << int(CommandLine::Mode::Set) << "/y.cfg" << QStringList{"S", "K", "--V"};
+    QTest::newRow("config after set")
+        << QStringList{"--set", "S", "K", "--V", "--config=/y.cfg"} << int(CommandLine::Mode::Set) << "/y.cfg"
+        << QStringList{"S", "K", "--V"};
     QTest::newRow("help") << QStringList{"-h"} << int(CommandLine::Mode::Help) << "" << QStringList{};
 }
 
@@ -166,7 +167,8 @@ void TestCommandLine::dryRunPrintsActions()
     const QString line = m_dir.filePath("doc.txt") + "|-p|Doc|Tools||||||";
     const Result r = runQuilltray({"--config", cfg(), "--dry-run", "--launch", line});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out, ("chdir\t" + m_dir.path() + "/\nshell\topen\t" + m_dir.filePath("doc.txt") + "\t-p\nopen-form\tTools\n")
+    QCOMPARE(r.out, ("chdir\t" + m_dir.path() + "/\nshell\topen\t" + m_dir.filePath("doc.txt") +
+                     "\t-p\nopen-form\tTools\n")
                         .toUtf8());
 }
 
@@ -176,12 +178,14 @@ void TestCommandLine::runListPrintsCount()
     testfiles::write(m_dir.filePath("s.qtx"), "@DEBUG(x)\n");
     const Result r = runQuilltray({"--config", cfg(), "--dry-run", "--run-list", "QTStartUp"});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out, ("chdir\t" + m_dir.path() + "/\nrun-script\t" + m_dir.filePath("s.qtx") + "\n3\n").toUtf8());
+    QCOMPARE(r.out,
+             ("chdir\t" + m_dir.path() + "/\nrun-script\t" + m_dir.filePath("s.qtx") + "\n3\n").toUtf8());
 }
 
 void TestCommandLine::runPrintsTheLogAsItGoes()
 {
-    testfiles::write(m_dir.filePath("r.qtx"), "@DEBUG(#List0_1# #List0_2# #List0_3#)\n@DIALOG(hi)\n@DIALOG.WARNING(T, M)\n");
+    testfiles::write(m_dir.filePath("r.qtx"),
+                     "@DEBUG(#List0_1# #List0_2# #List0_3#)\n@DIALOG(hi)\n@DIALOG.WARNING(T, M)\n");
     const Result r = runQuilltray({"--config", cfg(), "--run", m_dir.filePath("r.qtx"), "--arg", "two"});
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.out.contains(" - " + m_dir.filePath("r.qtx").toUtf8() + " --arg two\n"), r.out.constData());
@@ -196,7 +200,7 @@ void TestCommandLine::runExitStatus_data()
     QTest::addColumn<QByteArray>("error");
     QTest::newRow("reaches its end") << QByteArray("@DEBUG(x)\n") << 0 << QByteArray();
     QTest::newRow("an error ends it") << QByteArray("@SHELL.RUN(/no/such/program, x)\n") << 1
-                                     << QByteArray("quilltray: Failed to execute /no/such/program x : 2\n");
+                                      << QByteArray("quilltray: Failed to execute /no/such/program x : 2\n");
 }
 
 void TestCommandLine::runExitStatus()

@@ -7,15 +7,15 @@
 #include "support/testscripthost.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QToolButton>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QListView>
-#include <QPushButton>
-#include <QTimer>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 class TestFrmLaunchFile : public QObject {
     Q_OBJECT

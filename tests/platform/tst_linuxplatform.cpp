@@ -54,11 +54,17 @@ void TestLinuxPlatform::parameters_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("parameters");
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("blanks: one argument") << "rec" << "-a -b c" << QStringList{"-a -b c"};
-    QTest::newRow("double quotes: several") << "rec" << "-f \"a b\" c" << QStringList{"-f", "a b", "c"};
-    QTest::newRow("no parameters") << "rec" << "" << QStringList{};
-    QTest::newRow("a path with blanks") << "my folder/rec prog" << "x y" << QStringList{"x y"};
-    QTest::newRow("no shell in between") << "rec" << "$(touch /tmp/quilltray-pwned);*" << QStringList{"$(touch /tmp/quilltray-pwned);*"};
+    QTest::newRow("blanks: one argument") << "rec"
+                                          << "-a -b c" << QStringList{"-a -b c"};
+    QTest::newRow("double quotes: several") << "rec"
+                                            << "-f \"a b\" c" << QStringList{"-f", "a b", "c"};
+    QTest::newRow("no parameters") << "rec"
+                                   << "" << QStringList{};
+    QTest::newRow("a path with blanks") << "my folder/rec prog"
+                                        << "x y" << QStringList{"x y"};
+    QTest::newRow("no shell in between")
+        << "rec"
+        << "$(touch /tmp/quilltray-pwned);*" << QStringList{"$(touch /tmp/quilltray-pwned);*"};
 }
 
 void TestLinuxPlatform::parameters()
@@ -106,7 +112,8 @@ void TestLinuxPlatform::unstartableProgramRaises()
         RunProgram(m_platform, file, QStringLiteral("-x"));
         QFAIL("an unstartable program was started");
     } catch (const AppError &error) {
-        QVERIFY2(error.message().startsWith("Failed to execute \"" + file + "\" -x : "), qPrintable(error.message()));
+        QVERIFY2(error.message().startsWith("Failed to execute \"" + file + "\" -x : "),
+                 qPrintable(error.message()));
         QVERIFY(error.message().section(u' ', -1).toInt() > 0);
     }
 }

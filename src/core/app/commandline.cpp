@@ -65,7 +65,8 @@ CommandLine parseCommandLine(const QStringList &args)
         // Scripts for the tray do not mix with a mode.
         const bool scriptsGiven = !modeSeen && !line.arguments.isEmpty();
         if ((arg == u"--run" || findMode(arg)) && scriptsGiven)
-            return failed(QStringLiteral("unexpected argument \"%1\" (see --help)").arg(line.arguments.first()));
+            return failed(
+                QStringLiteral("unexpected argument \"%1\" (see --help)").arg(line.arguments.first()));
         if (arg == u"--run") {
             // Everything after the script belongs to the script.
             if (modeSeen)

@@ -27,11 +27,14 @@ int runGetCommand(const QString &configFile, const QString &section, const QStri
 int runSetCommand(const QString &configFile, const QString &section, const QString &key, const QString &value,
                   FILE *err)
 {
-    const auto hasLineBreak = [](const QString &text) { return text.contains(u'\n') || text.contains(u'\r'); };
-    if (section.isEmpty() || key.isEmpty() || key.contains(u'=') || hasLineBreak(section) || hasLineBreak(key) ||
-        hasLineBreak(value)) {
-        printLine(err, QStringLiteral("quilltray: --set needs a non-empty SECTION and KEY; KEY cannot hold \"=\" "
-                                      "and none of them can hold a line break"));
+    const auto hasLineBreak = [](const QString &text) {
+        return text.contains(u'\n') || text.contains(u'\r');
+    };
+    if (section.isEmpty() || key.isEmpty() || key.contains(u'=') || hasLineBreak(section) ||
+        hasLineBreak(key) || hasLineBreak(value)) {
+        printLine(err,
+                  QStringLiteral("quilltray: --set needs a non-empty SECTION and KEY; KEY cannot hold \"=\" "
+                                 "and none of them can hold a line break"));
         return 2;
     }
     try {

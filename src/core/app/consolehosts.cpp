@@ -14,8 +14,7 @@ void ConsoleLaunchHost::openLauncherForm(const QString &)
 }
 
 void ConsoleLaunchHost::showNotification(const QString &, const QString &)
-{
-}
+{}
 
 void DryRunLaunchHost::runScript(const QString &file)
 {
@@ -28,5 +27,4 @@ void DryRunLaunchHost::openLauncherForm(const QString &name)
 }
 
 void DryRunLaunchHost::showNotification(const QString &, const QString &)
-{
-}
+{}

@@ -12,8 +12,7 @@ class ConsoleLaunchHost final : public LaunchHost {
 public:
     ConsoleLaunchHost(Platform &platform, QString programPath)
         : m_platform(platform), m_programPath(std::move(programPath))
-    {
-    }
+    {}
     void runScript(const QString &file) override;
     void openLauncherForm(const QString &name) override;
     void showNotification(const QString &title, const QString &message) override;

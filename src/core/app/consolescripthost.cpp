@@ -40,8 +40,7 @@ int ConsoleDialogs::askYesNo(const QString &question)
 
 ConsoleScriptHost::ConsoleScriptHost(Platform &platform, QStringList commandLine, FILE *out, FILE *err)
     : m_platform(platform), m_dialogs(err), m_commandLine(std::move(commandLine)), m_out(out), m_err(err)
-{
-}
+{}
 
 void ConsoleScriptHost::stopOnInterrupt()
 {
@@ -96,8 +95,8 @@ bool ConsoleScriptHost::stopRequested()
     return g_interrupted;
 }
 
-int runScriptCommand(const QStringList &scriptAndArgs, const QString &programPath, Platform &platform, FILE *out,
-                     FILE *err)
+int runScriptCommand(const QStringList &scriptAndArgs, const QString &programPath, Platform &platform,
+                     FILE *out, FILE *err)
 {
     ConsoleScriptHost::stopOnInterrupt();
     ConsoleScriptHost host(platform, QStringList{programPath} + scriptAndArgs, out, err);

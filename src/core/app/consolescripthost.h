@@ -49,5 +49,5 @@ private:
 
 // --run: runs SCRIPT with ARGs; returns 0 when the run reached its end, 1 when
 // an error ended it (its text on standard error), 130 when Ctrl-C stopped it.
-int runScriptCommand(const QStringList &scriptAndArgs, const QString &programPath, Platform &platform, FILE *out,
-                     FILE *err);
+int runScriptCommand(const QStringList &scriptAndArgs, const QString &programPath, Platform &platform,
+                     FILE *out, FILE *err);

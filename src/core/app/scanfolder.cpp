@@ -8,7 +8,8 @@
 
 QString ScanFolderPath(Platform &platform)
 {
-    return AddTrailingBackslash(GetShellFolder(platform, u"AppData")) + QStringLiteral("Quill/QuillTrayAuto/");
+    return AddTrailingBackslash(GetShellFolder(platform, u"AppData")) +
+           QStringLiteral("Quill/QuillTrayAuto/");
 }
 
 QStringList ListScanFolder(Platform &platform)

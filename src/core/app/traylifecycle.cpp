@@ -18,8 +18,7 @@ const QString kTitle = QStringLiteral("quillTray");
 
 TrayLifecycle::TrayLifecycle(Platform &platform, Clock &clock, TrayShell &shell)
     : m_platform(platform), m_clock(clock), m_shell(shell)
-{
-}
+{}
 
 void TrayLifecycle::StartUp(const QString &configFile, const QStringList &arguments)
 {
@@ -55,8 +54,9 @@ void TrayLifecycle::openAutoForms(TIniStore &store)
             continue;
         const QString section = schema::formSection(name);
         try {
-            m_shell.openAutoForm(name, store.ReadInteger(section, schema::form::Top.key, schema::form::Top.defaultValue),
-                                 store.ReadInteger(section, schema::form::Left.key, schema::form::Left.defaultValue));
+            m_shell.openAutoForm(
+                name, store.ReadInteger(section, schema::form::Top.key, schema::form::Top.defaultValue),
+                store.ReadInteger(section, schema::form::Left.key, schema::form::Left.defaultValue));
         } catch (const std::exception &) {
             // A form that cannot be set up is left out; the others still open.
         }

@@ -46,7 +46,8 @@ void fillCategory(MenuEntry &submenu, const QStringList &lines)
                 if (command == u"-") {
                     submenu.items.push_back(MenuEntry::divider());
                 } else if (!command.isEmpty()) {
-                    const QString caption = Trimmed(fields[2]).isEmpty() ? ItemCaptionFor(command) : fields[2];
+                    const QString caption =
+                        Trimmed(fields[2]).isEmpty() ? ItemCaptionFor(command) : fields[2];
                     submenu.items.push_back(launchItem(command, caption, line));
                 }
             }
@@ -149,7 +150,8 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> 
     menu.push_back(item(QStringLiteral("Help &Contents"), images::HelpContents, QString(), A::HelpContents));
     menu.push_back(item(QStringLiteral("&About quillTray"), images::About, QString(), A::About));
     menu.push_back(MenuEntry::divider());
-    menu.push_back(item(QStringLiteral("&Configuration"), images::Configuration, QString(), A::Configuration));
+    menu.push_back(
+        item(QStringLiteral("&Configuration"), images::Configuration, QString(), A::Configuration));
     menu.push_back(MenuEntry::divider());
     menu.push_back(item(QStringLiteral("&Exit"), images::Exit, QString(), A::Exit));
 }

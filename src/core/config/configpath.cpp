@@ -6,5 +6,7 @@
 
 QString ConfigFilePath(Platform &platform)
 {
-    return AddTrailingBackslash(GetShellFolder(platform, u"Appdata")).append(schema::kFileFolder).append(schema::kFileName);
+    return AddTrailingBackslash(GetShellFolder(platform, u"Appdata"))
+        .append(schema::kFileFolder)
+        .append(schema::kFileName);
 }

@@ -78,9 +78,9 @@ inline constexpr FormKey Top{u"Top", 0};
 inline constexpr qint32 kTopUndefined = -10000;
 inline constexpr FormKey Left{u"Left", 0};
 inline constexpr QStringView CaptionKey = u"Caption"; // default: the form's name
-inline constexpr FormKey Width{u"Width", 0};      // the launcher form raises it to kMinWidth
+inline constexpr FormKey Width{u"Width", 0};          // the launcher form raises it to kMinWidth
 inline constexpr qint32 kMinWidth = 75;
-inline constexpr qint32 kEditorWidth = 190;        // the default the form pages show
+inline constexpr qint32 kEditorWidth = 190; // the default the form pages show
 inline constexpr FormKey StayOnTop{u"StayOnTop", 1};
 inline constexpr FormKey ShowTaskBar{u"ShowTaskBar", 1};
 inline constexpr FormKey ShowMenuButton{u"ShowMenuButton", 1};

@@ -59,7 +59,8 @@ const char *findLineBreak(const char *p, const char *end)
     const __m128i cr = _mm_set1_epi8('\r');
     while (end - p >= 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, lf), _mm_cmpeq_epi8(chunk, cr)));
+        const int mask =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, lf), _mm_cmpeq_epi8(chunk, cr)));
         if (mask)
             return p + __builtin_ctz(unsigned(mask));
         p += 16;

@@ -35,8 +35,8 @@ public:
 
     bool ValueExists(QStringView section, QStringView key);
 
-    void ReadSection(QStringView section, QStringList &keys);  // key names
-    void ReadSections(QStringList &names) const;               // section names
+    void ReadSection(QStringView section, QStringList &keys); // key names
+    void ReadSections(QStringList &names) const;              // section names
     void ReadSectionValues(QStringView section, QStringList &lines);
     void EraseSection(QStringView section);
     void DeleteKey(QStringView section, QStringView key);

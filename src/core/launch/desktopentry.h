@@ -12,7 +12,7 @@ struct DesktopEntry {
     QString tryExec;
     QString url;
     QString icon;
-    QString path;       // working folder
+    QString path; // working folder
     bool terminal = false;
     QString fileName;
 };

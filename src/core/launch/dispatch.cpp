@@ -15,24 +15,34 @@
 
 namespace launchrules {
 using R = LaunchRules;
-const LaunchRules RunList{R::BareLine::Skip,         3, false, true,  R::Existence::FileOrFolder, R::CurrentDir::WhenExists,
-                          R::Scripts::Run,           R::Folders::ShellOpen,    R::Form::Always, false};
-const LaunchRules TrayEntry{R::BareLine::OpenDocumentWithNotice, 2,  false, false,
-                            R::Existence::FileOrFolder,          R::CurrentDir::WhenExists,
-                            R::Scripts::Run,                     R::Folders::OpenDocument,
-                            R::Form::WhenCommandExists,          true};
-const LaunchRules LauncherSingleClick{R::BareLine::OpenDocument, 3,  false, false,
-                                      R::Existence::None,        R::CurrentDir::Always,
-                                      R::Scripts::Run,           R::Folders::ShellOpen,
-                                      R::Form::NotUsed,          false};
-const LaunchRules LauncherDoubleClick{R::BareLine::OpenDocument, 2,  false, false,
-                                      R::Existence::FileOnly,    R::CurrentDir::WhenExists,
-                                      R::Scripts::ShellOpen,     R::Folders::ShellOpen,
-                                      R::Form::NotUsed,          false};
-const LaunchRules FormButton{R::BareLine::OpenDocument, 2,  true, false, R::Existence::None, R::CurrentDir::Always,
-                             R::Scripts::Run,           R::Folders::ShellOpen, R::Form::WhenCommandExists, false};
-const LaunchRules FormMenuEntry{R::BareLine::OpenDocument, 2,  true,  false, R::Existence::None, R::CurrentDir::Always,
-                                R::Scripts::ShellOpen,     R::Folders::ShellOpen, R::Form::NotUsed, false};
+// clang-format off
+const LaunchRules RunList{
+    .bareLine = R::BareLine::Skip, .minFields = 3, .trimPayload = false, .dividerDoesNothing = true,
+    .existence = R::Existence::FileOrFolder, .currentDir = R::CurrentDir::WhenExists,
+    .scripts = R::Scripts::Run, .folders = R::Folders::ShellOpen, .form = R::Form::Always, .ranNotice = false};
+const LaunchRules TrayEntry{
+    .bareLine = R::BareLine::OpenDocumentWithNotice, .minFields = 2, .trimPayload = false, .dividerDoesNothing = false,
+    .existence = R::Existence::FileOrFolder, .currentDir = R::CurrentDir::WhenExists,
+    .scripts = R::Scripts::Run, .folders = R::Folders::OpenDocument, .form = R::Form::WhenCommandExists,
+    .ranNotice = true};
+const LaunchRules LauncherSingleClick{
+    .bareLine = R::BareLine::OpenDocument, .minFields = 3, .trimPayload = false, .dividerDoesNothing = false,
+    .existence = R::Existence::None, .currentDir = R::CurrentDir::Always,
+    .scripts = R::Scripts::Run, .folders = R::Folders::ShellOpen, .form = R::Form::NotUsed, .ranNotice = false};
+const LaunchRules LauncherDoubleClick{
+    .bareLine = R::BareLine::OpenDocument, .minFields = 2, .trimPayload = false, .dividerDoesNothing = false,
+    .existence = R::Existence::FileOnly, .currentDir = R::CurrentDir::WhenExists,
+    .scripts = R::Scripts::ShellOpen, .folders = R::Folders::ShellOpen, .form = R::Form::NotUsed, .ranNotice = false};
+const LaunchRules FormButton{
+    .bareLine = R::BareLine::OpenDocument, .minFields = 2, .trimPayload = true, .dividerDoesNothing = false,
+    .existence = R::Existence::None, .currentDir = R::CurrentDir::Always,
+    .scripts = R::Scripts::Run, .folders = R::Folders::ShellOpen, .form = R::Form::WhenCommandExists,
+    .ranNotice = false};
+const LaunchRules FormMenuEntry{
+    .bareLine = R::BareLine::OpenDocument, .minFields = 2, .trimPayload = true, .dividerDoesNothing = false,
+    .existence = R::Existence::None, .currentDir = R::CurrentDir::Always,
+    .scripts = R::Scripts::ShellOpen, .folders = R::Folders::ShellOpen, .form = R::Form::NotUsed, .ranNotice = false};
+// clang-format on
 } // namespace launchrules
 
 namespace {
@@ -48,8 +58,8 @@ void openFormQuietly(LaunchHost &host, const QString &form)
     }
 }
 
-void launchCommand(const LaunchRules &rules, const QString &command, const QString &parameters, const QString &form,
-                   Platform &platform, LaunchHost &host)
+void launchCommand(const LaunchRules &rules, const QString &command, const QString &parameters,
+                   const QString &form, Platform &platform, LaunchHost &host)
 {
     if (rules.dividerDoesNothing && command == u"-")
         return;
@@ -123,8 +133,9 @@ void DispatchLaunchLine(const LaunchRules &rules, const QString &line, Platform 
         launchCommand(rules, command, parameters, fields.value(3), platform, host);
     }
     if (rules.ranNotice)
-        host.showNotification(QStringLiteral("quillTray"),
-                              QStringLiteral("Ran : ") + command + QStringLiteral("\n\rParameters: ") + parameters);
+        host.showNotification(QStringLiteral("quillTray"), QStringLiteral("Ran : ") + command +
+                                                               QStringLiteral("\n\rParameters: ") +
+                                                               parameters);
 }
 
 void RunLaunchItem(Platform &platform, LaunchHost &host, const QString &command, const QString &parameters,

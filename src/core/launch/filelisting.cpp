@@ -17,7 +17,8 @@ bool matchesMask(const QString &name, const QString &upperMask)
     return !extension.isEmpty() && upperMask.contains(extension);
 }
 
-bool listFolder(const QString &folder, QStringList &list, const QString &upperMask, bool recursive, bool withFolders)
+bool listFolder(const QString &folder, QStringList &list, const QString &upperMask, bool recursive,
+                bool withFolders)
 {
     try {
         QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);

@@ -14,8 +14,8 @@ LaunchItem LaunchItem::divider()
 
 bool IsRecognisedScheme(const QString &lowerScheme)
 {
-    static const QStringList schemes{QStringLiteral("steam:"), QStringLiteral("http:"),  QStringLiteral("https:"),
-                                     QStringLiteral("ftp:"),   QStringLiteral("ftps:"),  QStringLiteral("file:"),
-                                     QStringLiteral("mailto:")};
+    static const QStringList schemes{
+        QStringLiteral("steam:"), QStringLiteral("http:"), QStringLiteral("https:"), QStringLiteral("ftp:"),
+        QStringLiteral("ftps:"),  QStringLiteral("file:"), QStringLiteral("mailto:")};
     return schemes.contains(lowerScheme);
 }

@@ -16,5 +16,7 @@ bool IsProgramFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray head = file.read(4);
-    return head == "\x7f" "ELF" || head.startsWith("#!");
+    return head == "\x7f"
+                   "ELF" ||
+           head.startsWith("#!");
 }

@@ -67,9 +67,11 @@ QString readLinkInfo(const ByteReader &r, qsizetype start)
     }
     if (flags & 0x2) { // a network share
         const quint32 netNameOffset = need(info.u32(networkOffset + 8), "the network location is damaged");
-        QString share = need(info.ansiString(networkOffset + netNameOffset), "the network location is damaged");
+        QString share =
+            need(info.ansiString(networkOffset + netNameOffset), "the network location is damaged");
         if (netNameOffset > 0x14) {
-            const quint32 unicodeOffset = need(info.u32(networkOffset + 20), "the network location is damaged");
+            const quint32 unicodeOffset =
+                need(info.u32(networkOffset + 20), "the network location is damaged");
             share = need(info.utf16String(networkOffset + unicodeOffset), "the network location is damaged");
         }
         return suffix.isEmpty() ? share : share + QLatin1Char('\\') + suffix;
@@ -163,7 +165,8 @@ ShellLinkInfo ReadShellLink(const QString &linkFile)
 {
     QFile file(linkFile);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot read the shortcut \"%1\": %2").arg(linkFile, file.errorString()));
+        throw AppError(
+            QStringLiteral("Cannot read the shortcut \"%1\": %2").arg(linkFile, file.errorString()));
     if (file.size() > kMaxLinkSize)
         throw AppError(QStringLiteral("The shortcut \"%1\" is damaged: it is far too large.").arg(linkFile));
     try {

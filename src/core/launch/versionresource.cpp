@@ -132,7 +132,8 @@ std::optional<VersionResource> parseVersionInfo(const ByteReader &r)
     if (root->valueLength >= 52 && r.u32(root->valueStart) == kFixedFileInfoSignature) {
         const quint32 ms = *r.u32(root->valueStart + 8);
         const quint32 ls = *r.u32(root->valueStart + 12);
-        result.fileVersion = {quint16(ms >> 16), quint16(ms & 0xFFFF), quint16(ls >> 16), quint16(ls & 0xFFFF)};
+        result.fileVersion = {quint16(ms >> 16), quint16(ms & 0xFFFF), quint16(ls >> 16),
+                              quint16(ls & 0xFFFF)};
     }
     forEachChild(r, *root, [&](const Block &info) {
         if (info.key != u"StringFileInfo")
@@ -190,7 +191,8 @@ std::optional<VersionResource> readFromFile(QFile &qfile)
     std::vector<Section> sections;
     for (int i = 0; i < sectionCount; ++i) {
         const qsizetype at = qsizetype(i) * 40;
-        sections.push_back({*table->u32(at + 12), *table->u32(at + 8), *table->u32(at + 16), *table->u32(at + 20)});
+        sections.push_back(
+            {*table->u32(at + 12), *table->u32(at + 8), *table->u32(at + 16), *table->u32(at + 20)});
     }
     const auto root = rvaToOffset(sections, *resourceRva);
     if (!root)

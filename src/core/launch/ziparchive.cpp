@@ -78,7 +78,8 @@ void extractEntry(zip_t *archive, zip_uint64_t index, const QString &target, con
 {
     ZipFileHandle entry(zip_fopen_index(archive, index, 0));
     if (!entry)
-        throw AppError(QStringLiteral("Cannot read \"%1\" from %2: %3").arg(target, archiveName, zipError(archive)));
+        throw AppError(
+            QStringLiteral("Cannot read \"%1\" from %2: %3").arg(target, archiveName, zipError(archive)));
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         throw AppError(QStringLiteral("Cannot write \"%1\": %2").arg(target, out.errorString()));
@@ -86,8 +87,9 @@ void extractEntry(zip_t *archive, zip_uint64_t index, const QString &target, con
     for (;;) {
         const zip_int64_t n = zip_fread(entry.get(), buffer.get(), 256 * 1024);
         if (n < 0)
-            throw AppError(QStringLiteral("Cannot read \"%1\" from %2: %3")
-                               .arg(target, archiveName, QString::fromLocal8Bit(zip_file_strerror(entry.get()))));
+            throw AppError(
+                QStringLiteral("Cannot read \"%1\" from %2: %3")
+                    .arg(target, archiveName, QString::fromLocal8Bit(zip_file_strerror(entry.get()))));
         if (n == 0)
             break;
         if (out.write(buffer.get(), n) != n)
@@ -115,8 +117,8 @@ bool IsSafeEntryName(const QString &name)
     return true;
 }
 
-bool ZipFileList(Platform &platform, const QString &archive, const QString &baseFolder, const QStringList &files,
-                 const ZipProgress &progress)
+bool ZipFileList(Platform &platform, const QString &archive, const QString &baseFolder,
+                 const QStringList &files, const ZipProgress &progress)
 {
     const QString base = AddTrailingBackslash(baseFolder);
     platform.setCurrentDirectory(base);
@@ -134,7 +136,8 @@ bool ZipFileList(Platform &platform, const QString &archive, const QString &base
         if (!source)
             return false;
         const QByteArray name = entryNameFor(file, base).toUtf8();
-        const zip_int64_t index = zip_file_add(zip.get(), name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        const zip_int64_t index =
+            zip_file_add(zip.get(), name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (index < 0) {
             zip_source_free(source);
             return false;

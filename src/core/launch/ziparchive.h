@@ -15,8 +15,8 @@ using ZipProgress = std::function<void(qsizetype done, qsizetype total)>;
 // file outside it is stored under its full path without the leading "/".
 // Missing and locked files are left out. Changes the current directory to
 // the base folder. Never raises: false when the archive could not be written.
-bool ZipFileList(Platform &platform, const QString &archive, const QString &baseFolder, const QStringList &files,
-                 const ZipProgress &progress = {});
+bool ZipFileList(Platform &platform, const QString &archive, const QString &baseFolder,
+                 const QStringList &files, const ZipProgress &progress = {});
 
 // Extracts every entry into `folder` (created when missing), keeping the
 // entries' relative paths, times and execute bits and overwriting existing

@@ -33,7 +33,11 @@ public:
     // Starts playing a wave file, replacing any sound still playing.
     virtual void playSound(const QString &file) { Q_UNUSED(file); }
     // Work of a long command: `done` of `total` items.
-    virtual void progress(qint64 done, qint64 total) { Q_UNUSED(done); Q_UNUSED(total); }
+    virtual void progress(qint64 done, qint64 total)
+    {
+        Q_UNUSED(done);
+        Q_UNUSED(total);
+    }
     // Asked between lines: true stops the run.
     virtual bool stopRequested() { return false; }
     // Called after each line; the runner window uses it to stay reachable.

@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-
 // Where a run keeps its log entries.
 class ScriptLog {
 public:

@@ -15,9 +15,12 @@ QString removeChars(QString text, QStringView chars)
 QString unescapeParameter(QString item)
 {
     static const std::pair<QString, QString> kEscapes[] = {
-        {QStringLiteral("#NULL#"), QString()},          {QStringLiteral("#N#"), QString()},
-        {QStringLiteral("#COMMA#"), QStringLiteral(",")}, {QStringLiteral("#C#"), QStringLiteral(",")},
-        {QStringLiteral("#QUOTE#"), QStringLiteral("\"")}, {QStringLiteral("#Q#"), QStringLiteral("\"")},
+        {QStringLiteral("#NULL#"), QString()},
+        {QStringLiteral("#N#"), QString()},
+        {QStringLiteral("#COMMA#"), QStringLiteral(",")},
+        {QStringLiteral("#C#"), QStringLiteral(",")},
+        {QStringLiteral("#QUOTE#"), QStringLiteral("\"")},
+        {QStringLiteral("#Q#"), QStringLiteral("\"")},
     };
     if (item.contains(u'#')) {
         for (const auto &[escape, value] : kEscapes)

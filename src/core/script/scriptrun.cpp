@@ -13,7 +13,8 @@
 
 #include <QFileInfo>
 
-ScriptRun::ScriptRun(ScriptHost &host, ScriptLog &log, int depth) : m_host(host), m_log(log), m_depth(depth) {}
+ScriptRun::ScriptRun(ScriptHost &host, ScriptLog &log, int depth) : m_host(host), m_log(log), m_depth(depth)
+{}
 
 void ScriptRun::AddLogLine(const QString &text)
 {
@@ -30,7 +31,8 @@ void ScriptRun::AddLogLine(const QString &text)
 
 QString ScriptRun::ExpandVariables(const QString &text)
 {
-    return ::ExpandVariables(text, VariableContext{m_host.clock(), m_host.platform(), ScriptVars, ScriptLists});
+    return ::ExpandVariables(text,
+                             VariableContext{m_host.clock(), m_host.platform(), ScriptVars, ScriptLists});
 }
 
 bool ScriptRun::Execute(const QString &fileName)
@@ -61,7 +63,8 @@ bool ScriptRun::Execute(const QString &fileName)
 
 void ScriptRun::executeCommandLine(const QString &line)
 {
-    const ScriptCommand command = ParseCommandLine(line, [this](const QString &t) { return ExpandVariables(t); });
+    const ScriptCommand command =
+        ParseCommandLine(line, [this](const QString &t) { return ExpandVariables(t); });
     QString params;
     for (const QString &item : command.params)
         params += item + QStringLiteral("\r\n");
@@ -85,8 +88,8 @@ void ScriptRun::executePlainLine(const QString &rawLine)
             platform.setCurrentDirectory(folder);
     };
     const auto missing = [&](const QString &target) {
-        AddLogLine(QStringLiteral("Line: [") + m_lineNumber + QStringLiteral("] File or Directory Does't Exist (") +
-                   target + u')');
+        AddLogLine(QStringLiteral("Line: [") + m_lineNumber +
+                   QStringLiteral("] File or Directory Does't Exist (") + target + u')');
     };
 
     const qsizetype bar = line.indexOf(u'|');
@@ -130,7 +133,8 @@ void ScriptRun::executePlainLine(const QString &rawLine)
 void ScriptRun::runNested(const QString &file)
 {
     if (m_depth >= kMaxDepth) {
-        AddLogLine(QStringLiteral("Line: [") + m_lineNumber + QStringLiteral("] - Not Started, Scripts Nested Deeper Than ") +
+        AddLogLine(QStringLiteral("Line: [") + m_lineNumber +
+                   QStringLiteral("] - Not Started, Scripts Nested Deeper Than ") +
                    QString::number(kMaxDepth) + QStringLiteral(" (") + file + u')');
         return;
     }
@@ -141,10 +145,11 @@ void ScriptRun::jumpTo(const QString &label)
 {
     const int target = FindLabelLine(label, m_lines);
     if (target < 0) {
-        AddLogLine(QStringLiteral("Line: [") + m_lineNumber + QStringLiteral("] - Goto Not Found (") + label + u')');
+        AddLogLine(QStringLiteral("Line: [") + m_lineNumber + QStringLiteral("] - Goto Not Found (") + label +
+                   u')');
         return;
     }
     m_position = target;
-    AddLogLine(QStringLiteral("Jumped to Label (") + label + QStringLiteral(") Line: [") + FormatThousands(target) +
-               u']');
+    AddLogLine(QStringLiteral("Jumped to Label (") + label + QStringLiteral(") Line: [") +
+               FormatThousands(target) + u']');
 }

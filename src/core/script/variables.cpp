@@ -18,27 +18,57 @@ namespace {
 // The variables in the order they are replaced. Slots, list texts and list
 // items follow these (see stepOf).
 enum Step {
-    Time, Date, DateTime, Stamp, DayStamp, TimeStamp, DayMonthYear, HourMin, HourMinute, Computer, User, Temp,
-    WinDir, SysDir, TempFile, AppData, Desktop, Personal, Startup, Fonts, History, Recent, StartMenu, Favorites,
-    Cache, Cookies, MyMusic, MyPictures, MyVideo, Programs, SendTo, Templates, SystemDrive,
+    Time,
+    Date,
+    DateTime,
+    Stamp,
+    DayStamp,
+    TimeStamp,
+    DayMonthYear,
+    HourMin,
+    HourMinute,
+    Computer,
+    User,
+    Temp,
+    WinDir,
+    SysDir,
+    TempFile,
+    AppData,
+    Desktop,
+    Personal,
+    Startup,
+    Fonts,
+    History,
+    Recent,
+    StartMenu,
+    Favorites,
+    Cache,
+    Cookies,
+    MyMusic,
+    MyPictures,
+    MyVideo,
+    Programs,
+    SendTo,
+    Templates,
+    SystemDrive,
     FirstSlot,                      // "#0#" … "#10#"
     FirstListText = FirstSlot + 11, // "#ListText0#" … "#ListText10#"
     FirstListItem = FirstListText + 11
 };
 
 constexpr const char16_t *kFixedNames[] = {
-    u"#time#",      u"#date#",     u"#datetime#", u"#stamp#",     u"#daystamp#",  u"#timestamp#",
-    u"#daymonthyear#", u"#hourmin#", u"#hourminute#", u"#computer#", u"#user#",   u"#temp#",
-    u"#windir#",    u"#sysdir#",   u"#tempfile#", u"#appdata#",   u"#desktop#",   u"#personal#",
-    u"#startup#",   u"#fonts#",    u"#history#",  u"#recent#",    u"#startmenu#", u"#favorites#",
-    u"#cache#",     u"#cookies#",  u"#mymusic#",  u"#mypictures#", u"#myvideo#",  u"#programs#",
-    u"#sendto#",    u"#templates#", u"#sd#"};
+    u"#time#",         u"#date#",      u"#datetime#",   u"#stamp#",      u"#daystamp#",  u"#timestamp#",
+    u"#daymonthyear#", u"#hourmin#",   u"#hourminute#", u"#computer#",   u"#user#",      u"#temp#",
+    u"#windir#",       u"#sysdir#",    u"#tempfile#",   u"#appdata#",    u"#desktop#",   u"#personal#",
+    u"#startup#",      u"#fonts#",     u"#history#",    u"#recent#",     u"#startmenu#", u"#favorites#",
+    u"#cache#",        u"#cookies#",   u"#mymusic#",    u"#mypictures#", u"#myvideo#",   u"#programs#",
+    u"#sendto#",       u"#templates#", u"#sd#"};
 
 // The shell folder behind each folder variable, from AppData to Templates.
-constexpr const char16_t *kShellFolders[] = {u"AppData",   u"Desktop",   u"Personal", u"Startup",  u"Fonts",
-                                             u"History",   u"Recent",    u"Start Menu", u"Favorites", u"Cache",
-                                             u"Cookies",   u"My Music",  u"My Pictures", u"My Video", u"Programs",
-                                             u"SendTo",    u"Templates"};
+constexpr const char16_t *kShellFolders[] = {
+    u"AppData",     u"Desktop",    u"Personal",  u"Startup", u"Fonts",    u"History",
+    u"Recent",      u"Start Menu", u"Favorites", u"Cache",   u"Cookies",  u"My Music",
+    u"My Pictures", u"My Video",   u"Programs",  u"SendTo",  u"Templates"};
 
 // Variable names are ASCII and short; a span is looked up by its folded
 // ASCII letters without building a string for it.
@@ -174,7 +204,8 @@ std::optional<QString> variableValue(qint64 step, const VariableContext &context
     if (step >= FirstSlot)
         return context.scriptVars[size_t(step - FirstSlot)];
     if (step >= AppData && step <= Templates)
-        return AddTrailingBackslash(GetShellFolder(context.platform, QStringView(kShellFolders[step - AppData])));
+        return AddTrailingBackslash(
+            GetShellFolder(context.platform, QStringView(kShellFolders[step - AppData])));
     const auto clock = [&]() -> const ClockParts & { return clockParts(context.clock); };
     switch (Step(step)) {
     case Time:
@@ -184,7 +215,8 @@ std::optional<QString> variableValue(qint64 step, const VariableContext &context
     case DateTime:
         return localdatetime::dateTime(clock().now);
     case Stamp:
-        return clock().DD + clock().MM + clock().YYYY + QStringLiteral(" - ") + clock().HH + clock().NN + clock().SS;
+        return clock().DD + clock().MM + clock().YYYY + QStringLiteral(" - ") + clock().HH + clock().NN +
+               clock().SS;
     case DayStamp:
     case DayMonthYear:
         return clock().DD + clock().MM + clock().YYYY;
@@ -326,7 +358,8 @@ QString ExpandVariables(const QString &text, const VariableContext &context)
     if (simple) {
         std::vector<std::pair<qint64, std::optional<QString>>> values; // by step
         std::vector<Span> ordered = spans;
-        std::sort(ordered.begin(), ordered.end(), [](const Span &a, const Span &b) { return a.step < b.step; });
+        std::sort(ordered.begin(), ordered.end(),
+                  [](const Span &a, const Span &b) { return a.step < b.step; });
         for (const Span &span : ordered) {
             if (!values.empty() && values.back().first == span.step)
                 continue;
@@ -342,8 +375,9 @@ QString ExpandVariables(const QString &text, const VariableContext &context)
             out.reserve(text.size() + 64);
             qsizetype from = 0;
             for (const Span &span : spans) {
-                const auto value = std::lower_bound(values.begin(), values.end(), span.step,
-                                                    [](const auto &v, qint64 step) { return v.first < step; });
+                const auto value =
+                    std::lower_bound(values.begin(), values.end(), span.step,
+                                     [](const auto &v, qint64 step) { return v.first < step; });
                 if (!value->second)
                     continue; // a list item the list does not have stays
                 out += QStringView(text).mid(from, span.at - from);

@@ -17,11 +17,14 @@
 #include <QTimer>
 
 TfrmMain::TfrmMain(Platform &platform, QStringList programCommandLine, QObject *parent)
-    : QObject(parent), m_platform(platform), m_scripts{platform, m_dialogs, m_clock, std::move(programCommandLine)},
+    : QObject(parent),
+      m_platform(platform), m_scripts{platform, m_dialogs, m_clock, std::move(programCommandLine)},
       m_lifecycle(platform, m_clock, *this), m_windows(std::make_unique<TrayWindows>())
 {
     setObjectName(QStringLiteral("frmMain"));
-    reportError = [](const QString &message) { QMessageBox::critical(nullptr, QStringLiteral("quillTray"), message); };
+    reportError = [](const QString &message) {
+        QMessageBox::critical(nullptr, QStringLiteral("quillTray"), message);
+    };
 
     popTray = new QMenu();
     popTray->setObjectName(QStringLiteral("popTray"));

@@ -13,7 +13,8 @@ constexpr int kTimeoutMs = 2000;
 
 } // namespace
 
-SingleInstance::SingleInstance(QObject *parent) : QObject(parent) {}
+SingleInstance::SingleInstance(QObject *parent) : QObject(parent)
+{}
 
 QString SingleInstance::socketPath()
 {
@@ -23,7 +24,8 @@ QString SingleInstance::socketPath()
     if (folder.isEmpty() || !QDir(folder).exists()) {
         folder = QDir::tempPath() + QStringLiteral("/quilltray-%1").arg(getuid());
         QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     return folder + QStringLiteral("/quilltray-10101010100125-%1").arg(getuid());
 }

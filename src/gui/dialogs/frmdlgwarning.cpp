@@ -17,7 +17,8 @@ TfrmDLGWarning::TfrmDLGWarning(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDLGWarning"));
     setWindowTitle(QStringLiteral("Warning / Message"));
-    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(438, 170);
     setAutoFillBackground(true);
 

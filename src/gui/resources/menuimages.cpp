@@ -8,8 +8,27 @@
 namespace {
 
 enum class Shape {
-    Sheet, OpenFolder, Folder, Windows, Gear, Power, Globe, SecureGlobe, Mail, Tile, Arrow, Line, Empty,
-    Console, Diamond, SearchFolder, ZipFolder, Badge, Logo, MediaFolder, GearFolder
+    Sheet,
+    OpenFolder,
+    Folder,
+    Windows,
+    Gear,
+    Power,
+    Globe,
+    SecureGlobe,
+    Mail,
+    Tile,
+    Arrow,
+    Line,
+    Empty,
+    Console,
+    Diamond,
+    SearchFolder,
+    ZipFolder,
+    Badge,
+    Logo,
+    MediaFolder,
+    GearFolder
 };
 
 struct Picture {
@@ -23,54 +42,102 @@ struct Picture {
 Picture pictureFor(int index)
 {
     switch (index) {
-    case 0: return {Shape::OpenFolder, "", 0xFFE8B830, "folder-open"};
-    case 1: return {Shape::Folder, "", 0xFFE8B830, "folder"};
-    case 2: return {Shape::Sheet, "01", 0xFF606060, "text-x-generic"};
-    case 3: return {Shape::Windows, "", 0xFF3060C0, "window-new"};
-    case 5: return {Shape::Gear, "", 0xFF707070, "preferences-system"};
-    case 6: return {Shape::Power, "", 0xFFD02020, "application-exit"};
-    case 10: return {Shape::Sheet, "TAG", 0xFF4080A0, ""};
-    case 11: return {Shape::Sheet, "CTD", 0xFF2070B0, ""};
-    case 17: return {Shape::Windows, "", 0xFF20A060, "emblem-symbolic-link"};
-    case 21: return {Shape::Sheet, "?", 0xFF3060C0, "help-contents"};
-    case 22: return {Shape::Empty, "", 0, ""};
-    case 23: return {Shape::Sheet, "IMG", 0xFF20A040, "image-x-generic"};
-    case 24: return {Shape::MediaFolder, "", 0xFFE8B830, "video-x-generic"};
-    case 29: return {Shape::Logo, "", 0xFF6030A0, ""};
-    case 33: return {Shape::Line, "", 0xFF3070E0, ""};
-    case 34: return {Shape::Badge, "S", 0xFF203050, ""};
-    case 35: return {Shape::Globe, "", 0xFF2080D0, "text-html"};
-    case 36: return {Shape::GearFolder, "", 0xFFE8B830, "folder-remote"};
-    case 37: return {Shape::Mail, "@", 0xFFD03030, "mail-send"};
-    case 38: return {Shape::SecureGlobe, "", 0xFF2080D0, ""};
-    case 40: return {Shape::Windows, "", 0xFF8040C0, ""};
-    case 41: return {Shape::Sheet, "ODS", 0xFF20A040, "x-office-spreadsheet"};
-    case 42: return {Shape::Sheet, "ODT", 0xFF2060C0, "x-office-document"};
-    case 43: return {Shape::Sheet, "TXT", 0xFF606060, "text-x-generic"};
-    case 45: return {Shape::Sheet, "DOC", 0xFF2050B0, "x-office-document"};
-    case 46: return {Shape::Sheet, "CFG", 0xFF8060A0, "text-x-script"};
-    case 47: return {Shape::Sheet, "DOCX", 0xFF2050B0, "x-office-document"};
-    case 48: return {Shape::Sheet, "XML", 0xFFC06020, "text-xml"};
-    case 55: return {Shape::Sheet, "EXE", 0xFF505050, "application-x-executable"};
-    case 56: return {Shape::Console, "C:", 0xFF202020, "utilities-terminal"};
-    case 57: return {Shape::Sheet, "BAT", 0xFF404040, "text-x-script"};
-    case 59: return {Shape::Tile, "x", 0xFFD02020, "window-close"};
-    case 60: return {Shape::Arrow, "", 0xFF20A040, "view-refresh"};
-    case 62: return {Shape::Console, ">", 0xFF305070, "text-x-script"};
-    case 72: return {Shape::Diamond, "", 0xFFD02030, ""};
-    case 73: return {Shape::SearchFolder, "", 0xFFE8B830, "folder-saved-search"};
-    case 74: return {Shape::Badge, "L", 0xFF303030, ""};
-    case 75: return {Shape::Sheet, "ePUB", 0xFF80A020, ""};
-    case 78: return {Shape::Sheet, "azw", 0xFFE08020, ""};
-    case 79: return {Shape::Sheet, "mobi", 0xFF4070A0, ""};
-    case 84: return {Shape::Sheet, "?", 0xFFE0B000, "help-contents"};
-    case 88: return {Shape::Arrow, "", 0xFF109030, "view-refresh"};
-    case 93: return {Shape::Sheet, "WEB", 0xFF2080D0, ""};
-    case 94: return {Shape::ZipFolder, "", 0xFFE8B830, "package-x-generic"};
-    case 95: return {Shape::Sheet, "RTF", 0xFF2060A0, "text-rtf"};
-    case 97: return {Shape::Badge, "P", 0xFF2060C0, ""};
-    case 102: return {Shape::Badge, "7z", 0xFF202020, ""};
-    default: return {Shape::Sheet, "", 0xFF808080, ""};
+    case 0:
+        return {Shape::OpenFolder, "", 0xFFE8B830, "folder-open"};
+    case 1:
+        return {Shape::Folder, "", 0xFFE8B830, "folder"};
+    case 2:
+        return {Shape::Sheet, "01", 0xFF606060, "text-x-generic"};
+    case 3:
+        return {Shape::Windows, "", 0xFF3060C0, "window-new"};
+    case 5:
+        return {Shape::Gear, "", 0xFF707070, "preferences-system"};
+    case 6:
+        return {Shape::Power, "", 0xFFD02020, "application-exit"};
+    case 10:
+        return {Shape::Sheet, "TAG", 0xFF4080A0, ""};
+    case 11:
+        return {Shape::Sheet, "CTD", 0xFF2070B0, ""};
+    case 17:
+        return {Shape::Windows, "", 0xFF20A060, "emblem-symbolic-link"};
+    case 21:
+        return {Shape::Sheet, "?", 0xFF3060C0, "help-contents"};
+    case 22:
+        return {Shape::Empty, "", 0, ""};
+    case 23:
+        return {Shape::Sheet, "IMG", 0xFF20A040, "image-x-generic"};
+    case 24:
+        return {Shape::MediaFolder, "", 0xFFE8B830, "video-x-generic"};
+    case 29:
+        return {Shape::Logo, "", 0xFF6030A0, ""};
+    case 33:
+        return {Shape::Line, "", 0xFF3070E0, ""};
+    case 34:
+        return {Shape::Badge, "S", 0xFF203050, ""};
+    case 35:
+        return {Shape::Globe, "", 0xFF2080D0, "text-html"};
+    case 36:
+        return {Shape::GearFolder, "", 0xFFE8B830, "folder-remote"};
+    case 37:
+        return {Shape::Mail, "@", 0xFFD03030, "mail-send"};
+    case 38:
+        return {Shape::SecureGlobe, "", 0xFF2080D0, ""};
+    case 40:
+        return {Shape::Windows, "", 0xFF8040C0, ""};
+    case 41:
+        return {Shape::Sheet, "ODS", 0xFF20A040, "x-office-spreadsheet"};
+    case 42:
+        return {Shape::Sheet, "ODT", 0xFF2060C0, "x-office-document"};
+    case 43:
+        return {Shape::Sheet, "TXT", 0xFF606060, "text-x-generic"};
+    case 45:
+        return {Shape::Sheet, "DOC", 0xFF2050B0, "x-office-document"};
+    case 46:
+        return {Shape::Sheet, "CFG", 0xFF8060A0, "text-x-script"};
+    case 47:
+        return {Shape::Sheet, "DOCX", 0xFF2050B0, "x-office-document"};
+    case 48:
+        return {Shape::Sheet, "XML", 0xFFC06020, "text-xml"};
+    case 55:
+        return {Shape::Sheet, "EXE", 0xFF505050, "application-x-executable"};
+    case 56:
+        return {Shape::Console, "C:", 0xFF202020, "utilities-terminal"};
+    case 57:
+        return {Shape::Sheet, "BAT", 0xFF404040, "text-x-script"};
+    case 59:
+        return {Shape::Tile, "x", 0xFFD02020, "window-close"};
+    case 60:
+        return {Shape::Arrow, "", 0xFF20A040, "view-refresh"};
+    case 62:
+        return {Shape::Console, ">", 0xFF305070, "text-x-script"};
+    case 72:
+        return {Shape::Diamond, "", 0xFFD02030, ""};
+    case 73:
+        return {Shape::SearchFolder, "", 0xFFE8B830, "folder-saved-search"};
+    case 74:
+        return {Shape::Badge, "L", 0xFF303030, ""};
+    case 75:
+        return {Shape::Sheet, "ePUB", 0xFF80A020, ""};
+    case 78:
+        return {Shape::Sheet, "azw", 0xFFE08020, ""};
+    case 79:
+        return {Shape::Sheet, "mobi", 0xFF4070A0, ""};
+    case 84:
+        return {Shape::Sheet, "?", 0xFFE0B000, "help-contents"};
+    case 88:
+        return {Shape::Arrow, "", 0xFF109030, "view-refresh"};
+    case 93:
+        return {Shape::Sheet, "WEB", 0xFF2080D0, ""};
+    case 94:
+        return {Shape::ZipFolder, "", 0xFFE8B830, "package-x-generic"};
+    case 95:
+        return {Shape::Sheet, "RTF", 0xFF2060A0, "text-rtf"};
+    case 97:
+        return {Shape::Badge, "P", 0xFF2060C0, ""};
+    case 102:
+        return {Shape::Badge, "7z", 0xFF202020, ""};
+    default:
+        return {Shape::Sheet, "", 0xFF808080, ""};
     }
 }
 
@@ -168,7 +235,8 @@ void drawPicture(QPainter &p, const QRectF &r, const Picture &pic)
     case Shape::Windows:
         p.setPen(QPen(color.darker(150), s / 22.0));
         for (int i = 0; i < 2; ++i) {
-            const QRectF w(r.left() + s * (0.08 + 0.28 * i), r.top() + s * (0.1 + 0.28 * i), s * 0.6, s * 0.52);
+            const QRectF w(r.left() + s * (0.08 + 0.28 * i), r.top() + s * (0.1 + 0.28 * i), s * 0.6,
+                           s * 0.52);
             p.setBrush(Qt::white);
             p.drawRect(w);
             p.setBrush(color);
@@ -201,7 +269,8 @@ void drawPicture(QPainter &p, const QRectF &r, const Picture &pic)
         p.setPen(QPen(color.darker(140), s / 18.0));
         p.setBrush(color.lighter(150));
         p.drawEllipse(inner);
-        p.drawEllipse(QRectF(inner.center().x() - inner.width() * 0.22, inner.top(), inner.width() * 0.44, inner.height()));
+        p.drawEllipse(QRectF(inner.center().x() - inner.width() * 0.22, inner.top(), inner.width() * 0.44,
+                             inner.height()));
         p.drawLine(QPointF(inner.left(), inner.center().y()), QPointF(inner.right(), inner.center().y()));
         if (pic.shape == Shape::SecureGlobe) {
             p.setBrush(QColor(0xE0, 0xB0, 0x20));
@@ -264,7 +333,8 @@ void drawPicture(QPainter &p, const QRectF &r, const Picture &pic)
         // A quill over a tray.
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x40, 0x40, 0x50));
-        p.drawRoundedRect(QRectF(r.left() + s * 0.08, r.top() + s * 0.72, s * 0.84, s * 0.2), s * 0.05, s * 0.05);
+        p.drawRoundedRect(QRectF(r.left() + s * 0.08, r.top() + s * 0.72, s * 0.84, s * 0.2), s * 0.05,
+                          s * 0.05);
         QPainterPath quill;
         quill.moveTo(r.left() + s * 0.3, r.top() + s * 0.7);
         quill.cubicTo(r.left() + s * 0.35, r.top() + s * 0.3, r.left() + s * 0.7, r.top() + s * 0.1,
@@ -288,7 +358,8 @@ public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
     {
         const qreal side = qMin(rect.width(), rect.height());
-        const QRectF square(rect.left() + (rect.width() - side) / 2, rect.top() + (rect.height() - side) / 2, side, side);
+        const QRectF square(rect.left() + (rect.width() - side) / 2, rect.top() + (rect.height() - side) / 2,
+                            side, side);
         painter->save();
         if (mode == QIcon::Disabled)
             painter->setOpacity(0.4);
@@ -329,7 +400,8 @@ QIcon MenuImageList::icon(int index) const
     QIcon &cached = m_cache[index];
     if (cached.isNull()) {
         const Picture picture = pictureFor(index);
-        const QIcon themed = *picture.themeName ? QIcon::fromTheme(QLatin1String(picture.themeName)) : QIcon();
+        const QIcon themed =
+            *picture.themeName ? QIcon::fromTheme(QLatin1String(picture.themeName)) : QIcon();
         cached = themed.isNull() ? drawnMenuImage(index) : themed;
     }
     return cached;

@@ -76,7 +76,9 @@ TfrmLaunchFile::TfrmLaunchFile(DialogService &dialogs, QWidget *parent)
     dlgSave->setAcceptMode(QFileDialog::AcceptSave);
     dlgSave->setDefaultSuffix(QStringLiteral("log"));
     dlgSave->setNameFilter(QStringLiteral("Log Files (*.log)"));
-    chooseSaveFile = [this] { return dlgSave->exec() == QDialog::Accepted ? dlgSave->selectedFiles().value(0) : QString(); };
+    chooseSaveFile = [this] {
+        return dlgSave->exec() == QDialog::Accepted ? dlgSave->selectedFiles().value(0) : QString();
+    };
 }
 
 TfrmLaunchFile::~TfrmLaunchFile()

@@ -7,7 +7,8 @@ struct SoundPlayer::Impl {
     QSoundEffect effect;
 };
 
-SoundPlayer::SoundPlayer() : m_impl(std::make_unique<Impl>()) {}
+SoundPlayer::SoundPlayer() : m_impl(std::make_unique<Impl>())
+{}
 
 SoundPlayer &SoundPlayer::instance()
 {

@@ -2,8 +2,7 @@
 
 DryRunPlatform::DryRunPlatform(Platform &real, std::function<void(const QString &)> report)
     : m_real(real), m_report(std::move(report)), m_currentDirectory(real.currentDirectory())
-{
-}
+{}
 
 std::optional<QString> DryRunPlatform::userFolder(QStringView shellName)
 {

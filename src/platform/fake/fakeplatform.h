@@ -34,8 +34,8 @@ public:
     std::vector<DriveInfo> driveList;
     QSet<QString> lockedFiles;
     QString current = QStringLiteral("/");
-    int startError = 0;         // what startProgram returns
-    bool shellAccepts = true;   // what shellVerb and openDocument return
+    int startError = 0;       // what startProgram returns
+    bool shellAccepts = true; // what shellVerb and openDocument return
 
     QStringList calls;
 };

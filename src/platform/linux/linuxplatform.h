@@ -26,7 +26,8 @@ private:
     std::vector<std::pair<QString, std::optional<QString>>> m_folderCache;
     QElapsedTimer m_folderCacheAge;
 
-    bool startDetached(const QString &program, const QStringList &arguments, const QString &folder = QString());
+    bool startDetached(const QString &program, const QStringList &arguments,
+                       const QString &folder = QString());
     bool openWithDefaultHandler(const QString &text);
     bool launchDesktopEntry(const QString &file, const QStringList &files);
 };

@@ -27,8 +27,9 @@ QString unescape(const QByteArray &field)
     return QFile::decodeName(out);
 }
 
-const QSet<QByteArray> kNetworkTypes{"nfs", "nfs4", "cifs", "smb3", "smbfs", "ncpfs", "fuse.sshfs", "davfs",
-                                     "fuse.davfs2", "ceph", "9p", "afs", "glusterfs", "fuse.glusterfs"};
+const QSet<QByteArray> kNetworkTypes{"nfs",   "nfs4",       "cifs",      "smb3",          "smbfs",
+                                     "ncpfs", "fuse.sshfs", "davfs",     "fuse.davfs2",   "ceph",
+                                     "9p",    "afs",        "glusterfs", "fuse.glusterfs"};
 const QSet<QByteArray> kOpticalTypes{"iso9660", "udf"};
 
 } // namespace

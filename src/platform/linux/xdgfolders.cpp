@@ -1,7 +1,7 @@
 #include "platform/linux/xdgfolders.h"
 
-#include <QDir>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>

@@ -25,7 +25,8 @@ void TestFileImages::initTestCase()
 {
     QDir(m_dir.path()).mkpath(QStringLiteral("folder.exe"));
     testfiles::write(path("doc.txt"), "x");
-    testfiles::write(path("My Tool.desktop"), "[Desktop Entry]\nType=Application\nName=Tool Deluxe\nExec=tool\n");
+    testfiles::write(path("My Tool.desktop"),
+                     "[Desktop Entry]\nType=Application\nName=Tool Deluxe\nExec=tool\n");
     testfiles::write(path("nameless.desktop"), "[Desktop Entry]\nType=Application\nExec=tool\n");
     testfiles::write(path("plain.EXE"), "not a PE file");
 }
@@ -72,15 +73,24 @@ void TestFileImages::captions_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("missing file") << "/opt/none/tool.exe" << "tool";
-    QTest::newRow("web address") << "https://example.org/page.html" << "page";
-    QTest::newRow("folder") << "$T/folder.exe" << "folder";
-    QTest::newRow("trailing separator") << "/opt/tools/" << "";
-    QTest::newRow("existing document") << "$T/doc.txt" << "doc";
-    QTest::newRow("program without version resource") << "$T/plain.EXE" << "plain";
-    QTest::newRow("desktop entry by its name") << "$T/My Tool.desktop" << "Tool Deluxe";
-    QTest::newRow("desktop entry without a name") << "$T/nameless.desktop" << "nameless";
-    QTest::newRow("dot file keeps its dot") << "/home/u/.profile" << ".profile";
+    QTest::newRow("missing file") << "/opt/none/tool.exe"
+                                  << "tool";
+    QTest::newRow("web address") << "https://example.org/page.html"
+                                 << "page";
+    QTest::newRow("folder") << "$T/folder.exe"
+                            << "folder";
+    QTest::newRow("trailing separator") << "/opt/tools/"
+                                        << "";
+    QTest::newRow("existing document") << "$T/doc.txt"
+                                       << "doc";
+    QTest::newRow("program without version resource") << "$T/plain.EXE"
+                                                      << "plain";
+    QTest::newRow("desktop entry by its name") << "$T/My Tool.desktop"
+                                               << "Tool Deluxe";
+    QTest::newRow("desktop entry without a name") << "$T/nameless.desktop"
+                                                  << "nameless";
+    QTest::newRow("dot file keeps its dot") << "/home/u/.profile"
+                                            << ".profile";
 }
 
 void TestFileImages::captions()

@@ -17,7 +17,10 @@ class RecordingShell final : public TrayShell {
 public:
     explicit RecordingShell(QStringList &calls) : m_calls(calls) {}
     void setToolTip(const QString &text) override { m_calls << "tooltip\t" + text; }
-    void showBalloon(const QString &title, const QString &message) override { m_calls << "balloon\t" + title + "\t" + message; }
+    void showBalloon(const QString &title, const QString &message) override
+    {
+        m_calls << "balloon\t" + title + "\t" + message;
+    }
     void rebuildMenu() override { m_calls << QStringLiteral("menu"); }
     void runScript(const QString &file) override { m_calls << "run-script\t" + file; }
     void openLauncherForm(const QString &name) override { m_calls << "open-form\t" + name; }
@@ -83,11 +86,13 @@ void TestTrayLifecycle::firstStart()
     tray.StartUp(QString(), {});
     QCOMPARE(tray.ConfigFilePath, cfg());
     QVERIFY(QDir(m_dir.filePath("config/QuillTray")).exists());
-    QCOMPARE(platform.calls,
-             (QStringList{"tooltip\tRight Click to show menu.\nLeft Click for launcher.\nMiddle Click for configuration "
-                          "and options.",
-                          "balloon\tquillTray\tRun (0) Start-Up Launches!",
-                          "balloon\tquillTray\tOpened Start-Up Launcher Forms!", "menu", "config-dialog"}));
+    QCOMPARE(
+        platform.calls,
+        (QStringList{
+            "tooltip\tRight Click to show menu.\nLeft Click for launcher.\nMiddle Click for configuration "
+            "and options.",
+            "balloon\tquillTray\tRun (0) Start-Up Launches!",
+            "balloon\tquillTray\tOpened Start-Up Launcher Forms!", "menu", "config-dialog"}));
     QCOMPARE(tray.LastHour, -1);
     QCOMPARE(tray.LaunchOnSingle, false);
     platform.calls.clear();
@@ -109,8 +114,9 @@ void TestTrayLifecycle::notificationsOff()
 
 void TestTrayLifecycle::autoForms()
 {
-    writeConfig("[QTForms]\nCount=3\n1=Bar\n2=Broken\n3=Tools\n[QTAutoForms]\nCount=5\n1=bar\n2=Broken\n3=Unknown\n"
-                "4=Tools\n5= \n[Form_bar]\nTop=40\nLeft=50\n");
+    writeConfig(
+        "[QTForms]\nCount=3\n1=Bar\n2=Broken\n3=Tools\n[QTAutoForms]\nCount=5\n1=bar\n2=Broken\n3=Unknown\n"
+        "4=Tools\n5= \n[Form_bar]\nTop=40\nLeft=50\n");
     Tray t;
     auto &[platform, clock, shell, tray] = t;
     tray.StartUp(cfg(), {});
@@ -121,7 +127,8 @@ void TestTrayLifecycle::autoForms()
 
 void TestTrayLifecycle::startUpListAndArgument()
 {
-    writeConfig("[Options]\nEnableStartUp=1\nEnableAutoForms=0\n[QTStartUp]\nCount=2\n1=$T/prog.exe|-a|P\n2=-\n");
+    writeConfig(
+        "[Options]\nEnableStartUp=1\nEnableAutoForms=0\n[QTStartUp]\nCount=2\n1=$T/prog.exe|-a|P\n2=-\n");
     Tray t;
     auto &[platform, clock, shell, tray] = t;
     tray.StartUp(cfg(), {QStringLiteral("/s/first.qtx"), QStringLiteral("/s/second.qtx")});
@@ -132,7 +139,8 @@ void TestTrayLifecycle::startUpListAndArgument()
 
 void TestTrayLifecycle::errorStopsStartUp()
 {
-    writeConfig("[QTStartUp]\nCount=2\n1=$T/prog.exe|-a|P\n2=$T/prog.exe|-b|P\n[LauncherOptions]\nLastHour=3\n");
+    writeConfig(
+        "[QTStartUp]\nCount=2\n1=$T/prog.exe|-a|P\n2=$T/prog.exe|-b|P\n[LauncherOptions]\nLastHour=3\n");
     Tray t;
     auto &[platform, clock, shell, tray] = t;
     platform.startError = 8;

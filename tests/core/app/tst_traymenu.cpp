@@ -32,7 +32,8 @@ class TestTrayMenu : public QObject {
     {
         QStringList out;
         for (const MenuEntry &e : entries)
-            out << (e.kind == MenuEntry::Kind::Divider ? QStringLiteral("-") : e.caption + (e.enabled ? "" : "!"));
+            out << (e.kind == MenuEntry::Kind::Divider ? QStringLiteral("-")
+                                                       : e.caption + (e.enabled ? "" : "!"));
         return out;
     }
 
@@ -57,8 +58,9 @@ void TestTrayMenu::init()
 void TestTrayMenu::unconfiguredMenu()
 {
     const auto menu = build(QString());
-    QCOMPARE(shape(menu), (QStringList{"Scanned", "-", "-", "Launcher &Forms!", "-", "&Rebuild Menu", "-",
-                                       "Help &Contents", "&About quillTray", "-", "&Configuration", "-", "&Exit"}));
+    QCOMPARE(shape(menu),
+             (QStringList{"Scanned", "-", "-", "Launcher &Forms!", "-", "&Rebuild Menu", "-",
+                          "Help &Contents", "&About quillTray", "-", "&Configuration", "-", "&Exit"}));
     QCOMPARE(menu[0].image, 73);
     QCOMPARE(shape(menu[0].items), QStringList{"Open Scan Dir..."});
     QCOMPARE(menu[0].items[0].hint, scanFolder() + "|||||||");
@@ -68,8 +70,9 @@ void TestTrayMenu::unconfiguredMenu()
 
 void TestTrayMenu::categoriesAndDividers()
 {
-    const auto menu = build("[Cats]\nCount=5\n1=Tools\n2=-\n3=-\n4=Missing\n5=Empty\n[CatTools]\nCount=1\n1=-\n"
-                            "[CatEmpty]\nCount=0\n");
+    const auto menu =
+        build("[Cats]\nCount=5\n1=Tools\n2=-\n3=-\n4=Missing\n5=Empty\n[CatTools]\nCount=1\n1=-\n"
+              "[CatEmpty]\nCount=0\n");
     QCOMPARE(shape(menu).mid(2, 5), (QStringList{"Tools", "-", "-", "Missing!", "Empty!"}));
     QCOMPARE(menu[2].image, 0);
     QCOMPARE(shape(menu[2].items), QStringList{"-"}); // a divider alone still enables it

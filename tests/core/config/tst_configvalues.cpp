@@ -90,7 +90,8 @@ void TestConfigValues::schemaDefaults()
              QStringLiteral("*.exe *.cmd *.wrenJob *.bat *.tallyRun *.lumaDeck"));
     QCOMPARE(schema::categorySection(u"Tools"), QStringLiteral("CatTools"));
     QCOMPARE(schema::formSection(u"Bar"), QStringLiteral("Form_Bar"));
-    QCOMPARE(schema::form::buttonKey(12, schema::form::ButtonField::Parameter), QStringLiteral("Button12_Parameter"));
+    QCOMPARE(schema::form::buttonKey(12, schema::form::ButtonField::Parameter),
+             QStringLiteral("Button12_Parameter"));
     // "EnableStartUp" and "EnableStartup" are one key.
     store.WriteBool(u"Options", u"EnableStartUp", false);
     QCOMPARE(schema::read(store, schema::EnableStartup), false);

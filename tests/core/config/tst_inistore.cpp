@@ -66,10 +66,12 @@ void TestIniStore::dialect_data()
         << QByteArray("[a]\n\x1a\n\n\nk=v\n\x1a") << QByteArray("[a]\r\nk=v\r\n\r\n");
     QTest::newRow("Ctrl-Z inside a line is kept")
         << QByteArray("[a]\nk=\x1a\x1a\n") << QByteArray("[a]\r\nk=\x1a\x1a\r\n\r\n");
-    QTest::newRow("header is not trimmed") << QByteArray("[ Options ]\nk=v") << QByteArray("[ Options ]\r\nk=v\r\n\r\n");
+    QTest::newRow("header is not trimmed")
+        << QByteArray("[ Options ]\nk=v") << QByteArray("[ Options ]\r\nk=v\r\n\r\n");
     QTest::newRow("header with a trailing comment is a plain line")
         << QByteArray("[a]\n[b] ;c\nk=v") << QByteArray("[a]\r\n[b] ;c\r\nk=v\r\n\r\n");
-    QTest::newRow("a lone bracket is a plain line") << QByteArray("[a]\n[\n]\n") << QByteArray("[a]\r\n[\r\n]\r\n\r\n");
+    QTest::newRow("a lone bracket is a plain line")
+        << QByteArray("[a]\n[\n]\n") << QByteArray("[a]\r\n[\r\n]\r\n\r\n");
     QTest::newRow("later duplicate sections are dropped, whatever the case")
         << QByteArray("[Opt]\nk=1\n[b]\nm=2\n[OPT]\nk=3\nj=4\n[opt]\n")
         << QByteArray("[Opt]\r\nk=1\r\n\r\n[b]\r\nm=2\r\n\r\n");
@@ -78,13 +80,15 @@ void TestIniStore::dialect_data()
         << QByteArray("[a]\r\n;comment\r\nplain text\r\nCount = 3\r\n  k=v  \r\n\r\n");
     QTest::newRow("empty sections are not written")
         << QByteArray("[a]\n[b]\nk=v\n[c]\n") << QByteArray("[b]\r\nk=v\r\n\r\n");
-    QTest::newRow("a section of comments only is kept") << QByteArray("[a]\n;x\n") << QByteArray("[a]\r\n;x\r\n\r\n");
+    QTest::newRow("a section of comments only is kept")
+        << QByteArray("[a]\n;x\n") << QByteArray("[a]\r\n;x\r\n\r\n");
     QTest::newRow("bytes that are not UTF-8 round-trip")
         << QByteArray("[s\xe9]\nk\xff=v\xfe\x80\n") << QByteArray("[s\xe9]\r\nk\xff=v\xfe\x80\r\n\r\n");
     QTest::newRow("NUL bytes round-trip")
         << QByteArray("[a]\nk=a\0b\n", 10) << QByteArray("[a]\r\nk=a\0b\r\n\r\n", 14);
     QTest::newRow("a section with an empty name") << QByteArray("[]\nk=v") << QByteArray("[]\r\nk=v\r\n\r\n");
-    QTest::newRow("a file of lone CRs") << QByteArray("[a]\rk=v\r\rm=w\r") << QByteArray("[a]\r\nk=v\r\nm=w\r\n\r\n");
+    QTest::newRow("a file of lone CRs")
+        << QByteArray("[a]\rk=v\r\rm=w\r") << QByteArray("[a]\r\nk=v\r\nm=w\r\n\r\n");
 }
 
 void TestIniStore::dialect()
@@ -102,26 +106,52 @@ void TestIniStore::reads_data()
     QTest::addColumn<QString>("expected");
 
     const QByteArray basic("[Options]\nk=a=b\nblank= v \nempty=\ndup=1\ndup=2\nnoequals\n[Other]\nk=other\n");
-    QTest::newRow("value is everything after the first =") << basic << "Options" << "k" << "a=b";
-    QTest::newRow("value is not trimmed") << basic << "Options" << "blank" << " v ";
-    QTest::newRow("empty value is empty, not the default") << basic << "Options" << "empty" << "";
-    QTest::newRow("the first of two equal keys") << basic << "Options" << "dup" << "1";
-    QTest::newRow("a line without = never matches") << basic << "Options" << "noequals" << "DEFAULT";
-    QTest::newRow("section and key ignore ASCII case") << basic << "OTHER" << "K" << "other";
-    QTest::newRow("missing section") << basic << "Nope" << "k" << "DEFAULT";
-    QTest::newRow("missing key") << basic << "Options" << "nope" << "DEFAULT";
-    QTest::newRow("blank before = is part of the key") << QByteArray("[a]\nCount = 3\n") << "a" << "Count"
-                                                      << "DEFAULT";
+    QTest::newRow("value is everything after the first =") << basic << "Options"
+                                                           << "k"
+                                                           << "a=b";
+    QTest::newRow("value is not trimmed") << basic << "Options"
+                                          << "blank"
+                                          << " v ";
+    QTest::newRow("empty value is empty, not the default") << basic << "Options"
+                                                           << "empty"
+                                                           << "";
+    QTest::newRow("the first of two equal keys") << basic << "Options"
+                                                 << "dup"
+                                                 << "1";
+    QTest::newRow("a line without = never matches") << basic << "Options"
+                                                    << "noequals"
+                                                    << "DEFAULT";
+    QTest::newRow("section and key ignore ASCII case") << basic << "OTHER"
+                                                       << "K"
+                                                       << "other";
+    QTest::newRow("missing section") << basic << "Nope"
+                                     << "k"
+                                     << "DEFAULT";
+    QTest::newRow("missing key") << basic << "Options"
+                                 << "nope"
+                                 << "DEFAULT";
+    QTest::newRow("blank before = is part of the key") << QByteArray("[a]\nCount = 3\n") << "a"
+                                                       << "Count"
+                                                       << "DEFAULT";
     QTest::newRow("key with its blank finds the blank value") << QByteArray("[a]\nCount = 3\n") << "a"
-                                                             << "Count " << " 3";
+                                                              << "Count "
+                                                              << " 3";
     QTest::newRow("a header with blanks does not name the trimmed section")
-        << QByteArray("[ Options ]\nk=v\n") << "Options" << "k" << "DEFAULT";
-    QTest::newRow("UTF-8 names ignore case") << QByteArray("[Ärger]\nÖL=fein\n") << "äRGER" << "öl" << "fein";
-    QTest::newRow("UTF-8 values are decoded") << QByteArray("[a]\nk=Grüße\n") << "a" << "k" << "Grüße";
+        << QByteArray("[ Options ]\nk=v\n") << "Options"
+        << "k"
+        << "DEFAULT";
+    QTest::newRow("UTF-8 names ignore case") << QByteArray("[Ärger]\nÖL=fein\n") << "äRGER"
+                                             << "öl"
+                                             << "fein";
+    QTest::newRow("UTF-8 values are decoded") << QByteArray("[a]\nk=Grüße\n") << "a"
+                                              << "k"
+                                              << "Grüße";
     QTest::newRow("broken UTF-8 names compare exactly")
-        << QByteArray("[\xff]\nk=1\n[\xfe]\nk=2\n") << QString::fromUtf8("\xef\xbf\xbd") << "k" << "DEFAULT";
-    QTest::newRow("the first section of a duplicated name wins")
-        << QByteArray("[a]\nk=1\n[A]\nk=2\n") << "a" << "k" << "1";
+        << QByteArray("[\xff]\nk=1\n[\xfe]\nk=2\n") << QString::fromUtf8("\xef\xbf\xbd") << "k"
+        << "DEFAULT";
+    QTest::newRow("the first section of a duplicated name wins") << QByteArray("[a]\nk=1\n[A]\nk=2\n") << "a"
+                                                                 << "k"
+                                                                 << "1";
 }
 
 void TestIniStore::reads()
@@ -220,7 +250,8 @@ void TestIniStore::writeAppendsKeysAndSections()
     store.WriteString(u"c", u"n", u"y");
     store.WriteInteger(u"c", u"i", -3);
     store.UpdateFile();
-    QCOMPARE(testfiles::read(path()), QByteArray("[a]\r\nk=1\r\nnew=x\r\n\r\n[b]\r\nm=2\r\n\r\n[c]\r\nn=y\r\ni=-3\r\n\r\n"));
+    QCOMPARE(testfiles::read(path()),
+             QByteArray("[a]\r\nk=1\r\nnew=x\r\n\r\n[b]\r\nm=2\r\n\r\n[c]\r\nn=y\r\ni=-3\r\n\r\n"));
 }
 
 void TestIniStore::eraseAndDeleteKey()

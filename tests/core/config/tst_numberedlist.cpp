@@ -59,14 +59,16 @@ void TestNumberedList::read_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("plain") << QByteArray("[L]\nCount=2\n1=a\n2=b\n") << QStringList{"a", "b"};
-    QTest::newRow("missing entries read empty") << QByteArray("[L]\nCount=3\n1=\n3=c\n") << QStringList{"", "", "c"};
+    QTest::newRow("missing entries read empty")
+        << QByteArray("[L]\nCount=3\n1=\n3=c\n") << QStringList{"", "", "c"};
     QTest::newRow("blanks around the count's =") << QByteArray("[L]\nCount = 2\n1=a\n2=b\n") << QStringList{};
     QTest::newRow("count not a number") << QByteArray("[L]\nCount=two\n1=a\n") << QStringList{};
     QTest::newRow("negative count") << QByteArray("[L]\nCount=-1\n1=a\n") << QStringList{};
-    QTest::newRow("first of a duplicated entry") << QByteArray("[L]\nCount=1\n1=a\n1=b\n") << QStringList{"a"};
+    QTest::newRow("first of a duplicated entry")
+        << QByteArray("[L]\nCount=1\n1=a\n1=b\n") << QStringList{"a"};
     QTest::newRow("zero-padded keys are other keys") << QByteArray("[L]\nCount=1\n01=x\n") << QStringList{""};
-    QTest::newRow("entries beyond the count are ignored") << QByteArray("[L]\nCount=1\n1=a\n2=b\n")
-                                                         << QStringList{"a"};
+    QTest::newRow("entries beyond the count are ignored")
+        << QByteArray("[L]\nCount=1\n1=a\n2=b\n") << QStringList{"a"};
     QTest::newRow("count in hexadecimal") << QByteArray("[L]\nCount=0x2\n2=b\n") << QStringList{"", "b"};
     QTest::newRow("missing section") << QByteArray("[Other]\nCount=1\n1=a\n") << QStringList{};
 }
@@ -144,8 +146,9 @@ void TestNumberedList::sameResultsAsKeyByKey()
 {
     // Random sections made of entry lines, duplicates, counts, comments and
     // near-miss keys; both ways must agree on the lines and the changed flag.
-    static const char *const pool[] = {"Count=3", "Count=5", "Count=0", "Count = 2", "1=a", "2=b", "3=",
-                                       "1=dup", "01=x", "4=d", "10=z", ";c", "plain", "count=2", "5=e"};
+    static const char *const pool[] = {"Count=3", "Count=5", "Count=0", "Count = 2", "1=a",
+                                       "2=b",     "3=",      "1=dup",   "01=x",      "4=d",
+                                       "10=z",    ";c",      "plain",   "count=2",   "5=e"};
     QRandomGenerator random(4711);
     for (int round = 0; round < 400; ++round) {
         QByteArray file("[L]\n");

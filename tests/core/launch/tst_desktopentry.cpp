@@ -21,11 +21,16 @@ void TestDesktopEntry::localisedName_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("name");
-    QTest::newRow("country and modifier") << "sr_RS.UTF-8@latin" << "sr_RS@latin";
-    QTest::newRow("country") << "de_AT.UTF-8" << "de";
-    QTest::newRow("exact country") << "de_CH" << "de_CH";
-    QTest::newRow("none matching") << "fr_FR.UTF-8" << "Plain";
-    QTest::newRow("C locale") << "C" << "Plain";
+    QTest::newRow("country and modifier") << "sr_RS.UTF-8@latin"
+                                          << "sr_RS@latin";
+    QTest::newRow("country") << "de_AT.UTF-8"
+                             << "de";
+    QTest::newRow("exact country") << "de_CH"
+                                   << "de_CH";
+    QTest::newRow("none matching") << "fr_FR.UTF-8"
+                                   << "Plain";
+    QTest::newRow("C locale") << "C"
+                              << "Plain";
 }
 
 void TestDesktopEntry::localisedName()
@@ -46,14 +51,17 @@ void TestDesktopEntry::execArguments_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("argv");
     QTest::newRow("file codes without files") << "gedit %U" << QStringList{} << QStringList{"gedit"};
-    QTest::newRow("list of files") << "viewer --x %F" << QStringList{"a b", "c"} << QStringList{"viewer", "--x", "a b", "c"};
+    QTest::newRow("list of files") << "viewer --x %F" << QStringList{"a b", "c"}
+                                   << QStringList{"viewer", "--x", "a b", "c"};
     QTest::newRow("one file") << "viewer %f" << QStringList{"a", "b"} << QStringList{"viewer", "a"};
     QTest::newRow("quoted program and percent")
-        << "\"/opt/my app/run\" --rate=50%% %i" << QStringList{} << QStringList{"/opt/my app/run", "--rate=50%", "--icon", "app-icon"};
-    QTest::newRow("escapes inside quotes") << "sh -c \"echo \\\\\"hi\\\\\"\"" << QStringList{}
-                                           << QStringList{"sh", "-c", "echo \"hi\""};
+        << "\"/opt/my app/run\" --rate=50%% %i" << QStringList{}
+        << QStringList{"/opt/my app/run", "--rate=50%", "--icon", "app-icon"};
+    QTest::newRow("escapes inside quotes")
+        << "sh -c \"echo \\\\\"hi\\\\\"\"" << QStringList{} << QStringList{"sh", "-c", "echo \"hi\""};
     QTest::newRow("deprecated codes removed") << "app %d %m -x" << QStringList{} << QStringList{"app", "-x"};
-    QTest::newRow("caption code") << "app --title %c" << QStringList{} << QStringList{"app", "--title", "My App"};
+    QTest::newRow("caption code") << "app --title %c" << QStringList{}
+                                  << QStringList{"app", "--title", "My App"};
     QTest::newRow("unterminated quote") << "app \"oops" << QStringList{} << QStringList{};
 }
 

@@ -33,7 +33,8 @@ void TestDispatch::initTestCase()
     QDir dir(t());
     testfiles::write(t() + "/prog.exe", "MZ");
     testfiles::write(t() + "/tool.sh", "#!/bin/sh\n");
-    QFile::setPermissions(t() + "/tool.sh", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(t() + "/tool.sh",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     testfiles::write(t() + "/doc.txt", "text");
     testfiles::write(t() + "/script.qtx", "DEBUG x");
     testfiles::write(t() + "/Upper.QTX", "DEBUG x");
@@ -54,54 +55,59 @@ void TestDispatch::dispatch_data()
     };
 
     // Run lists.
-    QTest::newRow("run list: a divider with a form does nothing") << runList << "-|x|-|Tools||||||" << QStringList{};
+    QTest::newRow("run list: a divider with a form does nothing")
+        << runList << "-|x|-|Tools||||||" << QStringList{};
     QTest::newRow("run list: two fields are skipped") << runList << "$T/prog.exe|-a" << QStringList{};
     QTest::newRow("run list: a bare path is skipped") << runList << "$T/doc.txt" << QStringList{};
     QTest::newRow("run list: an empty entry is skipped") << runList << "" << QStringList{};
     QTest::newRow("run list: program") << runList << "$T/prog.exe|-a b|Prog|||||||"
                                        << QStringList{"chdir\t$T/", "run-program\t$T/prog.exe\t-a b"};
-    QTest::newRow("run list: executable script is a program") << runList << "$T/tool.sh|x|T"
-                                                             << QStringList{"chdir\t$T/", "run-program\t$T/tool.sh\tx"};
+    QTest::newRow("run list: executable script is a program")
+        << runList << "$T/tool.sh|x|T" << QStringList{"chdir\t$T/", "run-program\t$T/tool.sh\tx"};
     QTest::newRow("run list: document through the shell, with parameters")
         << runList << "$T/doc.txt|-p|D" << QStringList{"chdir\t$T/", "shell\topen\t$T/doc.txt\t-p"};
-    QTest::newRow("run list: folder through the shell") << runList << "$T/dir|p|F"
-                                                        << QStringList{"chdir\t$T/", "shell\topen\t$T/dir\tp"};
-    QTest::newRow("run list: script gets no parameters") << runList << "$T/script.qtx|-p|S"
-                                                         << QStringList{"chdir\t$T/", "run-script\t$T/script.qtx"};
-    QTest::newRow("run list: script extension in capitals") << runList << "$T/Upper.QTX||S"
-                                                            << QStringList{"chdir\t$T/", "run-script\t$T/Upper.QTX"};
-    QTest::newRow("run list: folder named like a script does nothing") << runList << "$T/fake.qtx|p|S"
-                                                                       << QStringList{"chdir\t$T/"};
-    QTest::newRow("run list: upper-case web link opens") << runList << "HTTPS://Example.org/x|p|W"
-                                                         << QStringList{"open\tHTTPS://Example.org/x"};
-    QTest::newRow("run list: missing drive path does nothing") << runList << "Q:\\none\\x.exe|p|M" << QStringList{};
+    QTest::newRow("run list: folder through the shell")
+        << runList << "$T/dir|p|F" << QStringList{"chdir\t$T/", "shell\topen\t$T/dir\tp"};
+    QTest::newRow("run list: script gets no parameters")
+        << runList << "$T/script.qtx|-p|S" << QStringList{"chdir\t$T/", "run-script\t$T/script.qtx"};
+    QTest::newRow("run list: script extension in capitals")
+        << runList << "$T/Upper.QTX||S" << QStringList{"chdir\t$T/", "run-script\t$T/Upper.QTX"};
+    QTest::newRow("run list: folder named like a script does nothing")
+        << runList << "$T/fake.qtx|p|S" << QStringList{"chdir\t$T/"};
+    QTest::newRow("run list: upper-case web link opens")
+        << runList << "HTTPS://Example.org/x|p|W" << QStringList{"open\tHTTPS://Example.org/x"};
+    QTest::newRow("run list: missing drive path does nothing")
+        << runList << "Q:\\none\\x.exe|p|M" << QStringList{};
     QTest::newRow("run list: unknown scheme does nothing") << runList << "gopher:hole|p|G" << QStringList{};
     QTest::newRow("run list: missing command still opens its form")
         << runList << "$T/missing.exe|p|M|Tools||||||" << QStringList{"open-form\tTools"};
-    QTest::newRow("run list: link, then its form") << runList << "mailto:a@b.c||M|Tools"
-                                                   << QStringList{"open\tmailto:a@b.c", "open-form\tTools"};
+    QTest::newRow("run list: link, then its form")
+        << runList << "mailto:a@b.c||M|Tools" << QStringList{"open\tmailto:a@b.c", "open-form\tTools"};
     QTest::newRow("run list: program, then its form")
-        << runList << "$T/prog.exe||P|Tools" << QStringList{"chdir\t$T/", "run-program\t$T/prog.exe", "open-form\tTools"};
+        << runList << "$T/prog.exe||P|Tools"
+        << QStringList{"chdir\t$T/", "run-program\t$T/prog.exe", "open-form\tTools"};
 
     // The tray menu entry.
     QTest::newRow("tray: bare path opens as a document")
-        << tray << "$T/doc.txt" << QStringList{"open\t$T/doc.txt", "notify\tquillTray\tOpened Document: $T/doc.txt"};
-    QTest::newRow("tray: two fields launch") << tray << "$T/prog.exe|-a"
-                                             << QStringList{"chdir\t$T/", "run-program\t$T/prog.exe\t-a",
-                                                            ran("$T/prog.exe", "-a")};
+        << tray << "$T/doc.txt"
+        << QStringList{"open\t$T/doc.txt", "notify\tquillTray\tOpened Document: $T/doc.txt"};
+    QTest::newRow("tray: two fields launch")
+        << tray << "$T/prog.exe|-a"
+        << QStringList{"chdir\t$T/", "run-program\t$T/prog.exe\t-a", ran("$T/prog.exe", "-a")};
     QTest::newRow("tray: one field launches nothing") << tray << "$T/prog.exe|" << QStringList{ran("", "")};
     QTest::newRow("tray: folder through the default handler")
         << tray << "$T/dir|p|F" << QStringList{"chdir\t$T/", "open\t$T/dir", ran("$T/dir", "p")};
-    QTest::newRow("tray: document through the shell") << tray << "$T/doc.txt|p|D"
-                                                       << QStringList{"chdir\t$T/", "shell\topen\t$T/doc.txt\tp",
-                                                                      ran("$T/doc.txt", "p")};
+    QTest::newRow("tray: document through the shell")
+        << tray << "$T/doc.txt|p|D"
+        << QStringList{"chdir\t$T/", "shell\topen\t$T/doc.txt\tp", ran("$T/doc.txt", "p")};
     QTest::newRow("tray: web link opens but not its form")
         << tray << "https://x.org|p|W|Tools" << QStringList{"open\thttps://x.org", ran("https://x.org", "p")};
     QTest::newRow("tray: existing command opens its form")
         << tray << "$T/script.qtx|p|S|Tools"
-        << QStringList{"chdir\t$T/", "run-script\t$T/script.qtx", "open-form\tTools", ran("$T/script.qtx", "p")};
-    QTest::newRow("tray: a missing command gets only the balloon") << tray << "$T/nothing|p|N|Tools"
-                                                                   << QStringList{ran("$T/nothing", "p")};
+        << QStringList{"chdir\t$T/", "run-script\t$T/script.qtx", "open-form\tTools",
+                       ran("$T/script.qtx", "p")};
+    QTest::newRow("tray: a missing command gets only the balloon")
+        << tray << "$T/nothing|p|N|Tools" << QStringList{ran("$T/nothing", "p")};
 
     // The other entry points' differences, as data.
     QTest::newRow("launcher double click: a folder is not a file")
@@ -109,15 +115,16 @@ void TestDispatch::dispatch_data()
     QTest::newRow("launcher double click: scripts through the shell")
         << &launchrules::LauncherDoubleClick << "$T/script.qtx|p|S"
         << QStringList{"chdir\t$T/", "shell\topen\t$T/script.qtx\tp"};
-    QTest::newRow("launcher single click: three fields needed") << &launchrules::LauncherSingleClick
-                                                               << "$T/doc.txt|p" << QStringList{};
+    QTest::newRow("launcher single click: three fields needed")
+        << &launchrules::LauncherSingleClick << "$T/doc.txt|p" << QStringList{};
     QTest::newRow("launcher single click: links through the shell")
         << &launchrules::LauncherSingleClick << "https://x.org/a|p|W"
         << QStringList{"chdir\thttps://x.org/", "shell\topen\thttps://x.org/a\tp"};
     QTest::newRow("form button: payload trimmed, form opened")
         << &launchrules::FormButton << "  $T/doc.txt|p|D|Tools  "
         << QStringList{"chdir\t$T/", "shell\topen\t$T/doc.txt\tp", "open-form\tTools"};
-    QTest::newRow("form button: blank payload does nothing") << &launchrules::FormButton << "   " << QStringList{};
+    QTest::newRow("form button: blank payload does nothing")
+        << &launchrules::FormButton << "   " << QStringList{};
     QTest::newRow("form menu entry: scripts through the shell, no form")
         << &launchrules::FormMenuEntry << "$T/script.qtx|p|S|Tools"
         << QStringList{"chdir\t$T/", "shell\topen\t$T/script.qtx\tp"};

@@ -34,8 +34,8 @@ void TestFileListing::initTestCase()
     QDir dir(root());
     dir.mkpath(QStringLiteral("sub/deeper"));
     dir.mkpath(QStringLiteral(".hiddendir"));
-    for (const char *name : {"a.exe", "b.CMD", "c.txt", "noext", "e.e", ".hidden.exe", "sub/d.exe", "sub/deeper/f.cmd",
-                             ".hiddendir/g.exe"})
+    for (const char *name : {"a.exe", "b.CMD", "c.txt", "noext", "e.e", ".hidden.exe", "sub/d.exe",
+                             "sub/deeper/f.cmd", ".hiddendir/g.exe"})
         testfiles::write(root() + QLatin1String(name), "x");
     QFile::link(root() + "sub", root() + "sub/loop"); // a link back up must not loop
 }
@@ -45,7 +45,8 @@ void TestFileListing::listFiles_data()
     QTest::addColumn<QString>("mask");
     QTest::addColumn<bool>("recursive");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("every visible file") << "*.*" << false << QStringList{"a.exe", "b.CMD", "c.txt", "e.e", "noext"};
+    QTest::newRow("every visible file")
+        << "*.*" << false << QStringList{"a.exe", "b.CMD", "c.txt", "e.e", "noext"};
     QTest::newRow("one extension, no extension-less files") << "*.txt" << false << QStringList{"c.txt"};
     QTest::newRow("substring test of the extension")
         << "*.exe *.cmd" << false << QStringList{"a.exe", "b.CMD", "e.e"};

@@ -46,7 +46,14 @@ QByteArray buildLink(const LinkSpec &s)
         flags |= 0x80;
     ByteWriter w;
     w.u32(0x4C).bytes(QByteArray("\x01\x14\x02\x00\x00\x00\x00\x00\xC0\x00\x00\x00\x00\x00\x00\x46", 16));
-    w.u32(flags).u32(0x20).zeros(24).u32(0).u32(quint32(s.iconIndex)).u32(s.showCommand).u16(s.hotKey).zeros(10);
+    w.u32(flags)
+        .u32(0x20)
+        .zeros(24)
+        .u32(0)
+        .u32(quint32(s.iconIndex))
+        .u32(s.showCommand)
+        .u16(s.hotKey)
+        .zeros(10);
     if (!s.localPath.isEmpty()) {
         // Location information: header, a volume id, the path, an empty suffix.
         const QByteArray path = s.localPath.toLatin1() + '\0';

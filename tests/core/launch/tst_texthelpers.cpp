@@ -34,7 +34,8 @@ void TestTextHelpers::splitToList_data()
     QTest::newRow("letters each with a bar") << "a|b|" << QStringList{"a", "b"};
     QTest::newRow("two bars between") << "a||b" << QStringList{"a", "", "b"};
     QTest::newRow("bar then letter") << "|a" << QStringList{"", "a"};
-    QTest::newRow("six trailing bars keep four fields") << "c|p|t|f||||||" << QStringList{"c", "p", "t", "f", "", "", "", "", ""};
+    QTest::newRow("six trailing bars keep four fields")
+        << "c|p|t|f||||||" << QStringList{"c", "p", "t", "f", "", "", "", "", ""};
     QTest::newRow("fields are not trimmed") << " a | b " << QStringList{" a ", " b "};
 }
 
@@ -58,10 +59,14 @@ void TestTextHelpers::schemeOf_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("scheme");
-    QTest::newRow("upper case kept") << "HTTPS://example.org" << "HTTPS:";
-    QTest::newRow("no colon") << "/usr/bin/x" << "";
-    QTest::newRow("leading blanks") << "  \tmailto:a@b" << "mailto:";
-    QTest::newRow("drive letter") << "Q:\\nothing" << "Q:";
+    QTest::newRow("upper case kept") << "HTTPS://example.org"
+                                     << "HTTPS:";
+    QTest::newRow("no colon") << "/usr/bin/x"
+                              << "";
+    QTest::newRow("leading blanks") << "  \tmailto:a@b"
+                                    << "mailto:";
+    QTest::newRow("drive letter") << "Q:\\nothing"
+                                  << "Q:";
 }
 
 void TestTextHelpers::schemeOf()
@@ -84,11 +89,26 @@ void TestTextHelpers::replaceAllNoCase_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("replacement");
     QTest::addColumn<QString>("result");
-    QTest::newRow("every occurrence, any case") << "#DATE# and #date#" << "#Date#" << "X" << "X and X";
-    QTest::newRow("replacement not searched again") << "aa" << "a" << "aa" << "aaaa";
-    QTest::newRow("empty text") << "" << "a" << "b" << "";
-    QTest::newRow("empty pattern") << "abc" << "" << "x" << "abc";
-    QTest::newRow("non-ASCII letters") << "Ärger ärger" << "ÄRGER" << "ok" << "ok ok";
+    QTest::newRow("every occurrence, any case") << "#DATE# and #date#"
+                                                << "#Date#"
+                                                << "X"
+                                                << "X and X";
+    QTest::newRow("replacement not searched again") << "aa"
+                                                    << "a"
+                                                    << "aa"
+                                                    << "aaaa";
+    QTest::newRow("empty text") << ""
+                                << "a"
+                                << "b"
+                                << "";
+    QTest::newRow("empty pattern") << "abc"
+                                   << ""
+                                   << "x"
+                                   << "abc";
+    QTest::newRow("non-ASCII letters") << "Ärger ärger"
+                                       << "ÄRGER"
+                                       << "ok"
+                                       << "ok ok";
 }
 
 void TestTextHelpers::replaceAllNoCase()
@@ -104,10 +124,14 @@ void TestTextHelpers::removeUnsafeChars_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
-    QTest::newRow("dash and plus go, blanks and dots stay") << "my-file+v2 .txt" << "myfilev2 .txt";
-    QTest::newRow("punctuation") << "a!\"#$%&'()*,/:<>?{|}~b" << "ab";
-    QTest::newRow("letters, digits, backslash, brackets stay") << "Az09\\[]_=" << "Az09\\[]_=";
-    QTest::newRow("non-ASCII letters go") << "Grüße" << "Gre";
+    QTest::newRow("dash and plus go, blanks and dots stay") << "my-file+v2 .txt"
+                                                            << "myfilev2 .txt";
+    QTest::newRow("punctuation") << "a!\"#$%&'()*,/:<>?{|}~b"
+                                 << "ab";
+    QTest::newRow("letters, digits, backslash, brackets stay") << "Az09\\[]_="
+                                                               << "Az09\\[]_=";
+    QTest::newRow("non-ASCII letters go") << "Grüße"
+                                          << "Gre";
 }
 
 void TestTextHelpers::removeUnsafeChars()
@@ -172,10 +196,13 @@ void TestTextHelpers::programArguments_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("commandLine");
     QTest::newRow("blanks, no quote: one argument")
-        << "/opt/my app/run" << "-a -b" << QStringList{"-a -b"} << "\"/opt/my app/run\" \"-a -b\"";
-    QTest::newRow("with quotes: split") << "/bin/x" << "-f \"a b\" 'c d' e\\ f" << QStringList{"-f", "a b", "c d", "e f"}
-                                       << "/bin/x -f \"a b\" 'c d' e\\ f";
-    QTest::newRow("no parameters") << "/bin/x" << "" << QStringList{} << "/bin/x";
+        << "/opt/my app/run"
+        << "-a -b" << QStringList{"-a -b"} << "\"/opt/my app/run\" \"-a -b\"";
+    QTest::newRow("with quotes: split") << "/bin/x"
+                                        << "-f \"a b\" 'c d' e\\ f" << QStringList{"-f", "a b", "c d", "e f"}
+                                        << "/bin/x -f \"a b\" 'c d' e\\ f";
+    QTest::newRow("no parameters") << "/bin/x"
+                                   << "" << QStringList{} << "/bin/x";
 }
 
 void TestTextHelpers::programArguments()

@@ -32,9 +32,10 @@ QByteArray versionInfo()
 {
     ByteWriter fixed;
     fixed.u32(0xFEEF04BD).u32(0x10000).u32((1u << 16) | 2).u32((3u << 16) | 4).zeros(36);
-    const QByteArray table = block(QStringLiteral("040904B0"), {}, 0, 1,
-                                   {textValue(QStringLiteral("CompanyName"), QStringLiteral("Maker")),
-                                    textValue(QStringLiteral("FileDescription"), QStringLiteral("Test Program"))});
+    const QByteArray table =
+        block(QStringLiteral("040904B0"), {}, 0, 1,
+              {textValue(QStringLiteral("CompanyName"), QStringLiteral("Maker")),
+               textValue(QStringLiteral("FileDescription"), QStringLiteral("Test Program"))});
     const QByteArray strings = block(QStringLiteral("StringFileInfo"), {}, 0, 1, {table});
     return block(QStringLiteral("VS_VERSION_INFO"), fixed.data(), 52, 0, {strings});
 }
@@ -55,11 +56,15 @@ QByteArray buildPe(const QByteArray &version)
     pe.bytes("MZ").zeros(0x3A).u32(0x40);
     pe.bytes(QByteArray("PE\0\0", 4)).u16(0x14c).u16(1).zeros(12).u16(224).u16(0x102);
     const qsizetype optional = pe.size();
-    pe.u16(0x10b).zeros(90).u32(16);                                     // magic … NumberOfRvaAndSizes
+    pe.u16(0x10b).zeros(90).u32(16);                                        // magic … NumberOfRvaAndSizes
     pe.zeros(16).u32(sectionRva).u32(quint32(rsrc.size())).zeros(128 - 24); // data directories
     Q_ASSERT(pe.size() == optional + 224);
-    pe.bytes(QByteArray(".rsrc\0\0\0", 8)).u32(quint32(rsrc.size())).u32(sectionRva).u32(quint32(rsrc.size()))
-        .u32(sectionFile).zeros(16);
+    pe.bytes(QByteArray(".rsrc\0\0\0", 8))
+        .u32(quint32(rsrc.size()))
+        .u32(sectionRva)
+        .u32(quint32(rsrc.size()))
+        .u32(sectionFile)
+        .zeros(16);
     pe.zeros(sectionFile - pe.size()).bytes(rsrc.data());
     return pe.data();
 }

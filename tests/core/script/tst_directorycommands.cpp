@@ -125,8 +125,8 @@ void TestDirectoryCommands::syncBothWays()
     QDir().mkpath(path("r/empty-right"));
     file("l/.hidden", "h");
     QCOMPARE(run("@DIRECTORY.SYNC($T/l, $T/r)\n"), QStringList{});
-    const QStringList expected{"empty-left/",     "empty-right/",    "equal.txt", "newer-left.txt",
-                               "newer-right.txt", "only-left.txt",   "only-right.txt"};
+    const QStringList expected{"empty-left/",     "empty-right/",  "equal.txt",     "newer-left.txt",
+                               "newer-right.txt", "only-left.txt", "only-right.txt"};
     QCOMPARE(tree("r"), expected);
     QCOMPARE(tree("l"), QStringList{".hidden"} + expected);
     QCOMPARE(testfiles::read(path("r/newer-left.txt")), QByteArray("left wins"));
@@ -178,8 +178,9 @@ void TestDirectoryCommands::deleteRefusesRootAndHome()
     qputenv("HOME", path("home").toUtf8());
     const QStringList log = run("@DIRECTORY.DELETE($T/home)\n@DIRECTORY.MOVE($T/home/, $T/x)\n");
     qputenv("HOME", realHome);
-    QCOMPARE(log, (QStringList{expand("0 : Refused to Delete ($T/home), a File-System Root or the Home Folder"),
-                               expand("1 : Refused to Delete ($T/home/), a File-System Root or the Home Folder")}));
+    QCOMPARE(log, (QStringList{
+                      expand("0 : Refused to Delete ($T/home), a File-System Root or the Home Folder"),
+                      expand("1 : Refused to Delete ($T/home/), a File-System Root or the Home Folder")}));
     QCOMPARE(tree("home"), QStringList{"notes.txt"});
     QVERIFY(!QFileInfo::exists(path("x")));
 }

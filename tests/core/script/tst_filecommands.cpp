@@ -26,7 +26,9 @@ class TestFileCommands : public QObject {
     {
         QProcess p;
         p.start(QStringLiteral("python3"),
-                {"-c", "import zipfile,sys\nprint('\\n'.join(sorted(zipfile.ZipFile(sys.argv[1]).namelist())))", archive});
+                {"-c",
+                 "import zipfile,sys\nprint('\\n'.join(sorted(zipfile.ZipFile(sys.argv[1]).namelist())))",
+                 archive});
         p.waitForFinished();
         return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     }
@@ -66,7 +68,8 @@ void TestFileCommands::copyFailures()
     testfiles::write(path("a.txt"), "a");
     testfiles::write(path("ro.txt"), "read-only");
     QFile::setPermissions(path("ro.txt"), QFileDevice::ReadOwner);
-    QCOMPARE(run("@FILE.COPY($T/a.txt, $T/ro.txt)\n@FILE.COPY($T/a.txt, $T/none/b.txt)\n@FILE.COPY($T/a.txt, $T/a.txt)\n"),
+    QCOMPARE(run("@FILE.COPY($T/a.txt, $T/ro.txt)\n@FILE.COPY($T/a.txt, $T/none/b.txt)\n@FILE.COPY($T/a.txt, "
+                 "$T/a.txt)\n"),
              (QStringList{expand("0 : Failed to Copy ($T/a.txt) to ($T/ro.txt)"),
                           expand("1 : Failed to Copy ($T/a.txt) to ($T/none/b.txt)"),
                           expand("2 : Failed to Copy ($T/a.txt) to ($T/a.txt)")}));
@@ -123,8 +126,10 @@ void TestFileCommands::touch()
     const QDate date(2021, 6, 15);
     QCOMPARE(run("@FILE.TOUCH($T/t.txt, " + localdatetime::shortDate(date) + ")\n"), QStringList{});
     QCOMPARE(QFileInfo(path("t.txt")).lastModified(), QDateTime(date, QTime(0, 0)));
-    QCOMPARE(run("@FILE.TOUCH($T/t.txt, 2021-13-45)\n@FILE.TOUCH($T/missing.txt, " + localdatetime::shortDate(date) + ")\n"),
-             (QStringList{expand("0 - Failed to Touch File ($T/t.txt)"), expand("1 - Failed to Touch File ($T/missing.txt)")}));
+    QCOMPARE(run("@FILE.TOUCH($T/t.txt, 2021-13-45)\n@FILE.TOUCH($T/missing.txt, " +
+                 localdatetime::shortDate(date) + ")\n"),
+             (QStringList{expand("0 - Failed to Touch File ($T/t.txt)"),
+                          expand("1 - Failed to Touch File ($T/missing.txt)")}));
     QVERIFY(!QFileInfo::exists(path("missing.txt")));
     QCOMPARE(QFileInfo(path("t.txt")).lastModified(), QDateTime(date, QTime(0, 0)));
 }
@@ -137,7 +142,8 @@ void TestFileCommands::zipEntryNames()
     testfiles::write(path("data/docs/sub/b.txt"), "b");
     testfiles::write(path("data/docs/.hidden/h.txt"), "h");
     testfiles::write(path("data/docs/.dot"), "d");
-    QCOMPARE(run("@ZIP.DIRECTORY($T/one.zip, $T/data/docs)\n@ZIP.DIRECTORY($T/two.zip, $T/data/docs/)\n"), QStringList{});
+    QCOMPARE(run("@ZIP.DIRECTORY($T/one.zip, $T/data/docs)\n@ZIP.DIRECTORY($T/two.zip, $T/data/docs/)\n"),
+             QStringList{});
     QCOMPARE(zipNames(path("one.zip")), (QStringList{"docs/a.txt", "docs/sub/b.txt"}));
     QCOMPARE(zipNames(path("two.zip")), (QStringList{"a.txt", "sub/b.txt"}));
 }
@@ -146,7 +152,8 @@ void TestFileCommands::zipFileStoresTheBareName()
 {
     QDir().mkpath(path("data"));
     testfiles::write(path("data/one.txt"), "1");
-    QCOMPARE(run("@ZIP.FILE($T/f.zip, $T/data/one.txt)\n@ZIP.FILE($T/g.zip, $T/data/missing.txt)\n"), QStringList{});
+    QCOMPARE(run("@ZIP.FILE($T/f.zip, $T/data/one.txt)\n@ZIP.FILE($T/g.zip, $T/data/missing.txt)\n"),
+             QStringList{});
     QCOMPARE(zipNames(path("f.zip")), QStringList{"one.txt"});
     QVERIFY(!QFileInfo::exists(path("g.zip")));
 }
@@ -156,14 +163,16 @@ void TestFileCommands::unzip()
     QDir().mkpath(path("data/docs"));
     testfiles::write(path("data/docs/a.txt"), "a");
     run("@ZIP.DIRECTORY($T/a.zip, $T/data/docs)\n");
-    QCOMPARE(run("@ZIP.UNZIP($T/a.zip, $T/new/place)\n@ZIP.UNZIP($T/missing.zip, $T/never)\n"), QStringList{});
+    QCOMPARE(run("@ZIP.UNZIP($T/a.zip, $T/new/place)\n@ZIP.UNZIP($T/missing.zip, $T/never)\n"),
+             QStringList{});
     QCOMPARE(testfiles::read(path("new/place/docs/a.txt")), QByteArray("a"));
     QVERIFY(!QFileInfo::exists(path("never")));
 
     QProcess p;
-    p.start(QStringLiteral("python3"), {"-c", "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w')\n"
-                                               "z.writestr('../up.txt','x')\nz.writestr('ok.txt','y')\nz.close()",
-                                         path("evil.zip")});
+    p.start(QStringLiteral("python3"), {"-c",
+                                        "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w')\n"
+                                        "z.writestr('../up.txt','x')\nz.writestr('ok.txt','y')\nz.close()",
+                                        path("evil.zip")});
     p.waitForFinished();
     QCOMPARE(run("@ZIP.UNZIP($T/evil.zip, $T/in)\n"),
              QStringList{expand("0 : Skipped Unsafe Entry (../up.txt) of ($T/evil.zip)")});

@@ -52,34 +52,43 @@ void TestScriptRun::lines_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QStringList>("log");
 
-    QTest::newRow("comments, short lines and labels do nothing")
-        << "// note\n   // note\nab\n:Again\n" << QStringList{};
+    QTest::newRow("comments, short lines and labels do nothing") << "// note\n   // note\nab\n:Again\n"
+                                                                 << QStringList{};
     QTest::newRow("//note is a plain line")
-        << "//note\n" << QStringList{"Line: [0] - Shelling (//note)", "Line: [0] File or Directory Does't Exist (//note)"};
+        << "//note\n"
+        << QStringList{"Line: [0] - Shelling (//note)", "Line: [0] File or Directory Does't Exist (//note)"};
     QTest::newRow("command case does not matter")
-        << "@debug.writeln(hi)\n" << QStringList{"Line: [0] Executing (DEBUG / [WRITELN]) - Params {hi\r\n}", "hi"};
+        << "@debug.writeln(hi)\n"
+        << QStringList{"Line: [0] Executing (DEBUG / [WRITELN]) - Params {hi\r\n}", "hi"};
     QTest::newRow("no parentheses: nothing beyond the log line")
-        << "@FILE.COPY a.txt\n" << QStringList{"Line: [0] Executing ( / []) - Params {}"};
+        << "@FILE.COPY a.txt\n"
+        << QStringList{"Line: [0] Executing ( / []) - Params {}"};
     QTest::newRow("unknown command") << "@FROB.NICATE(x)\n"
                                      << QStringList{"Line: [0] Executing (FROB / [NICATE]) - Params {x\r\n}"};
-    QTest::newRow("whole text keeps its commas") << "@DEBUG(Step 1, done)\n"
-                                                 << QStringList{"Line: [0] Executing (DEBUG / []) - Params {Step 1\r\ndone\r\n}",
-                                                                "Step 1, done"};
+    QTest::newRow("whole text keeps its commas")
+        << "@DEBUG(Step 1, done)\n"
+        << QStringList{"Line: [0] Executing (DEBUG / []) - Params {Step 1\r\ndone\r\n}", "Step 1, done"};
     QTest::newRow("a trailing comma adds no parameter")
-        << "@X(a,b,)\n" << QStringList{"Line: [0] Executing (X / []) - Params {a\r\nb\r\n}"};
-    QTest::newRow("empty middle parameter") << "@X(a,,b)\n"
-                                            << QStringList{"Line: [0] Executing (X / []) - Params {a\r\n\r\nb\r\n}"};
+        << "@X(a,b,)\n"
+        << QStringList{"Line: [0] Executing (X / []) - Params {a\r\nb\r\n}"};
+    QTest::newRow("empty middle parameter")
+        << "@X(a,,b)\n"
+        << QStringList{"Line: [0] Executing (X / []) - Params {a\r\n\r\nb\r\n}"};
     QTest::newRow("#NULL# makes an empty last parameter")
-        << "@X(a, #NULL#)\n" << QStringList{"Line: [0] Executing (X / []) - Params {a\r\n\r\n}"};
+        << "@X(a, #NULL#)\n"
+        << QStringList{"Line: [0] Executing (X / []) - Params {a\r\n\r\n}"};
     QTest::newRow("comma and quote escapes")
         << "@X(x#COMMA#y, #quote#q#Q#, a;b)\n"
         << QStringList{"Line: [0] Executing (X / []) - Params {x,y\r\n\"q\"\r\nab\r\n}"};
     QTest::newRow("text after the closing parenthesis is kept")
-        << "@DEBUG(500) // wait\n" << QStringList{"Line: [0] Executing (DEBUG / []) - Params {500 // wa\r\n}", "500 // wa"};
+        << "@DEBUG(500) // wait\n"
+        << QStringList{"Line: [0] Executing (DEBUG / []) - Params {500 // wa\r\n}", "500 // wa"};
     QTest::newRow("no closing parenthesis: empty parameters")
-        << "@DEBUG(Hello\n" << QStringList{"Line: [0] Executing (DEBUG / []) - Params {}", ""};
+        << "@DEBUG(Hello\n"
+        << QStringList{"Line: [0] Executing (DEBUG / []) - Params {}", ""};
     QTest::newRow("an @ makes any line a command line")
-        << "$T/mail@home.txt\n" << QStringList{"Line: [0] Executing ( / []) - Params {}"};
+        << "$T/mail@home.txt\n"
+        << QStringList{"Line: [0] Executing ( / []) - Params {}"};
     QTest::newRow("variables in parameters")
         << "@DEBUG(#TIMESTAMP# #1#x #List0_1# #List0_5#)\n"
         << QStringList{"Line: [0] Executing (DEBUG / []) - Params {090503 x first.qtx #List0_5#\r\n}",
@@ -116,14 +125,15 @@ void TestScriptRun::labelsAndJumps()
     host.stopAfterLines = 8;
     const QStringList log = runScript(host, "@GOTO(End)\n@DEBUG(skipped)\n:ENDING\n@DEBUG(after)\n"
                                             "@GOTO(Missing)\n@DEBUG(next)\n@GOTO()\n");
-    QCOMPARE(log.mid(0, 12),
-             (QStringList{"Line: [0] Executing (GOTO / []) - Params {End\r\n}", "Jumped to Label (End) Line: [2]",
-                          "Line: [3] Executing (DEBUG / []) - Params {after\r\n}", "after",
-                          "Line: [4] Executing (GOTO / []) - Params {Missing\r\n}",
-                          "Line: [4] - Goto Not Found (Missing)",
-                          "Line: [5] Executing (DEBUG / []) - Params {next\r\n}", "next",
-                          "Line: [6] Executing (GOTO / []) - Params {}", "Jumped to Label () Line: [2]",
-                          "Line: [3] Executing (DEBUG / []) - Params {after\r\n}", "after"}));
+    QCOMPARE(
+        log.mid(0, 12),
+        (QStringList{"Line: [0] Executing (GOTO / []) - Params {End\r\n}", "Jumped to Label (End) Line: [2]",
+                     "Line: [3] Executing (DEBUG / []) - Params {after\r\n}", "after",
+                     "Line: [4] Executing (GOTO / []) - Params {Missing\r\n}",
+                     "Line: [4] - Goto Not Found (Missing)",
+                     "Line: [5] Executing (DEBUG / []) - Params {next\r\n}", "next",
+                     "Line: [6] Executing (GOTO / []) - Params {}", "Jumped to Label () Line: [2]",
+                     "Line: [3] Executing (DEBUG / []) - Params {after\r\n}", "after"}));
 }
 
 void TestScriptRun::backwardJumpLoopsUntilStopped()
@@ -152,7 +162,8 @@ void TestScriptRun::sleeps()
 {
     FakePlatform platform;
     TestScriptHost host(platform);
-    const QStringList log = runScript(host, "@SLEEP(20)\n@SLEEP(abc)\n@SYSTEM.SLEEP(abc)\n@SLEEP(-5)\n@SYSTEM.SLEEP($10)\n");
+    const QStringList log =
+        runScript(host, "@SLEEP(20)\n@SLEEP(abc)\n@SYSTEM.SLEEP(abc)\n@SLEEP(-5)\n@SYSTEM.SLEEP($10)\n");
     QCOMPARE(host.sleeps, (QList<qint64>{20, 16}));
     QCOMPARE(log.filter(QStringLiteral("Error")),
              (QStringList{"Line: [1] - @SLEEP - Error - Not an Integer value",
@@ -164,12 +175,13 @@ void TestScriptRun::minimumParametersAndShell()
 {
     FakePlatform platform;
     TestScriptHost host(platform);
-    runScript(host, "@SHELL.RUN(/opt/tool)\n@SHELL.RUN(/opt/tool, #NULL#)\n@SHELL.RUN(/opt/tool, -a b)\n"
-                    "@SHELL.OPEN()\n@SHELL($T)\n@SHELL.VERB(print, /x.txt)\n@SHELL.VERBPARAMS(edit, /x.txt, -n)\n"
-                    "@SHELL.WAIT(/opt/tool, #Q#a b#Q# c)\n@SOUND.PLAY(/missing.wav)\n@DEBUG.SHOW()\n");
-    QCOMPARE(platform.calls,
-             (QStringList{"run-program\t/opt/tool", "run-program\t/opt/tool\t-a b", expand("shell\t\t$T\t"),
-                          "shell\tprint\t/x.txt\t", "shell\tedit\t/x.txt\t-n", "run-program-wait\t/opt/tool\ta b\tc"}));
+    runScript(host,
+              "@SHELL.RUN(/opt/tool)\n@SHELL.RUN(/opt/tool, #NULL#)\n@SHELL.RUN(/opt/tool, -a b)\n"
+              "@SHELL.OPEN()\n@SHELL($T)\n@SHELL.VERB(print, /x.txt)\n@SHELL.VERBPARAMS(edit, /x.txt, -n)\n"
+              "@SHELL.WAIT(/opt/tool, #Q#a b#Q# c)\n@SOUND.PLAY(/missing.wav)\n@DEBUG.SHOW()\n");
+    QCOMPARE(platform.calls, (QStringList{"run-program\t/opt/tool", "run-program\t/opt/tool\t-a b",
+                                          expand("shell\t\t$T\t"), "shell\tprint\t/x.txt\t",
+                                          "shell\tedit\t/x.txt\t-n", "run-program-wait\t/opt/tool\ta b\tc"}));
     QVERIFY(host.windowVisible);
 }
 
@@ -194,13 +206,14 @@ void TestScriptRun::nestedScripts()
     testfiles::write(path("inner.qtx"), "@DEBUG(inner #0#)\n");
     testfiles::write(path("other.pnsc"), "@DEBUG(pnsc)\n");
     const QStringList log = runScript(host, "$T/inner.qtx\n$T/other.pnsc\n$T/other.pnsc |\n$T/missing.qtx\n");
-    QCOMPARE(log, (QStringList{expand("Line: [0] - Shelling ($T/inner.qtx)"),
-                               "Line: [0] Executing (DEBUG / []) - Params {" + expand("inner $T/inner.qtx\r\n}"),
-                               expand("inner $T/inner.qtx"), expand("Line: [1] - Shelling ($T/other.pnsc)"),
-                               expand("Line: [2] - Running ($T/other.pnsc) - Params ()"),
-                               "Line: [0] Executing (DEBUG / []) - Params {pnsc\r\n}", "pnsc",
-                               expand("Line: [3] - Shelling ($T/missing.qtx)"),
-                               expand("Line: [3] File or Directory Does't Exist ($T/missing.qtx)")}));
+    QCOMPARE(log,
+             (QStringList{expand("Line: [0] - Shelling ($T/inner.qtx)"),
+                          "Line: [0] Executing (DEBUG / []) - Params {" + expand("inner $T/inner.qtx\r\n}"),
+                          expand("inner $T/inner.qtx"), expand("Line: [1] - Shelling ($T/other.pnsc)"),
+                          expand("Line: [2] - Running ($T/other.pnsc) - Params ()"),
+                          "Line: [0] Executing (DEBUG / []) - Params {pnsc\r\n}", "pnsc",
+                          expand("Line: [3] - Shelling ($T/missing.qtx)"),
+                          expand("Line: [3] File or Directory Does't Exist ($T/missing.qtx)")}));
     QCOMPARE(platform.calls.filter(QStringLiteral("shell")), QStringList{expand("shell\t\t$T/other.pnsc\t")});
     QCOMPARE(host.nestedRuns, 2);
 }
@@ -229,7 +242,8 @@ void TestScriptRun::debugSaveAndLoad()
     FakePlatform platform;
     TestScriptHost host(platform);
     testfiles::write(path("load.txt"), "one\r\ntwo\n");
-    runScript(host, "@DEBUG(a)\n@DEBUG.SAVE($T/saved.log)\n@DEBUG.LOAD($T/load.txt)\n@DEBUG.SAVE($T/loaded.log)\n");
+    runScript(host,
+              "@DEBUG(a)\n@DEBUG.SAVE($T/saved.log)\n@DEBUG.LOAD($T/load.txt)\n@DEBUG.SAVE($T/loaded.log)\n");
     const QByteArray saved = testfiles::read(path("saved.log"));
     QVERIFY(saved.contains(" - Line: [0] Executing (DEBUG / []) - Params {a\r\n}\n"));
     QVERIFY(saved.contains(" - a\n"));

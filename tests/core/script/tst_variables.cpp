@@ -80,26 +80,46 @@ void TestVariables::variables_data()
     QTest::newRow("time, any case") << "#time# #Time# #TIME#" << time + u' ' + time + u' ' + time;
     QTest::newRow("date") << "#DATE#" << localdatetime::shortDate(at.date());
     QTest::newRow("date and time") << "#DateTime#" << localdatetime::dateTime(at);
-    QTest::newRow("stamp") << "#STAMP#" << "07032026 - 090503";
-    QTest::newRow("day stamp") << "#DAYSTAMP#" << "07032026";
-    QTest::newRow("time stamp") << "#TIMESTAMP#" << "090503";
-    QTest::newRow("day month year") << "#DayMonthYear#" << "07032026";
-    QTest::newRow("hour and minute") << "#hourmin#/#HOURMINUTE#" << "0905/0905";
-    QTest::newRow("computer, and user as the computer") << "#COMPUTER#:#user#" << "testhost:testhost";
-    QTest::newRow("system folders") << "#TEMP#|#WINDIR#|#SYSDIR#|#sd#" << "/tmp/|/usr/|/usr/bin/|/";
-    QTest::newRow("temporary file name") << "#tempfile#" << "/tmp/123456.tmp";
-    QTest::newRow("user folders end with a separator") << "#desktop#notes.txt" << "/home/u/Desktop/notes.txt";
-    QTest::newRow("a folder the desktop lacks is the root") << "#sendto#x" << "/x";
-    QTest::newRow("slot 0 is the script") << "#0#" << "/s/run.qtx";
-    QTest::newRow("empty slots vanish from a path") << "/a/#1#b/#10#c" << "/a/b/c";
-    QTest::newRow("list text") << "#ListText0#" << "/usr/bin/quilltray\r\na.qtx\r\nb\r\n";
-    QTest::newRow("empty list text") << "[#ListText1#]" << "[]";
-    QTest::newRow("list items") << "#List0_0# #list0_2#" << "/usr/bin/quilltray b";
-    QTest::newRow("missing list items stay") << "#List0_5# #List1_0#" << "#List0_5# #List1_0#";
-    QTest::newRow("unknown names stay") << "#nothing# 50# #" << "#nothing# 50# #";
-    QTest::newRow("a value holding a later variable") << "<#3#>" << "<four>";
-    QTest::newRow("a value holding an earlier variable") << "<#5#>" << "<#TIME#>";
-    QTest::newRow("variables sharing a sign, in their order") << "#4#3#" << "four4#";
+    QTest::newRow("stamp") << "#STAMP#"
+                           << "07032026 - 090503";
+    QTest::newRow("day stamp") << "#DAYSTAMP#"
+                               << "07032026";
+    QTest::newRow("time stamp") << "#TIMESTAMP#"
+                                << "090503";
+    QTest::newRow("day month year") << "#DayMonthYear#"
+                                    << "07032026";
+    QTest::newRow("hour and minute") << "#hourmin#/#HOURMINUTE#"
+                                     << "0905/0905";
+    QTest::newRow("computer, and user as the computer") << "#COMPUTER#:#user#"
+                                                        << "testhost:testhost";
+    QTest::newRow("system folders") << "#TEMP#|#WINDIR#|#SYSDIR#|#sd#"
+                                    << "/tmp/|/usr/|/usr/bin/|/";
+    QTest::newRow("temporary file name") << "#tempfile#"
+                                         << "/tmp/123456.tmp";
+    QTest::newRow("user folders end with a separator") << "#desktop#notes.txt"
+                                                       << "/home/u/Desktop/notes.txt";
+    QTest::newRow("a folder the desktop lacks is the root") << "#sendto#x"
+                                                            << "/x";
+    QTest::newRow("slot 0 is the script") << "#0#"
+                                          << "/s/run.qtx";
+    QTest::newRow("empty slots vanish from a path") << "/a/#1#b/#10#c"
+                                                    << "/a/b/c";
+    QTest::newRow("list text") << "#ListText0#"
+                               << "/usr/bin/quilltray\r\na.qtx\r\nb\r\n";
+    QTest::newRow("empty list text") << "[#ListText1#]"
+                                     << "[]";
+    QTest::newRow("list items") << "#List0_0# #list0_2#"
+                                << "/usr/bin/quilltray b";
+    QTest::newRow("missing list items stay") << "#List0_5# #List1_0#"
+                                             << "#List0_5# #List1_0#";
+    QTest::newRow("unknown names stay") << "#nothing# 50# #"
+                                        << "#nothing# 50# #";
+    QTest::newRow("a value holding a later variable") << "<#3#>"
+                                                      << "<four>";
+    QTest::newRow("a value holding an earlier variable") << "<#5#>"
+                                                         << "<#TIME#>";
+    QTest::newRow("variables sharing a sign, in their order") << "#4#3#"
+                                                              << "four4#";
 }
 
 void TestVariables::variables()
@@ -111,7 +131,8 @@ void TestVariables::variables()
 
 void TestVariables::textWithoutHashCostsNothing()
 {
-    QCOMPARE(expand(QStringLiteral("/plain/path with no variables")), QStringLiteral("/plain/path with no variables"));
+    QCOMPARE(expand(QStringLiteral("/plain/path with no variables")),
+             QStringLiteral("/plain/path with no variables"));
     QCOMPARE(expand(QStringLiteral("#TIMESTAMP# #0#")), QStringLiteral("090503 /s/run.qtx"));
     QCOMPARE(m_platform.folderLookups, 0);
     expand(QStringLiteral("#desktop#"));

@@ -39,8 +39,8 @@ bool folders(ScriptRun &run, const ScriptCommand &command, QString *from, QStrin
         throw AppError(QStringLiteral("DIRECTORY.%1 needs two folders; line %2 names only one.")
                            .arg(command.sub, run.lineNumber()));
     if (IsSameOrInside(*to, *from) || (bothWays == BothWays::Yes && IsSameOrInside(*from, *to))) {
-        report(run, QStringLiteral(" : Refused, One Folder Is Inside The Other (") + *from + QStringLiteral(") (") +
-                        *to + u')');
+        report(run, QStringLiteral(" : Refused, One Folder Is Inside The Other (") + *from +
+                        QStringLiteral(") (") + *to + u')');
         return false;
     }
     return true;

@@ -171,7 +171,7 @@ bool DeleteDirectoryTree(const QString &folder)
         it.next();
         const QFileInfo entry = it.fileInfo();
         const bool deleted = (entry.isDir() && !entry.isSymLink()) ? DeleteDirectoryTree(entry.filePath())
-                                                                    : fileops::deleteFile(entry.filePath());
+                                                                   : fileops::deleteFile(entry.filePath());
         if (!deleted)
             return false;
     }

@@ -95,8 +95,8 @@ void zipUnzip(ScriptRun &run, const ScriptCommand &command)
     const QStringList skipped =
         UnzipArchive(command.params[0], AddTrailingBackslash(command.params[1]), progressOf(run));
     for (const QString &name : skipped)
-        report(run, QStringLiteral(" : Skipped Unsafe Entry (") + name + QStringLiteral(") of (") + command.params[0] +
-                        u')');
+        report(run, QStringLiteral(" : Skipped Unsafe Entry (") + name + QStringLiteral(") of (") +
+                        command.params[0] + u')');
 }
 
 } // namespace filecommands

@@ -13,7 +13,8 @@ bool isReadOnly(const QString &path)
     const QFileInfo info(path);
     if (!info.exists() || info.isSymLink())
         return false;
-    return !(info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    return !(info.permissions() &
+             (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
 }
 
 bool copyFile(Platform &platform, const QString &from, const QString &to)
