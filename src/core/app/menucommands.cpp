@@ -13,17 +13,22 @@
 
 int runPrintMenuCommand(const QString &configFile, Platform &platform, FILE *out, FILE *err)
 {
+    // As in the tray, a caption that cannot be derived ends the build; what
+    // was built up to there is still printed.
     std::vector<MenuEntry> menu;
+    QString error;
     try {
         TIniStore store(configFile);
         BuildTrayMenu(platform, store, menu);
-    } catch (const AppError &error) {
-        printLine(err, QStringLiteral("quilltray: ") + error.message());
-        return 1;
+    } catch (const AppError &e) {
+        error = e.message();
     }
     const QByteArray json = MenuToJson(menu);
     std::fwrite(json.constData(), 1, size_t(json.size()), out);
-    return 0;
+    if (error.isEmpty())
+        return 0;
+    printLine(err, QStringLiteral("quilltray: ") + error);
+    return 1;
 }
 
 int runAutostartCommand(bool on, const QString &program, Platform &platform, FILE *out, FILE *err)

@@ -62,14 +62,27 @@ icon() {
   done
 }
 has_icon() { [ -n "$(icon)" ]; }
+# The menu is the program's tall visible window.
+menu_open() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname quilltray 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    [ "$HEIGHT" -gt 100 ] && return 0
+  done
+  return 1
+}
+open_menu() {
+  xdotool mousemove --sync "$x" "$y" click 3
+  wait_for 10 menu_open || fail "the menu did not open"
+  sleep 0.3
+}
 wait_for 10 has_icon || fail "no tray icon appeared"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$(icon)")"
 x=$((X + WIDTH / 2)) y=$((Y + HEIGHT / 2))
 
 # Right click: the menu opens. Scanned, Tools: the first category's first item.
-xdotool mousemove --sync "$x" "$y" click 3
-sleep 0.7
+open_menu
 [ -n "${REALTRAY_SHOTS:-}" ] && import -window root "$REALTRAY_SHOTS/menu.png"
 xdotool key Down Down Right Return
 wait_for 5 test -e "$work/menu-item-ran" || fail "choosing the menu entry started nothing"
@@ -80,8 +93,7 @@ wait_for 5 test -e "$work/forwarded-ran" || fail "the forwarded script did not r
 kill -0 "$tray" 2>/dev/null || fail "the first instance ended"
 
 # Exit (the last entry) runs the shut-down list and ends the program.
-xdotool mousemove --sync "$x" "$y" click 3
-sleep 0.7
+open_menu
 xdotool key Up Return
 ended() { ! kill -0 "$tray" 2>/dev/null; }
 wait_for 10 ended || fail "Exit did not end the program"
