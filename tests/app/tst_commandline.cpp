@@ -1,7 +1,11 @@
 #include "core/app/commandline.h"
 #include "support/testfiles.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +54,8 @@ private slots:
     void runExitStatus_data();
     void runExitStatus();
     void runStopsOnInterrupt();
+    void printMenu();
+    void autostart();
 };
 
 void TestCommandLine::parse_data()
@@ -227,6 +233,44 @@ void TestCommandLine::runStopsOnInterrupt()
     ::kill(pid_t(process.processId()), SIGINT);
     QVERIFY(process.waitForFinished(5000));
     QCOMPARE(process.exitCode(), 130);
+}
+
+// Runs quilltray with its configuration folder in the test's folder.
+static Result runWithConfigHome(const QString &home, const QStringList &args)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
+    process.setProcessEnvironment(env);
+    process.start(qEnvironmentVariable("QUILLTRAY_BIN"), args);
+    process.waitForFinished(30000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+void TestCommandLine::printMenu()
+{
+    const QString home = m_dir.filePath("home");
+    QDir().mkpath(home + "/QuillTray");
+    testfiles::write(home + "/QuillTray/QuillTray.cfg", "[Cats]\nCount=1\n1=Web\n[CatWeb]\nCount=1\n"
+                                                        "1=https://example.org|||||||\n[QTForms]\nCount=1\n1=Bar\n");
+    const Result r = runWithConfigHome(home, {"--print-menu"});
+    QCOMPARE(r.exitCode, 0);
+    const QJsonArray menu = QJsonDocument::fromJson(r.out).array();
+    QCOMPARE(menu.size(), 14);
+    QCOMPARE(menu[2].toObject().value("caption").toString(), QStringLiteral("Web"));
+    QCOMPARE(menu[2].toObject().value("items").toArray()[0].toObject().value("image").toInt(), 38);
+    QVERIFY(QDir(home + "/Quill/QuillTrayAuto").exists()); // the scan folder is made as the tray makes it
+}
+
+void TestCommandLine::autostart()
+{
+    const QString home = m_dir.filePath("auto");
+    const QString entry = home + "/autostart/quilltray.desktop";
+    QCOMPARE(runWithConfigHome(home, {"--autostart", "on"}).exitCode, 0);
+    QVERIFY(testfiles::read(entry).contains("Exec="));
+    QCOMPARE(runWithConfigHome(home, {"--autostart", "off"}).exitCode, 0);
+    QVERIFY(!QFile::exists(entry));
+    QCOMPARE(runWithConfigHome(home, {"--autostart", "maybe"}).exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
