@@ -32,7 +32,7 @@ QString unescapeValue(const QString &raw)
     return out;
 }
 
-// The locale's forms in the order the specification matches them:
+// The locale's forms in the order the Desktop Entry rules match them:
 // lang_COUNTRY@MODIFIER, lang_COUNTRY, lang@MODIFIER, lang.
 QStringList localeKeys(const QString &locale)
 {
