@@ -30,7 +30,7 @@ void TrayLifecycle::StartUp(const QString &configFile, const QStringList &argume
         TIniStore store(ConfigFilePath);
         LaunchOnSingle = schema::read(store, schema::LaunchOnSingle);
         NotificationsEnabled = schema::read(store, schema::QTNotifications);
-        if (store.ReadBool(u"Options", u"EnableStartUp", schema::EnableStartup.defaultValue)) {
+        if (schema::read(store, schema::EnableStartup)) {
             const int count = RunLaunchList(store, schema::StartUpList.toString(), m_platform, *this);
             ShowNotification(kTitle, QStringLiteral("Run (%1) Start-Up Launches!").arg(count));
         }
