@@ -75,6 +75,11 @@ void TfrmMain::FormCreate(const QString &configFile, const QStringList &argument
     sysTray->show();
     tmrHourly->start();
     guarded([&] { m_lifecycle.StartUp(configFile, arguments); });
+    // A start-up list that failed ends the sequence before the menu is
+    // built; without a menu there would be no way to the configuration or
+    // to Exit, so the menu is built all the same.
+    if (m_menu.empty())
+        BuildTrayMenu();
 }
 
 void TfrmMain::BuildTrayMenu()
