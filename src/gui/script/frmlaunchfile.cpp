@@ -7,6 +7,8 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
@@ -76,6 +78,10 @@ TfrmLaunchFile::TfrmLaunchFile(DialogService &dialogs, QWidget *parent)
     dlgSave->setAcceptMode(QFileDialog::AcceptSave);
     dlgSave->setDefaultSuffix(QStringLiteral("log"));
     dlgSave->setNameFilter(QStringLiteral("Log Files (*.log)"));
+    // Centred on the screen, as the window is meant to open.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+
     chooseSaveFile = [this] {
         return dlgSave->exec() == QDialog::Accepted ? dlgSave->selectedFiles().value(0) : QString();
     };
