@@ -47,6 +47,7 @@ int runAll(const QString &dirArg)
     const QString dir = temp.path();
     const QString tree = dir + QStringLiteral("/tree");
     bench::generateTree(tree, 10000, 300LL * 1024 * 1024);
+    bench::runProcess(QStringLiteral("sync"), {});
     printf("ZIP benchmark: 10,000 files, %.1f MiB (median of 3)\n", folderBytes(tree) / (1024.0 * 1024.0));
     const QString self = QCoreApplication::applicationFilePath();
 

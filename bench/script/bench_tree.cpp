@@ -65,13 +65,18 @@ template <typename Prepare, typename Ours, typename Peer, typename Check>
 Row measure(const char *what, int runs, Prepare prepare, Ours ours, Peer peer, Check check)
 {
     Row row{what, {}, {}};
+    // Each side starts with the disk settled: the previous step's writes
+    // would otherwise be flushed during the next one's time.
+    const auto settle = [] { shell(QStringLiteral("sync")); };
     for (int i = 0; i < runs; ++i) {
         prepare();
+        settle();
         const bench::ProcessRun o = ours();
         row.ours.push_back(o.milliseconds);
         row.oursRss = std::max(row.oursRss, o.maxRssKiB);
         const bool oursEqual = check(true);
         prepare();
+        settle();
         const bench::ProcessRun p = peer();
         row.peer.push_back(p.milliseconds);
         row.peerRss = std::max(row.peerRss, p.maxRssKiB);
@@ -124,6 +129,7 @@ int runAll(const QString &dirArg)
     const QString dst = g_dir + QStringLiteral("/dst");
     const QString ref = g_dir + QStringLiteral("/ref");
     bench::generateTree(src, 10000, 300LL * 1024 * 1024);
+    shell(QStringLiteral("sync"));
     printf("Folder and archive commands: 10,000 files, 300 MiB (median of 3)\n");
 
     const auto copyCheck = [&](bool) { return same(src, dst); };

@@ -3,6 +3,7 @@
 #include "core/common/apperror.h"
 #include "core/launch/shellqueries.h"
 #include "core/launch/texthelpers.h"
+#include "core/launch/zipwriter.h"
 #include "platform/platform.h"
 
 #include <QDateTime>
@@ -122,36 +123,18 @@ bool ZipFileList(Platform &platform, const QString &archive, const QString &base
 {
     const QString base = AddTrailingBackslash(baseFolder);
     platform.setCurrentDirectory(base);
-    int error = 0;
-    ZipHandle zip(zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
-    if (!zip)
-        return false;
-    qsizetype done = 0;
+    std::vector<ZipItem> items;
     for (const QString &file : files) {
-        ++done;
         const QFileInfo info(file);
         if (!info.isFile() || IsFileLocked(platform, file))
             continue;
-        zip_source_t *source = zip_source_file(zip.get(), QFile::encodeName(file).constData(), 0, -1);
-        if (!source)
-            return false;
-        const QByteArray name = entryNameFor(file, base).toUtf8();
-        const zip_int64_t index =
-            zip_file_add(zip.get(), name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-        if (index < 0) {
-            zip_source_free(source);
-            return false;
-        }
-        // Level 6, the usual default: libzip would otherwise pick its slowest.
-        zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
-        if (progress)
-            progress(done, files.size());
+        items.push_back({file, entryNameFor(file, base).toUtf8(), info.size()});
     }
-    // Writes the archive beside its final name and renames it into place.
-    if (zip_close(zip.get()) != 0)
-        return false;
-    (void)zip.release();
-    return true;
+    // Progress goes by bytes; callers count it as done of total.
+    return WriteZip(archive, items, [&](qint64 done, qint64 total) {
+        if (progress)
+            progress(qsizetype(done), qsizetype(total));
+    });
 }
 
 QStringList UnzipArchive(const QString &archive, const QString &folder, const ZipProgress &progress)

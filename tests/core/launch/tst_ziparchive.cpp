@@ -30,6 +30,7 @@ class TestZipArchive : public QObject {
 
 private slots:
     void roundTrip();
+    void largeSetsAreWrittenOnTwoCores();
     void lockedAndMissingFilesAreLeftOut();
     void hostileEntriesAreSkipped();
     void missingArchiveDoesNothing();
@@ -62,6 +63,48 @@ void TestZipArchive::roundTrip()
     QCOMPARE(testfiles::read(path("out/new/folder/sub/b.bin")), QByteArray("\0\1\2\3", 4));
     QCOMPARE(QFileInfo(path("out/new/folder/a.txt")).lastModified().toSecsSinceEpoch() / 2,
              QFileInfo(path("src/a.txt")).lastModified().toSecsSinceEpoch() / 2);
+}
+
+void TestZipArchive::largeSetsAreWrittenOnTwoCores()
+{
+    // Enough data for the two-part writer: its entries are merged, still
+    // compressed, into one archive in the order the files were given.
+    QDir(m_dir.path()).mkpath(QStringLiteral("big"));
+    QStringList files;
+    QByteArray noise(96 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 2654435761u) >> 13);
+    for (int i = 0; i < 64; ++i) {
+        const QString file = path(QStringLiteral("big/f%1.dat").arg(63 - i, 2, 10, QLatin1Char('0')));
+        testfiles::write(file, i % 2 ? noise : QByteArray(96 * 1024, char('a' + i % 26)));
+        files << file;
+    }
+    QFile::setPermissions(files[5], QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    FakePlatform platform;
+    qsizetype lastDone = 0, lastTotal = 0;
+    QVERIFY(ZipFileList(platform, path("big.zip"), path("big"), files, [&](qsizetype done, qsizetype total) {
+        lastDone = done;
+        lastTotal = total;
+    }));
+    QCOMPARE(lastDone, lastTotal);
+    QCOMPARE(lastTotal, qsizetype(64 * 96 * 1024));
+    QVERIFY(!QDir(m_dir.path()).entryList({"big.zip.part*"}).size());
+
+    const QByteArray check = python(QStringLiteral("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1])\n"
+                                                   "print(z.testzip())\nprint(' '.join(i.filename for i in z.infolist()))\n"
+                                                   "print(set(i.compress_type for i in z.infolist()))"),
+                                    {path("big.zip")});
+    QStringList names;
+    for (const QString &file : files)
+        names << QFileInfo(file).fileName();
+    QCOMPARE(check, "None\n" + names.join(u' ').toUtf8() + "\n{8}\n");
+
+    UnzipArchive(path("big.zip"), path("big-out"));
+    for (const QString &file : files)
+        QCOMPARE(testfiles::read(path("big-out/") + QFileInfo(file).fileName()), testfiles::read(file));
+    QVERIFY(QFileInfo(path("big-out/") + QFileInfo(files[5]).fileName()).isExecutable());
+    QCOMPARE(QFileInfo(path("big-out/f00.dat")).lastModified().toSecsSinceEpoch() / 2,
+             QFileInfo(path("big/f00.dat")).lastModified().toSecsSinceEpoch() / 2);
 }
 
 void TestZipArchive::lockedAndMissingFilesAreLeftOut()
