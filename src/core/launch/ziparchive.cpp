@@ -10,10 +10,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QThread>
 
 #include <zip.h>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -104,6 +109,29 @@ void extractEntry(zip_t *archive, zip_uint64_t index, const QString &target, con
         QFile::setPermissions(target, *permissions);
 }
 
+// Below this much data one core is enough.
+constexpr qint64 kParallelUnzipFrom = 4 * 1024 * 1024;
+
+struct EntryToWrite {
+    zip_uint64_t index;
+    QString path;
+    qint64 size;
+};
+
+ZipHandle openForReading(const QString &archive)
+{
+    int error = 0;
+    ZipHandle zip(zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error));
+    if (!zip) {
+        zip_error_t e;
+        zip_error_init_with_code(&e, error);
+        const QString reason = QString::fromLocal8Bit(zip_error_strerror(&e));
+        zip_error_fini(&e);
+        throw AppError(QStringLiteral("Cannot open the archive \"%1\": %2").arg(archive, reason));
+    }
+    return zip;
+}
+
 } // namespace
 
 bool IsSafeEntryName(const QString &name)
@@ -145,15 +173,13 @@ QStringList UnzipArchive(const QString &archive, const QString &folder, const Zi
     const QString target = AddTrailingBackslash(folder);
     if (!QDir().mkpath(target))
         throw AppError(QStringLiteral("Cannot create the folder \"%1\".").arg(target));
-    int error = 0;
-    ZipHandle zip(zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error));
-    if (!zip) {
-        zip_error_t e;
-        zip_error_init_with_code(&e, error);
-        const QString reason = QString::fromLocal8Bit(zip_error_strerror(&e));
-        zip_error_fini(&e);
-        throw AppError(QStringLiteral("Cannot open the archive \"%1\": %2").arg(archive, reason));
-    }
+    ZipHandle zip = openForReading(archive);
+
+    // Folders are made here first; the files are then written by one or two
+    // workers, each reading the archive through a handle of its own.
+    std::vector<EntryToWrite> files;
+    QSet<QString> folders;
+    qint64 total = 0;
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const char *rawName = zip_get_name(zip.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
@@ -163,17 +189,60 @@ QStringList UnzipArchive(const QString &archive, const QString &folder, const Zi
             continue;
         }
         const QString path = target + name;
-        if (name.endsWith(u'/')) {
-            if (!QDir().mkpath(path))
-                throw AppError(QStringLiteral("Cannot create the folder \"%1\".").arg(path));
-        } else {
-            const QString parent = QFileInfo(path).path();
-            if (!QDir().mkpath(parent))
-                throw AppError(QStringLiteral("Cannot create the folder \"%1\".").arg(parent));
-            extractEntry(zip.get(), zip_uint64_t(i), path, archive);
+        const QString folderOfEntry = name.endsWith(u'/') ? path : QFileInfo(path).path();
+        if (!folders.contains(folderOfEntry)) {
+            if (!QDir().mkpath(folderOfEntry))
+                throw AppError(QStringLiteral("Cannot create the folder \"%1\".").arg(folderOfEntry));
+            folders.insert(folderOfEntry);
         }
-        if (progress)
-            progress(qsizetype(i + 1), qsizetype(count));
+        if (name.endsWith(u'/'))
+            continue;
+        zip_stat_t st;
+        const qint64 size = zip_stat_index(zip.get(), zip_uint64_t(i), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)
+                                ? qint64(st.size)
+                                : 0;
+        files.push_back({zip_uint64_t(i), path, size});
+        total += size;
     }
+    zip.reset();
+
+    const size_t workers = (total >= kParallelUnzipFrom && files.size() >= 2 && QThread::idealThreadCount() >= 2) ? 2 : 1;
+    std::atomic<qint64> done{0};
+    std::atomic<int> finished{0};
+    std::mutex errorLock;
+    QString firstError;
+    std::vector<std::thread> threads;
+    for (size_t w = 0; w < workers; ++w) {
+        threads.emplace_back([&, w] {
+            try {
+                ZipHandle own = openForReading(archive);
+                for (size_t k = w; k < files.size(); k += workers) {
+                    {
+                        const std::lock_guard<std::mutex> guard(errorLock);
+                        if (!firstError.isNull())
+                            break;
+                    }
+                    extractEntry(own.get(), files[k].index, files[k].path, archive);
+                    done += files[k].size;
+                }
+            } catch (const AppError &error) {
+                const std::lock_guard<std::mutex> guard(errorLock);
+                if (firstError.isNull())
+                    firstError = error.message();
+            }
+            ++finished;
+        });
+    }
+    while (size_t(finished.load()) < workers) {
+        if (progress)
+            progress(qsizetype(done.load()), qsizetype(total));
+        QThread::msleep(20);
+    }
+    for (std::thread &t : threads)
+        t.join();
+    if (!firstError.isNull())
+        throw AppError(firstError);
+    if (progress)
+        progress(qsizetype(total), qsizetype(total));
     return skipped;
 }

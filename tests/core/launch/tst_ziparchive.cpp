@@ -105,6 +105,15 @@ void TestZipArchive::largeSetsAreWrittenOnTwoCores()
     QVERIFY(QFileInfo(path("big-out/") + QFileInfo(files[5]).fileName()).isExecutable());
     QCOMPARE(QFileInfo(path("big-out/f00.dat")).lastModified().toSecsSinceEpoch() / 2,
              QFileInfo(path("big/f00.dat")).lastModified().toSecsSinceEpoch() / 2);
+
+    // A file that cannot be written ends the extraction with its error.
+    QDir(m_dir.path()).mkpath(QStringLiteral("big-blocked/f10.dat"));
+    try {
+        UnzipArchive(path("big.zip"), path("big-blocked"));
+        QFAIL("a blocked entry was reported as written");
+    } catch (const AppError &error) {
+        QVERIFY2(error.message().contains(QStringLiteral("f10.dat")), qPrintable(error.message()));
+    }
 }
 
 void TestZipArchive::lockedAndMissingFilesAreLeftOut()
