@@ -53,10 +53,11 @@ int runAll(const QString &dirArg)
 
     const QString ourZip = dir + QStringLiteral("/ours.zip");
     const QString peerZip = dir + QStringLiteral("/peer.zip");
-    const bench::ProcessRun ours = bench::medianRun(3, self, {"zip", ourZip, tree});
+    const auto settle = [] { bench::runProcess(QStringLiteral("sync"), {}); };
+    const bench::ProcessRun ours = bench::medianRun(3, self, {"zip", ourZip, tree}, settle);
     const QString peerCommand = QStringLiteral("cd \"$0\" && rm -f \"$1\" && zip -r -q \"$1\" .");
     const bench::ProcessRun peer =
-        bench::medianRun(3, QStringLiteral("/bin/sh"), {"-c", peerCommand, tree, peerZip});
+        bench::medianRun(3, QStringLiteral("/bin/sh"), {"-c", peerCommand, tree, peerZip}, settle);
 
     // Both archives hold the same files: unpack each with the other tool.
     const QString outA = dir + QStringLiteral("/a"), outB = dir + QStringLiteral("/b");
@@ -66,10 +67,10 @@ int runAll(const QString &dirArg)
            QFileInfo(peerZip).size() / 1048576.0);
     row("zip", ours, peer, "zip", zipEqual);
 
-    const bench::ProcessRun ourUnzip = bench::medianRun(3, self, {"unzip", peerZip, outB});
+    const bench::ProcessRun ourUnzip = bench::medianRun(3, self, {"unzip", peerZip, outB}, settle);
     const bool unzipEqual = sameTrees(tree, outB);
     const bench::ProcessRun peerUnzip =
-        bench::medianRun(3, QStringLiteral("unzip"), {"-q", "-o", peerZip, "-d", dir + QStringLiteral("/c")});
+        bench::medianRun(3, QStringLiteral("unzip"), {"-q", "-o", peerZip, "-d", dir + QStringLiteral("/c")}, settle);
     row("unzip", ourUnzip, peerUnzip, "unzip", unzipEqual);
     return zipEqual && unzipEqual ? 0 : 1;
 }

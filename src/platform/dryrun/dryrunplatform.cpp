@@ -44,6 +44,11 @@ bool DryRunPlatform::isFileLocked(const QString &file)
     return m_real.isFileLocked(file);
 }
 
+std::optional<qint64> DryRunPlatform::modificationTime(const QString &file)
+{
+    return m_real.modificationTime(file);
+}
+
 QString DryRunPlatform::currentDirectory()
 {
     return m_currentDirectory;

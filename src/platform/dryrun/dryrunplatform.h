@@ -19,6 +19,7 @@ public:
     QString windowsFolder() override;
     std::vector<DriveInfo> drives() override;
     bool isFileLocked(const QString &file) override;
+    std::optional<qint64> modificationTime(const QString &file) override;
 
     QString currentDirectory() override;
     bool setCurrentDirectory(const QString &folder) override;

@@ -49,3 +49,11 @@ int FakePlatform::copyFile(const QString &from, const QString &to)
         target.setFileTime(QFileInfo(from).lastModified(), QFileDevice::FileModificationTime);
     return 0;
 }
+
+std::optional<qint64> FakePlatform::modificationTime(const QString &file)
+{
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return std::nullopt;
+    return info.lastModified().toMSecsSinceEpoch();
+}

@@ -18,6 +18,7 @@ public:
     QString windowsFolder() override { return QStringLiteral("/usr/"); }
     std::vector<DriveInfo> drives() override { return driveList; }
     bool isFileLocked(const QString &file) override { return lockedFiles.contains(file); }
+    std::optional<qint64> modificationTime(const QString &file) override;
 
     QString currentDirectory() override { return current; }
     bool setCurrentDirectory(const QString &folder) override;

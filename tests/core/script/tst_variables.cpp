@@ -22,6 +22,7 @@ public:
     QString windowsFolder() override { return fake.windowsFolder(); }
     std::vector<DriveInfo> drives() override { return {}; }
     bool isFileLocked(const QString &) override { return false; }
+    std::optional<qint64> modificationTime(const QString &) override { return std::nullopt; }
     QString currentDirectory() override { return QString(); }
     bool setCurrentDirectory(const QString &) override { return true; }
     int startProgram(const QString &, const QStringList &, bool) override { return 0; }

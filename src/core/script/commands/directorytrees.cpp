@@ -89,16 +89,20 @@ void syncFirstPass(const TreeContext &context, const QString &a, const QString &
         if (isFolderEntry(d))
             folders.make(d);
         folders.make(ExtractFilePath(d));
-        if (!isFolderEntry(d) && QFileInfo(d).isFile()) {
-            if (fileops::isNewer(l, d)) {
-                fileops::deleteFile(d);
+        if (!isFolderEntry(d)) {
+            const std::optional<qint64> timeD = fileops::packedTime(context.platform, d);
+            if (timeD) {
+                const std::optional<qint64> timeL = fileops::packedTime(context.platform, l);
+                if (fileops::isNewer(timeL, timeD)) {
+                    fileops::deleteFile(d);
+                    fileops::copyFile(context.platform, l, d);
+                } else if (fileops::isNewer(timeD, timeL)) {
+                    fileops::deleteFile(l);
+                    fileops::copyFile(context.platform, d, l);
+                }
+            } else {
                 fileops::copyFile(context.platform, l, d);
-            } else if (fileops::isNewer(d, l)) {
-                fileops::deleteFile(l);
-                fileops::copyFile(context.platform, d, l);
             }
-        } else if (!isFolderEntry(d)) {
-            fileops::copyFile(context.platform, l, d);
         }
         processEvents(context);
         progress(context, i + 1, left.size());

@@ -2,7 +2,6 @@
 
 #include "platform/platform.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -31,21 +30,17 @@ bool deleteFile(const QString &path)
     return QFile::remove(path);
 }
 
-std::optional<qint64> packedTime(const QString &path)
+std::optional<qint64> packedTime(Platform &platform, const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
+    const std::optional<qint64> ms = platform.modificationTime(path);
+    if (!ms)
         return std::nullopt;
-    return info.lastModified().toSecsSinceEpoch() / 2;
+    return *ms / 2000;
 }
 
-bool isNewer(const QString &a, const QString &b)
+bool isNewer(const std::optional<qint64> &a, const std::optional<qint64> &b)
 {
-    const std::optional<qint64> timeA = packedTime(a);
-    if (!timeA)
-        return false;
-    const std::optional<qint64> timeB = packedTime(b);
-    return !timeB || *timeA > *timeB;
+    return a && (!b || *a > *b);
 }
 
 } // namespace fileops

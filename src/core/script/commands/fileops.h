@@ -23,9 +23,9 @@ bool deleteFile(const QString &path);
 
 // The modification time at the two-second resolution files are compared at;
 // nothing for a missing file.
-std::optional<qint64> packedTime(const QString &path);
+std::optional<qint64> packedTime(Platform &platform, const QString &path);
 
-// Whether `a` is strictly newer than `b`; a missing file is never newer.
-bool isNewer(const QString &a, const QString &b);
+// Whether time `a` is strictly newer than `b`; a missing file is never newer.
+bool isNewer(const std::optional<qint64> &a, const std::optional<qint64> &b);
 
 } // namespace fileops
