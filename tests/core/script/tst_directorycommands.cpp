@@ -44,6 +44,7 @@ private slots:
     void init();
     void copyReplacesWhateverTheDate();
     void copyWithOrWithoutSeparator();
+    void copyOfManyFiles();
     void copyMapsOnlyTheLeadingFolder();
     void destinationInsideSourceIsRefused();
     void emptyDestinationEndsTheRun();
@@ -80,6 +81,31 @@ void TestDirectoryCommands::copyWithOrWithoutSeparator()
     run("@DIRECTORY.COPY($T/a/, $T/b1/)\n@DIRECTORY.COPY($T/a, $T/b2)\n");
     QCOMPARE(tree("b1"), tree("b2"));
     QCOMPARE(tree("b1"), QStringList{"x.txt"});
+}
+
+void TestDirectoryCommands::copyOfManyFiles()
+{
+    // Enough files for the copies to run on two workers.
+    QStringList expected;
+    for (int i = 0; i < 150; ++i) {
+        const QString name = QStringLiteral("d%1/f%2.txt").arg(i % 7).arg(i);
+        file("many/" + name, QByteArray::number(i), i % 3);
+        expected << name;
+    }
+    file("copy/d0/f0.txt", "older copy", 30);
+    QFile::setPermissions(path("copy/d0/f0.txt"), QFileDevice::ReadOwner); // cannot be replaced
+    QCOMPARE(run("@DIRECTORY.MOVE($T/many, $T/copy)\n"),
+             QStringList{expand("0 : Failed to Move ($T/many/d0/f0.txt) to ($T/copy/), Source Folder Kept")});
+    QFile::setPermissions(path("copy/d0/f0.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(run("@DIRECTORY.COPY($T/many, $T/copy)\n"), QStringList{});
+    QStringList copied = tree("copy");
+    copied.removeIf([](const QString &entry) { return entry.endsWith(u'/'); });
+    expected.sort();
+    QCOMPARE(copied, expected);
+    for (const QString &name : expected) {
+        QCOMPARE(testfiles::read(path("copy/" + name)), testfiles::read(path("many/" + name)));
+        QCOMPARE(QFileInfo(path("copy/" + name)).lastModified(), QFileInfo(path("many/" + name)).lastModified());
+    }
 }
 
 void TestDirectoryCommands::copyMapsOnlyTheLeadingFolder()
