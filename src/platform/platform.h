@@ -55,7 +55,6 @@ public:
     // Copies a regular file, replacing the target, which gets the source's
     // modification time; the target's folder must exist. The data moves
     // inside the kernel where it can. Returns 0, or the system's error number.
-    // Folder commands call it from two threads at once.
     virtual int copyFile(const QString &from, const QString &to) = 0;
 
     // Called every few milliseconds while startProgram waits for a program,

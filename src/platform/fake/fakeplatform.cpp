@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <mutex>
 
 std::optional<QString> FakePlatform::userFolder(QStringView shellName)
 {
@@ -41,10 +40,7 @@ bool FakePlatform::openDocument(const QString &text)
 
 int FakePlatform::copyFile(const QString &from, const QString &to)
 {
-    {
-        const std::lock_guard<std::mutex> guard(m_copyLock);
-        calls << actionLine(u"copy", {from, to});
-    }
+    calls << actionLine(u"copy", {from, to});
     QFile::remove(to);
     if (!QFile::copy(from, to))
         return EIO;

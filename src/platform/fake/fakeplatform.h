@@ -6,8 +6,6 @@
 #include <QSet>
 #include <QStringList>
 
-#include <mutex>
-
 // A platform for tests: answers queries from tables the test fills and
 // records every action as one action line in `calls`, doing nothing.
 class FakePlatform final : public Platform {
@@ -41,7 +39,4 @@ public:
     bool shellAccepts = true; // what shellVerb and openDocument return
 
     QStringList calls;
-
-private:
-    std::mutex m_copyLock; // copies come from two threads
 };

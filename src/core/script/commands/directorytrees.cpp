@@ -9,16 +9,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStorageInfo>
-#include <QThread>
-
-#include <atomic>
-#include <thread>
-#include <vector>
 
 namespace {
-
-// From this many files a tree is copied by two workers.
-constexpr size_t kParallelCopiesFrom = 64;
 
 bool isFolderEntry(const QString &entry)
 {
@@ -121,57 +113,23 @@ void syncFirstPass(const TreeContext &context, const QString &a, const QString &
 
 QStringList CopyDirectoryTree(const TreeContext &context, const QString &from, const QString &to)
 {
-    // The folders are made first, in listing order; the files are then
-    // copied by two workers when there are many (copies of small files wait
-    // on the file system, not on the processor), while this thread keeps
-    // the interface and the progress going.
     FolderMaker folders;
     folders.make(to);
     const QStringList source = listTree(from);
-    std::vector<std::pair<QString, QString>> copies;
-    for (const QString &entry : source) {
-        const QString target = mapEntry(entry, from, to);
+    QStringList failed;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        const QString target = mapEntry(source[i], from, to);
         if (isFolderEntry(target)) {
             folders.make(target);
         } else {
-            folders.make(ExtractFilePath(target));
-            copies.emplace_back(entry, target);
-        }
-        processEvents(context);
-    }
-
-    std::vector<char> failedCopy(copies.size(), 0);
-    std::atomic<size_t> next{0}, done{0};
-    const auto work = [&] {
-        for (size_t i = next++; i < copies.size(); i = next++) {
-            const auto &[file, target] = copies[i];
             if (QFileInfo(target).isFile())
                 fileops::deleteFile(target);
-            failedCopy[i] = !fileops::copyFile(context.platform, file, target);
-            ++done;
+            folders.make(ExtractFilePath(target));
+            if (!fileops::copyFile(context.platform, source[i], target))
+                failed.append(source[i]);
         }
-    };
-    const int workers = copies.size() >= kParallelCopiesFrom && QThread::idealThreadCount() >= 2 ? 2 : 1;
-    std::vector<std::thread> threads;
-    for (int w = 1; w < workers; ++w)
-        threads.emplace_back(work);
-    if (workers == 1) {
-        work();
-    } else {
-        while (done.load() < copies.size()) {
-            processEvents(context);
-            progress(context, qint64(done.load()), qint64(copies.size()));
-            QThread::msleep(20);
-        }
-    }
-    for (std::thread &t : threads)
-        t.join();
-    progress(context, qint64(copies.size()), qint64(copies.size()));
-
-    QStringList failed;
-    for (size_t i = 0; i < copies.size(); ++i) {
-        if (failedCopy[i])
-            failed.append(copies[i].first);
+        processEvents(context);
+        progress(context, i + 1, source.size());
     }
     return failed;
 }
