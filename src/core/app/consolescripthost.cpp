@@ -83,7 +83,7 @@ void ConsoleScriptHost::sleep(qint64 milliseconds)
 
 void ConsoleScriptHost::progress(qint64 done, qint64 total)
 {
-    if (!isatty(fileno(m_err)))
+    if (!m_errIsTerminal)
         return;
     std::fprintf(m_err, "\r%lld of %lld", static_cast<long long>(done), static_cast<long long>(total));
     std::fflush(m_err);

@@ -44,6 +44,7 @@ private:
     QStringList m_commandLine;
     FILE *m_out;
     FILE *m_err;
+    bool m_errIsTerminal;
     bool m_progressShown = false;
 };
 
