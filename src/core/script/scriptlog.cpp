@@ -84,14 +84,19 @@ SpoolScriptLog::~SpoolScriptLog()
     std::fclose(m_file);
 }
 
-void SpoolScriptLog::append(const QString &entry)
+void SpoolScriptLog::spool(const QString &entry, FILE *echo)
 {
     QByteArray bytes = entry.toUtf8();
     bytes += '\n';
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_file);
-    if (m_echo)
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_echo);
+    if (echo)
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), echo);
     ++m_count;
+}
+
+void SpoolScriptLog::append(const QString &entry)
+{
+    spool(entry, m_echo);
 }
 
 void SpoolScriptLog::clear()
@@ -104,13 +109,10 @@ void SpoolScriptLog::clear()
 
 void SpoolScriptLog::replace(const QStringList &entries)
 {
+    // A loaded log replaces the entries; it is not echoed as new ones.
     clear();
-    for (const QString &entry : entries) {
-        QByteArray bytes = entry.toUtf8();
-        bytes += '\n';
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_file);
-        ++m_count;
-    }
+    for (const QString &entry : entries)
+        spool(entry, nullptr);
 }
 
 void SpoolScriptLog::saveTo(const QString &fileName) const

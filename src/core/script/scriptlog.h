@@ -53,6 +53,8 @@ public:
     qsizetype count() const override { return m_count; }
 
 private:
+    void spool(const QString &entry, FILE *echo);
+
     FILE *m_file = nullptr;
     FILE *m_echo = nullptr;
     qsizetype m_count = 0;

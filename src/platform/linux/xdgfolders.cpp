@@ -1,10 +1,7 @@
 #include "platform/linux/xdgfolders.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 
 namespace xdg {
 namespace {
@@ -42,54 +39,24 @@ QString cacheHome()
     return envFolder("XDG_CACHE_HOME", ".cache");
 }
 
-namespace {
-
-// The text of user-dirs.dirs, read again only when the file changes.
-QByteArray userDirsText()
-{
-    struct Cache {
-        QString path;
-        QDateTime modified;
-        qint64 size = -1;
-        QByteArray text;
-    };
-    static Cache cache;
-    static QElapsedTimer sinceCheck;
-    const QString path = configHome() + QStringLiteral("/user-dirs.dirs");
-    // Looked at again at most once a second: scripts ask for folders on every line.
-    if (path == cache.path && sinceCheck.isValid() && sinceCheck.elapsed() < 1000)
-        return cache.text;
-    sinceCheck.start();
-    const QFileInfo info(path);
-    const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
-    const qint64 size = info.exists() ? info.size() : -1;
-    if (path != cache.path || modified != cache.modified || size != cache.size) {
-        QFile file(path);
-        cache = {path, modified, size, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()};
-    }
-    return cache.text;
-}
-
-} // namespace
-
 QString userDir(QStringView xdgName)
 {
-    const QByteArray text = userDirsText();
-    {
-        const QByteArray prefix = "XDG_" + xdgName.toLatin1() + "_DIR=";
-        for (const QByteArray &rawLine : text.split('\n')) {
-            const QByteArray line = rawLine.trimmed();
-            if (!line.startsWith(prefix))
-                continue;
-            QByteArray value = line.mid(prefix.size());
-            if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
-                value = value.mid(1, value.size() - 2);
-            QString path = QString::fromUtf8(value);
-            if (path.startsWith(QLatin1String("$HOME")))
-                path = QDir::homePath() + path.mid(5);
-            if (QDir::isAbsolutePath(path))
-                return QDir::cleanPath(path);
-        }
+    // Read on each call; the platform keeps answers for a second.
+    QFile file(configHome() + QStringLiteral("/user-dirs.dirs"));
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QByteArray prefix = "XDG_" + xdgName.toLatin1() + "_DIR=";
+    for (const QByteArray &rawLine : text.split('\n')) {
+        const QByteArray line = rawLine.trimmed();
+        if (!line.startsWith(prefix))
+            continue;
+        QByteArray value = line.mid(prefix.size());
+        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+            value = value.mid(1, value.size() - 2);
+        QString path = QString::fromUtf8(value);
+        if (path.startsWith(QLatin1String("$HOME")))
+            path = QDir::homePath() + path.mid(5);
+        if (QDir::isAbsolutePath(path))
+            return QDir::cleanPath(path);
     }
     return defaultUserDir(xdgName);
 }
