@@ -27,7 +27,8 @@ class TestFrmLaunchFile : public QObject {
 
     ScriptEnvironment environment()
     {
-        return ScriptEnvironment{m_platform, m_dialogs, m_clock, {QStringLiteral("/usr/bin/quilltray")}};
+        return ScriptEnvironment{m_platform, m_dialogs, m_clock, {QStringLiteral("/usr/bin/quilltray")},
+                                 {},         {}};
     }
 
 private slots:
@@ -77,7 +78,7 @@ void TestFrmLaunchFile::longRunShowsItselfAndCanBeCancelled()
         QDateTime now() override { return QDateTime::currentDateTime(); }
         qint64 millisecondsSinceStart() override { return 0; }
     } realTime;
-    ScriptEnvironment env{m_platform, m_dialogs, realTime, {}};
+    ScriptEnvironment env{m_platform, m_dialogs, realTime, {}, {}, {}};
     QElapsedTimer timer;
     timer.start();
     RunScriptFile(env, m_dir.filePath("long.qtx"));
@@ -106,7 +107,7 @@ void TestFrmLaunchFile::debugShowMakesItVisible()
             }
         }
     };
-    ScriptEnvironment env{m_platform, probe, m_clock, {}};
+    ScriptEnvironment env{m_platform, probe, m_clock, {}, {}, {}};
     RunScriptFile(env, m_dir.filePath("show.qtx"));
     QVERIFY(visibleDuringRun);
     QCOMPARE(rowsShown, 5); // RAW, Executing, one, RAW and Executing of DEBUG.SHOW

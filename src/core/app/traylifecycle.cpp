@@ -1,5 +1,6 @@
 #include "core/app/traylifecycle.h"
 
+#include "core/common/apperror.h"
 #include "core/common/clock.h"
 #include "core/config/configpath.h"
 #include "core/config/configschema.h"
@@ -30,18 +31,34 @@ void TrayLifecycle::StartUp(const QString &configFile, const QStringList &argume
         TIniStore store(ConfigFilePath);
         LaunchOnSingle = schema::read(store, schema::LaunchOnSingle);
         NotificationsEnabled = schema::read(store, schema::QTNotifications);
-        if (schema::read(store, schema::EnableStartup)) {
-            const int count = RunLaunchList(store, schema::StartUpList.toString(), m_platform, *this);
-            ShowNotification(kTitle, QStringLiteral("Run (%1) Start-Up Launches!").arg(count));
+        try {
+            if (schema::read(store, schema::EnableStartup)) {
+                const int count = RunLaunchList(store, schema::StartUpList.toString(), m_platform, *this);
+                ShowNotification(kTitle, QStringLiteral("Run (%1) Start-Up Launches!").arg(count));
+            }
+            if (schema::read(store, schema::EnableAutoForms))
+                openAutoForms(store);
+        } catch (...) {
+            // The sequence ends here, but the hourly check still needs the
+            // hour that was last run.
+            readLastHour();
+            throw;
         }
-        if (schema::read(store, schema::EnableAutoForms))
-            openAutoForms(store);
-        LastHour = schema::read(store, schema::LastHour);
+        readLastHour();
     }
     m_shell.rebuildMenu();
     if (!arguments.isEmpty())
         m_shell.runScript(arguments.first());
     m_shell.createConfigDialog();
+}
+
+void TrayLifecycle::readLastHour()
+{
+    // Read afresh: the start-up list may have run for a while, and nothing
+    // else writes the hour before the hourly check is ready.
+    TIniStore store(ConfigFilePath);
+    LastHour = schema::read(store, schema::LastHour);
+    m_hourlyReady = true;
 }
 
 void TrayLifecycle::openAutoForms(TIniStore &store)
@@ -67,7 +84,7 @@ void TrayLifecycle::openAutoForms(TIniStore &store)
 void TrayLifecycle::HourlyTick()
 {
     const int hour = m_clock.now().time().hour();
-    if (hour == LastHour)
+    if (!m_hourlyReady || hour == LastHour)
         return;
     LastHour = hour;
     TIniStore store(ConfigFilePath);
@@ -79,21 +96,29 @@ void TrayLifecycle::HourlyTick()
     store.UpdateFile();
 }
 
-void TrayLifecycle::ShutDown()
+QString TrayLifecycle::ShutDown()
 {
     TIniStore store(ConfigFilePath);
     schema::write(store, schema::LaunchOnSingle, LaunchOnSingle);
     schema::write(store, schema::LastHour, LastHour);
+    const auto save = [&store]() -> QString {
+        try {
+            store.UpdateFile();
+        } catch (const AppError &error) {
+            return error.message();
+        }
+        return {};
+    };
     try {
         if (schema::read(store, schema::EnableShutdown)) {
             const int count = RunLaunchList(store, schema::ShutDownList.toString(), m_platform, *this);
             ShowNotification(kTitle, QStringLiteral("Run (%1) Shut-Down Launches!").arg(count));
         }
     } catch (...) {
-        store.UpdateFile();
+        save();
         throw;
     }
-    store.UpdateFile();
+    return save();
 }
 
 void TrayLifecycle::ShowNotification(const QString &title, const QString &message)

@@ -358,7 +358,10 @@ void TIniStore::UpdateFile()
         throw AppError(QStringLiteral("Cannot save \"%1\": the file is read-only.").arg(m_fileName));
 
     QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a write that fails (a full disk) is seen here; a buffered
+    // one would fail inside commit() unnoticed and a short file replace the
+    // configuration.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw AppError(QStringLiteral("Cannot save \"%1\": %2").arg(m_fileName, file.errorString()));
     const QByteArray data = serialize();
     if (file.write(data) != data.size() || !file.commit())

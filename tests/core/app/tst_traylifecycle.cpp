@@ -147,7 +147,7 @@ void TestTrayLifecycle::errorStopsStartUp()
     QVERIFY_THROWS_EXCEPTION(AppError, tray.StartUp(cfg(), {QStringLiteral("/s/a.qtx")}));
     QCOMPARE(platform.calls.filter(QStringLiteral("run-program")).size(), 1);
     QVERIFY(!platform.calls.contains(QStringLiteral("menu")));
-    QCOMPARE(tray.LastHour, -1); // not read: the sequence stopped before
+    QCOMPARE(tray.LastHour, 3); // read all the same: the hourly check needs it
 }
 
 void TestTrayLifecycle::hourlyRunsWhenTheHourChanges()
