@@ -21,8 +21,8 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// The owner and mode a file written in place of `path` takes: those of
-// `ownerFrom` when it exists, else its folder's owner (mode left to umask).
+// The owner and mode a new file takes: those of `ownerFrom` when that
+// exists, else the owner of the new file's folder, the mode left to umask.
 struct Ownership {
     struct stat st {};
     bool keepMode = false;

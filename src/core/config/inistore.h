@@ -90,7 +90,9 @@ private:
     QString m_backupNotice;
 };
 
-// A numbered list section: "Count" and the entries "1" … "Count".
+// A numbered list section: "Count" and the entries "1" … "Count". Entries
+// missing at the end read as empty, unless "Count" runs far past the last
+// entry (a damaged count): the list then stops at its last entry.
 void ReadNumberedList(TIniStore &store, QStringView section, QStringList &list,
                       const QString &defaultValue = QString());
 void WriteNumberedList(TIniStore &store, QStringView section, const QStringList &list);

@@ -73,7 +73,7 @@ void ReadNumberedList(TIniStore &store, QStringView section, QStringList &list, 
     std::vector<QString> entries(size_t(count) + 1, defaultValue);
     std::vector<bool> seen(size_t(count) + 1, false);
     for (const Entry &entry : found) {
-        if (entry.number <= count && !seen[size_t(entry.number)]) {
+        if (!seen[size_t(entry.number)]) {
             seen[size_t(entry.number)] = true;
             entries[size_t(entry.number)] = QString::fromUtf8(entry.value);
         }
