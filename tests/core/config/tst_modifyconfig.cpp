@@ -162,7 +162,7 @@ void TestModifyConfig::fullDiskGivesTheReasonOnce()
         "\"$0\" --config \"$1/QuillTray.cfg\" --set a k \"$(head -c 20000 /dev/zero | tr '\\0' v)\"\n"
         "echo \"exit=$?\"\n"
         "cat \"$1/QuillTray.cfg\"\n"
-        "ls -A \"$1\"\n");
+        "LC_ALL=C ls -A \"$1\"\n");
     QProcess run;
     run.start(QStringLiteral("unshare"), {"-rm", "sh", "-c", script, program(), disk});
     if (!run.waitForFinished(30000) || run.exitStatus() != QProcess::NormalExit)
