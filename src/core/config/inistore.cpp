@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -48,6 +49,11 @@ qsizetype findKeyLine(const IniSection &section, const KeyName &key)
             return i;
     }
     return -1;
+}
+
+bool isBlank(QByteArrayView line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
 // The first CR or LF at or after `p`, or `end`. Lines are short and files
@@ -136,7 +142,7 @@ void TIniStore::load()
         }
         if (current)
             current->lines.push_back(QByteArray::fromRawData(line.data(), line.size()));
-        else
+        else if (!isBlank(line))
             ++m_droppedLines;
     }
     m_sections.resetLastHit();

@@ -393,7 +393,9 @@ void TestIniStore::droppedLinesAreKeptInABackup_data()
                                                   "ELF\x02\x01\0\0\xff\n[a]\nk=v\n",
                                                   20)
                                     << true;
-    QTest::newRow("blank and Ctrl-Z lines only") << QByteArray("\n\x1a\n[a]\n\nk=v\n") << false;
+    QTest::newRow("blank and Ctrl-Z lines only") << QByteArray("\n \t\n\x1a\n[a]\n\nk=v\n") << false;
+    QTest::newRow("a byte-order mark before the first header")
+        << QByteArray("\xef\xbb\xbf[a]\nk=v\n") << true;
     QTest::newRow("an empty repeated header") << QByteArray("[a]\nk=v\n[a]\n") << false;
     QTest::newRow("a clean file") << QByteArray("[a]\nk=v\n") << false;
 }
