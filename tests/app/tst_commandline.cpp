@@ -105,6 +105,8 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("extra argument") << QStringList{"--get", "a", "b", "c"};
     QTest::newRow("a script before a mode") << QStringList{"a.qtx", "--get", "a", "b"};
     QTest::newRow("set with a line break") << QStringList{"--set", "Options", "K", "two\nlines"};
+    QTest::newRow("set a line that reads as a section") << QStringList{"--set", "A", "[x", "y]"};
+    QTest::newRow("set a key holding =") << QStringList{"--set", "A", "k=v", "w"};
 }
 
 void TestCommandLine::usageErrors()
