@@ -64,7 +64,7 @@ void TestLinuxPlatform::parameters_data()
                                         << "\"x y\"" << QStringList{"x y"};
     QTest::newRow("no shell in between")
         << "rec"
-        << "$(touch /tmp/quilltray-pwned);* `id`" << QStringList{"$(touch /tmp/quilltray-pwned);*", "`id`"};
+        << "$(touch /tmp/quilltray-pwned);* `id`" << QStringList{"$(touch", "/tmp/quilltray-pwned);*", "`id`"};
 }
 
 void TestLinuxPlatform::parameters()
