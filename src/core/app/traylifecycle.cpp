@@ -5,6 +5,7 @@
 #include "core/config/configpath.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
+#include "core/config/modifyconfig.h"
 #include "core/launch/dispatch.h"
 #include "core/launch/texthelpers.h"
 
@@ -87,38 +88,41 @@ void TrayLifecycle::HourlyTick()
     if (!m_hourlyReady || hour == LastHour)
         return;
     LastHour = hour;
-    TIniStore store(ConfigFilePath);
     // Saved before the list runs, so a failing list is not retried this hour.
-    schema::write(store, schema::LastHour, hour);
-    store.UpdateFile();
+    saveUnderLock([hour](TIniStore &store) { schema::write(store, schema::LastHour, hour); });
+    TIniStore store(ConfigFilePath);
     const int count = RunLaunchList(store, schema::HourlyList.toString(), m_platform, *this);
     ShowNotification(kTitle, QStringLiteral("Hourly Run (%1) Launches!").arg(count));
-    store.UpdateFile();
 }
 
 QString TrayLifecycle::ShutDown()
 {
-    TIniStore store(ConfigFilePath);
-    schema::write(store, schema::LaunchOnSingle, LaunchOnSingle);
-    schema::write(store, schema::LastHour, LastHour);
-    const auto save = [&store]() -> QString {
-        try {
-            store.UpdateFile();
-        } catch (const AppError &error) {
-            return error.message();
-        }
-        return {};
-    };
+    // The options are saved first, under the configuration's lock (never
+    // held while the list runs); a failed save is returned, not raised.
+    QString saveError;
     try {
-        if (schema::read(store, schema::EnableShutdown)) {
-            const int count = RunLaunchList(store, schema::ShutDownList.toString(), m_platform, *this);
-            ShowNotification(kTitle, QStringLiteral("Run (%1) Shut-Down Launches!").arg(count));
-        }
-    } catch (...) {
-        save();
-        throw;
+        saveUnderLock([this](TIniStore &store) {
+            schema::write(store, schema::LaunchOnSingle, LaunchOnSingle);
+            schema::write(store, schema::LastHour, LastHour);
+        });
+    } catch (const AppError &error) {
+        saveError = error.message();
     }
-    return save();
+    TIniStore store(ConfigFilePath);
+    if (schema::read(store, schema::EnableShutdown)) {
+        const int count = RunLaunchList(store, schema::ShutDownList.toString(), m_platform, *this);
+        ShowNotification(kTitle, QStringLiteral("Run (%1) Shut-Down Launches!").arg(count));
+    }
+    return saveError;
+}
+
+void TrayLifecycle::saveUnderLock(const std::function<void(TIniStore &)> &change)
+{
+    const QString notice = ModifyConfig(ConfigFilePath, change);
+    // A file the store could not keep whole was kept as it was: said once,
+    // whatever the notification setting, as it is about the user's data.
+    if (!notice.isEmpty())
+        m_shell.showBalloon(kTitle, notice);
 }
 
 void TrayLifecycle::ShowNotification(const QString &title, const QString &message)

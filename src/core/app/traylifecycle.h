@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Clock;
 class Platform;
 
@@ -56,6 +58,7 @@ public:
 private:
     void openAutoForms(class TIniStore &store);
     void readLastHour();
+    void saveUnderLock(const std::function<void(class TIniStore &)> &change);
 
     Platform &m_platform;
     Clock &m_clock;

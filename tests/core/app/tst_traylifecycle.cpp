@@ -70,6 +70,8 @@ private slots:
     void hourlyErrorKeepsLastHour();
     void shutDown();
     void shutDownErrorStillSaves();
+    void hourlyBeforeStartUpDoesNothing();
+    void unreadableLinesAreKeptOnceAndSaid();
 };
 
 void TestTrayLifecycle::init()
@@ -222,6 +224,36 @@ void TestTrayLifecycle::shutDownErrorStillSaves()
     platform.startError = 2;
     QVERIFY_THROWS_EXCEPTION(AppError, tray.ShutDown());
     QCOMPARE(TIniStore(cfg()).ReadInteger(u"LauncherOptions", u"LastHour", -1), 5);
+}
+
+void TestTrayLifecycle::hourlyBeforeStartUpDoesNothing()
+{
+    writeConfig("[LauncherHourly]\nCount=1\n1=$T/prog.exe|-h|H\n[LauncherOptions]\nLastHour=9\n");
+    Tray t;
+    auto &[platform, clock, shell, tray] = t;
+    tray.ConfigFilePath = cfg();
+    tray.HourlyTick(); // the hour already run is not known yet
+    QVERIFY(platform.calls.isEmpty());
+    tray.StartUp(cfg(), {});
+    platform.calls.clear();
+    tray.HourlyTick(); // nine o'clock was run before the restart
+    QVERIFY(platform.calls.isEmpty());
+}
+
+void TestTrayLifecycle::unreadableLinesAreKeptOnceAndSaid()
+{
+    writeConfig("garbage before any section\n[LauncherOptions]\nLastHour=3\n");
+    Tray t;
+    auto &[platform, clock, shell, tray] = t;
+    tray.NotificationsEnabled = false;
+    tray.StartUp(cfg(), {});
+    platform.calls.clear();
+    tray.HourlyTick();
+    QCOMPARE(platform.calls.filter(QStringLiteral(".bak")).size(), 1);
+    QVERIFY(testfiles::read(cfg() + ".bak").startsWith("garbage before any section"));
+    platform.calls.clear();
+    tray.ShutDown(); // the second save has nothing left to drop
+    QVERIFY(platform.calls.filter(QStringLiteral(".bak")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTrayLifecycle)
