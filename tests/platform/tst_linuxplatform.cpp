@@ -62,9 +62,9 @@ void TestLinuxPlatform::parameters_data()
                                    << "" << QStringList{};
     QTest::newRow("a path with blanks") << "my folder/rec prog"
                                         << "\"x y\"" << QStringList{"x y"};
-    QTest::newRow("no shell in between")
-        << "rec"
-        << "$(touch /tmp/quilltray-pwned);* `id`" << QStringList{"$(touch", "/tmp/quilltray-pwned);*", "`id`"};
+    QTest::newRow("no shell in between") << "rec"
+                                         << "$(touch /tmp/quilltray-pwned);* `id`"
+                                         << QStringList{"$(touch", "/tmp/quilltray-pwned);*", "`id`"};
 }
 
 void TestLinuxPlatform::parameters()
