@@ -28,25 +28,33 @@ void TrayLifecycle::StartUp(const QString &configFile, const QStringList &argume
     QDir().mkpath(QFileInfo(ConfigFilePath).absolutePath());
     m_shell.setToolTip(QStringLiteral("Right Click to show menu.\nLeft Click for launcher.\n"
                                       "Middle Click for configuration and options."));
+    // No store stays open while a list runs: its scripts process events, and
+    // whatever writes the file meanwhile must not be overwritten by a stale copy.
+    bool startUpEnabled = false, autoFormsEnabled = false;
+    QStringList startUpList;
     {
         TIniStore store(ConfigFilePath);
         LaunchOnSingle = schema::read(store, schema::LaunchOnSingle);
         NotificationsEnabled = schema::read(store, schema::QTNotifications);
-        try {
-            if (schema::read(store, schema::EnableStartup)) {
-                const int count = RunLaunchList(store, schema::StartUpList.toString(), m_platform, *this);
-                ShowNotification(kTitle, QStringLiteral("Run (%1) Start-Up Launches!").arg(count));
-            }
-            if (schema::read(store, schema::EnableAutoForms))
-                openAutoForms(store);
-        } catch (...) {
-            // The sequence ends here, but the hourly check still needs the
-            // hour that was last run.
-            readLastHour();
-            throw;
-        }
-        readLastHour();
+        startUpEnabled = schema::read(store, schema::EnableStartup);
+        autoFormsEnabled = schema::read(store, schema::EnableAutoForms);
+        if (startUpEnabled)
+            ReadNumberedList(store, schema::StartUpList, startUpList);
     }
+    try {
+        if (startUpEnabled) {
+            const int count = RunLaunchEntries(startUpList, m_platform, *this);
+            ShowNotification(kTitle, QStringLiteral("Run (%1) Start-Up Launches!").arg(count));
+        }
+        if (autoFormsEnabled)
+            openAutoForms();
+    } catch (...) {
+        // The sequence ends here, but the hourly check still needs the hour
+        // that was last run.
+        readLastHour();
+        throw;
+    }
+    readLastHour();
     m_shell.rebuildMenu();
     if (!arguments.isEmpty())
         m_shell.runScript(arguments.first());
@@ -62,8 +70,9 @@ void TrayLifecycle::readLastHour()
     m_hourlyReady = true;
 }
 
-void TrayLifecycle::openAutoForms(TIniStore &store)
+void TrayLifecycle::openAutoForms()
 {
+    TIniStore store(ConfigFilePath);
     QStringList autoForms, forms;
     ReadNumberedList(store, schema::AutoFormList, autoForms);
     ReadNumberedList(store, schema::FormList, forms);
@@ -90,8 +99,7 @@ void TrayLifecycle::HourlyTick()
     LastHour = hour;
     // Saved before the list runs, so a failing list is not retried this hour.
     saveUnderLock([hour](TIniStore &store) { schema::write(store, schema::LastHour, hour); });
-    TIniStore store(ConfigFilePath);
-    const int count = RunLaunchList(store, schema::HourlyList.toString(), m_platform, *this);
+    const int count = RunLaunchEntries(readList(schema::HourlyList), m_platform, *this);
     ShowNotification(kTitle, QStringLiteral("Hourly Run (%1) Launches!").arg(count));
 }
 
@@ -108,12 +116,24 @@ QString TrayLifecycle::ShutDown()
     } catch (const AppError &error) {
         saveError = error.message();
     }
-    TIniStore store(ConfigFilePath);
-    if (schema::read(store, schema::EnableShutdown)) {
-        const int count = RunLaunchList(store, schema::ShutDownList.toString(), m_platform, *this);
+    bool enabled = false;
+    {
+        TIniStore store(ConfigFilePath);
+        enabled = schema::read(store, schema::EnableShutdown);
+    }
+    if (enabled) {
+        const int count = RunLaunchEntries(readList(schema::ShutDownList), m_platform, *this);
         ShowNotification(kTitle, QStringLiteral("Run (%1) Shut-Down Launches!").arg(count));
     }
     return saveError;
+}
+
+QStringList TrayLifecycle::readList(QStringView section) const
+{
+    TIniStore store(ConfigFilePath);
+    QStringList entries;
+    ReadNumberedList(store, section, entries);
+    return entries;
 }
 
 void TrayLifecycle::saveUnderLock(const std::function<void(TIniStore &)> &change)

@@ -56,8 +56,9 @@ public:
     int LastHour = -1;
 
 private:
-    void openAutoForms(class TIniStore &store);
+    void openAutoForms();
     void readLastHour();
+    QStringList readList(QStringView section) const;
     void saveUnderLock(const std::function<void(class TIniStore &)> &change);
 
     Platform &m_platform;

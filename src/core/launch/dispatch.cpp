@@ -169,6 +169,12 @@ int RunLaunchList(TIniStore &store, const QString &section, Platform &platform, 
 {
     QStringList entries;
     ReadNumberedList(store, section, entries);
+    return RunLaunchEntries(entries, platform, host, notLaunched);
+}
+
+int RunLaunchEntries(const QStringList &entries, Platform &platform, LaunchHost &host,
+                     QStringList *notLaunched)
+{
     for (const QString &entry : entries) {
         const LaunchOutcome outcome = DispatchLaunchLine(launchrules::RunList, entry, platform, host);
         if (notLaunched && (outcome == LaunchOutcome::NotFound || outcome == LaunchOutcome::NotOpened))

@@ -60,3 +60,7 @@ LaunchOutcome RunLaunchItem(Platform &platform, LaunchHost &host, const QString 
 // that named nothing or could not be opened are added to `notLaunched`.
 int RunLaunchList(TIniStore &store, const QString &section, Platform &platform, LaunchHost &host,
                   QStringList *notLaunched = nullptr);
+// The same for entries already read (the store need not stay open while the
+// list runs).
+int RunLaunchEntries(const QStringList &entries, Platform &platform, LaunchHost &host,
+                     QStringList *notLaunched = nullptr);
