@@ -1,6 +1,7 @@
 #include "gui/app/frmmain.h"
 #include "gui/common/waithold.h"
 #include "platform/fake/fakeplatform.h"
+#include "support/recordingtraywindows.h"
 #include "support/testfiles.h"
 
 #include <QAction>
@@ -44,6 +45,9 @@ private slots:
     void hourlyCheckStartsAfterStartUp();
     void nothingStartsInsideAWait();
     void scriptEndedByAnErrorIsReported();
+    void clicksOpenTheirWindows_data();
+    void clicksOpenTheirWindows();
+    void menuEntriesOpenTheirWindows();
 };
 
 void TestFrmMain::menuFromTheConfiguration()
@@ -220,6 +224,60 @@ void TestFrmMain::scriptEndedByAnErrorIsReported()
     frm.reportScriptFailure = [&](const QString &message) { failures << message; };
     frm.sysUniqueOtherInstance({m_dir.filePath("fails.qtx")});
     QCOMPARE(failures, QStringList{"fails.qtx stopped at line 1: Failed to execute /opt/tool -x : 2"});
+}
+
+void TestFrmMain::clicksOpenTheirWindows_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("left click: the launcher window")
+        << int(QSystemTrayIcon::Trigger) << QStringList{"launcher-window"};
+    QTest::newRow("a quick second left click is still a left click")
+        << int(QSystemTrayIcon::DoubleClick) << QStringList{"launcher-window"};
+    QTest::newRow("middle click: the configuration") << int(QSystemTrayIcon::MiddleClick)
+                                                     << QStringList{"configuration"};
+    QTest::newRow("right click: only the menu, which the icon opens itself")
+        << int(QSystemTrayIcon::Context) << QStringList{};
+}
+
+void TestFrmMain::clicksOpenTheirWindows()
+{
+    QFETCH(int, reason);
+    QFETCH(QStringList, calls);
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\n");
+    FakePlatform platform;
+    useTestFolders(platform);
+    TfrmMain frm(platform, {});
+    QStringList windowCalls;
+    frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
+    frm.FormCreate(cfg(), {});
+    QCOMPARE(windowCalls, QStringList{"create-configuration"}); // made hidden at start-up
+    windowCalls.clear();
+    emit frm.sysTray->activated(QSystemTrayIcon::ActivationReason(reason));
+    QCOMPARE(windowCalls, calls);
+}
+
+void TestFrmMain::menuEntriesOpenTheirWindows()
+{
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[QTForms]\nCount=1\n1=Tools\n");
+    FakePlatform platform;
+    useTestFolders(platform);
+    TfrmMain frm(platform, {});
+    QStringList windowCalls;
+    frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
+    frm.FormCreate(cfg(), {});
+    windowCalls.clear();
+    frm.popTray->findChild<QAction *>(QStringLiteral("mnuConfig"))->trigger();
+    frm.popTray->findChild<QAction *>(QStringLiteral("mnuAboutQuillTray"))->trigger();
+    QMenu *forms = nullptr;
+    for (QAction *action : frm.popTray->actions())
+        if (action->text() == u"Launcher &Forms")
+            forms = action->menu();
+    QVERIFY(forms);
+    emit forms->aboutToShow();
+    QVERIFY(!forms->actions().isEmpty());
+    forms->actions().first()->trigger();
+    QCOMPARE(windowCalls, (QStringList{"configuration", "about", "form\tTools"}));
 }
 
 QTEST_MAIN(TestFrmMain)

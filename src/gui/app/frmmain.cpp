@@ -5,7 +5,7 @@
 #include "core/config/inistore.h"
 #include "core/launch/dispatch.h"
 #include "gui/app/singleinstance.h"
-#include "gui/app/traywindows.h"
+#include "gui/app/programwindows.h"
 #include "gui/common/waithold.h"
 #include "gui/script/guiscripthost.h"
 #include "platform/platform.h"
@@ -20,7 +20,7 @@
 TfrmMain::TfrmMain(Platform &platform, QStringList programCommandLine, QObject *parent)
     : QObject(parent),
       m_platform(platform), m_scripts{platform, m_dialogs, m_clock, std::move(programCommandLine), {}, {}},
-      m_lifecycle(platform, m_clock, *this), m_windows(std::make_unique<TrayWindows>())
+      m_lifecycle(platform, m_clock, *this), m_windows(std::make_unique<ProgramWindows>())
 {
     setObjectName(QStringLiteral("frmMain"));
     reportError = [](const QString &message) {

@@ -1,19 +1,21 @@
 #pragma once
 
-#include <QPoint>
-#include <QString>
+class QPoint;
+class QString;
 
 // The windows the tray opens that live in their own parts of the program:
 // the launcher window, launcher forms, the configuration dialog, help and
-// about. Until a window exists, its call does nothing.
+// about. ProgramWindows is the program's; tests record the calls.
 class TrayWindows {
 public:
     virtual ~TrayWindows() = default;
-    virtual void showLauncherWindow(const QPoint &) {}
-    virtual void openLauncherForm(const QString &) {}
-    virtual void openAutoForm(const QString &, int, int) {}
-    virtual void createConfigDialog() {}
-    virtual void showConfiguration() {}
-    virtual void showHelp(const QString &, const QString &) {}
-    virtual void showAbout() {}
+    virtual void showLauncherWindow(const QPoint &pointerPosition) = 0;
+    virtual void openLauncherForm(const QString &formName) = 0;
+    // A form listed for opening at start-up, at its saved place.
+    virtual void openAutoForm(const QString &formName, int top, int left) = 0;
+    // Made hidden at start-up, so that it opens quickly later.
+    virtual void createConfigDialog() = 0;
+    virtual void showConfiguration() = 0;
+    virtual void showHelp(const QString &helpFile, const QString &title) = 0;
+    virtual void showAbout() = 0;
 };
