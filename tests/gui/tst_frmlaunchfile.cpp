@@ -101,6 +101,7 @@ void TestFrmLaunchFile::debugShowMakesItVisible()
         void showMessage(const QString &) override { onMessage(); }
         void showWarning(const QString &, const QString &) override {}
         int askYesNo(const QString &) override { return No; }
+        void showError(const QString &) override {}
     } probe;
     probe.onMessage = [&] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -189,10 +190,16 @@ void TestFrmLaunchFile::saveWritesEveryEntry()
     TfrmLaunchFile frm(m_dialogs);
     frm.log().append(QStringLiteral("a"));
     frm.log().append(QStringLiteral("Executing {p1\r\np2\r\n}"));
-    QCOMPARE(frm.dlgSave->defaultSuffix(), QStringLiteral("log"));
-    frm.chooseSaveFile = [&] { return m_dir.filePath("out.log"); };
+    m_dialogs.shown.clear();
+    m_dialogs.fileAnswers = {{m_dir.filePath("out.log")}, {m_dir.filePath("no/such/folder/x.log")}, {}};
     frm.btnSaveLog->click();
     QCOMPARE(testfiles::read(m_dir.filePath("out.log")), QByteArray("a\nExecuting {p1\r\np2\r\n}\n"));
+    frm.btnSaveLog->click(); // a file that cannot be written: said as an error
+    frm.btnSaveLog->click(); // cancelled: nothing
+    QCOMPARE(m_dialogs.shown.size(), 4);
+    QCOMPARE(m_dialogs.shown.mid(0, 2), (QStringList{"file: dlgSave", "file: dlgSave"}));
+    QVERIFY2(m_dialogs.shown[2].startsWith("error: "), qPrintable(m_dialogs.shown[2]));
+    QCOMPARE(frm.dlgSave.defaultSuffix, QStringLiteral("log"));
 }
 
 void TestFrmLaunchFile::holdsManyEntries()

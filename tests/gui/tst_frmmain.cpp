@@ -3,6 +3,7 @@
 #include "platform/fake/fakeplatform.h"
 #include "support/recordingtraywindows.h"
 #include "support/testfiles.h"
+#include "support/testscripthost.h"
 
 #include <QAction>
 #include <QDir>
@@ -57,7 +58,8 @@ void TestFrmMain::menuFromTheConfiguration()
                      "[CatWeb]\nCount=2\n1=https://example.org|||||||\n2=mailto:x@example.com|||||||\n");
     FakePlatform platform;
     useTestFolders(platform);
-    TfrmMain frm(platform, {});
+    RecordingDialogs dialogs;
+    TfrmMain frm(platform, dialogs, {});
     frm.FormCreate(cfg(), {});
     QCOMPARE(captions(frm.popTray).mid(0, 4), (QStringList{"Scanned", "-", "Web", "-"}));
     QMenu *web = frm.popTray->actions()[2]->menu();
@@ -75,11 +77,11 @@ void TestFrmMain::failingStartUpStillGivesAMenu()
     FakePlatform platform;
     useTestFolders(platform);
     platform.startError = 13;
-    TfrmMain frm(platform, {});
-    QStringList errors;
-    frm.reportError = [&](const QString &message) { errors << message; };
+    RecordingDialogs dialogs;
+    TfrmMain frm(platform, dialogs, {});
+    const auto errors = [&dialogs] { return dialogs.shown.filter(QStringLiteral("error: ")); };
     frm.FormCreate(cfg(), {});
-    QCOMPARE(errors, QStringList{"Failed to execute " + m_dir.filePath("prog.exe") + " -x : 13"});
+    QCOMPARE(errors(), QStringList{"error: Failed to execute " + m_dir.filePath("prog.exe") + " -x : 13"});
     QVERIFY(captions(frm.popTray).contains(QStringLiteral("&Exit")));
 }
 
@@ -88,7 +90,8 @@ void TestFrmMain::exitRunsTheShutDownSequence()
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n");
     FakePlatform platform;
     useTestFolders(platform);
-    TfrmMain frm(platform, {});
+    RecordingDialogs dialogs;
+    TfrmMain frm(platform, dialogs, {});
     frm.FormCreate(cfg(), {});
     QSignalSpy finished(&frm, &TfrmMain::finished);
     frm.popTray->actions().last()->trigger();
@@ -101,7 +104,8 @@ void TestFrmMain::dividersInARowAreBothDrawn()
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[Cats]\nCount=4\n1=A\n2=-\n3=-\n4=B\n");
     FakePlatform platform;
     useTestFolders(platform);
-    TfrmMain frm(platform, {});
+    RecordingDialogs dialogs;
+    TfrmMain frm(platform, dialogs, {});
     frm.FormCreate(cfg(), {});
     const QList<QAction *> actions = frm.popTray->actions();
     QCOMPARE(captions(frm.popTray).mid(2, 4), (QStringList{"A", "-", "-", "B"}));
@@ -115,7 +119,8 @@ void TestFrmMain::rebuildLeavesNoOldSubmenus()
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[Cats]\nCount=2\n1=A\n2=B\n");
     FakePlatform platform;
     useTestFolders(platform);
-    TfrmMain frm(platform, {});
+    RecordingDialogs dialogs;
+    TfrmMain frm(platform, dialogs, {});
     frm.FormCreate(cfg(), {});
     const auto submenus = [&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -136,11 +141,11 @@ void TestFrmMain::firstMenuFailureIsReportedOnce()
     QDir().mkpath(m_dir.filePath("unreadable.cfg"));
     FakePlatform platform;
     useTestFolders(platform);
-    TfrmMain frm(platform, {});
-    QStringList errors;
-    frm.reportError = [&](const QString &message) { errors << message; };
+    RecordingDialogs dialogs;
+    TfrmMain frm(platform, dialogs, {});
+    const auto errors = [&dialogs] { return dialogs.shown.filter(QStringLiteral("error: ")); };
     frm.FormCreate(m_dir.filePath("unreadable.cfg"), {});
-    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors().size(), 1);
     QVERIFY(captions(frm.popTray).contains(QStringLiteral("&Exit")));
 }
 
@@ -154,11 +159,11 @@ void TestFrmMain::exitWithAConfigurationThatCannotBeSavedEnds()
     testfiles::write(m_dir.filePath("prog.exe"), "MZ");
     FakePlatform platform;
     useTestFolders(platform);
-    TfrmMain frm(platform, {});
-    QStringList errors;
-    frm.reportError = [&](const QString &message) { errors << message; };
+    RecordingDialogs dialogs;
+    TfrmMain frm(platform, dialogs, {});
+    const auto errors = [&dialogs] { return dialogs.shown.filter(QStringLiteral("error: ")); };
     frm.FormCreate(cfg(), {});
-    QVERIFY(errors.isEmpty());
+    QVERIFY(errors().isEmpty());
     QSignalSpy finished(&frm, &TfrmMain::finished);
     frm.lifecycle().LaunchOnSingle = true; // something to save
     {
@@ -166,8 +171,8 @@ void TestFrmMain::exitWithAConfigurationThatCannotBeSavedEnds()
         frm.mnuExitClick();
     }
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.first().startsWith("Cannot save"), qPrintable(errors.first()));
+    QCOMPARE(errors().size(), 1);
+    QVERIFY2(errors().first().startsWith("error: Cannot save"), qPrintable(errors().first()));
     QCOMPARE(platform.calls.filter(QStringLiteral("run-program")).size(), 1);
     QVERIFY(testfiles::read(cfg()).endsWith(QByteArray(8192, 'x') + "\n")); // the old file, whole
 }
@@ -182,7 +187,8 @@ void TestFrmMain::hourlyCheckStartsAfterStartUp()
                                 .toUtf8());
     FakePlatform platform;
     useTestFolders(platform);
-    TfrmMain frm(platform, {});
+    RecordingDialogs dialogs;
+    TfrmMain frm(platform, dialogs, {});
     QVERIFY(!frm.tmrHourly->isActive()); // no tick can come inside the start-up list
     frm.FormCreate(cfg(), {});
     QVERIFY(frm.tmrHourly->isActive());
@@ -198,7 +204,8 @@ void TestFrmMain::nothingStartsInsideAWait()
                             "[LauncherOptions]\nLastHour=-1\n");
     FakePlatform platform;
     useTestFolders(platform);
-    TfrmMain frm(platform, {});
+    RecordingDialogs dialogs;
+    TfrmMain frm(platform, dialogs, {});
     frm.FormCreate(cfg(), {});
     platform.calls.clear();
     {
@@ -218,7 +225,8 @@ void TestFrmMain::scriptEndedByAnErrorIsReported()
     FakePlatform platform;
     useTestFolders(platform);
     platform.startError = 2;
-    TfrmMain frm(platform, {});
+    RecordingDialogs dialogs;
+    TfrmMain frm(platform, dialogs, {});
     frm.FormCreate(cfg(), {});
     QStringList failures;
     frm.reportScriptFailure = [&](const QString &message) { failures << message; };
@@ -234,8 +242,8 @@ void TestFrmMain::clicksOpenTheirWindows_data()
         << int(QSystemTrayIcon::Trigger) << QStringList{"launcher-window"};
     QTest::newRow("a quick second left click is still a left click")
         << int(QSystemTrayIcon::DoubleClick) << QStringList{"launcher-window"};
-    QTest::newRow("middle click: the configuration") << int(QSystemTrayIcon::MiddleClick)
-                                                     << QStringList{"configuration"};
+    QTest::newRow("middle click: the configuration")
+        << int(QSystemTrayIcon::MiddleClick) << QStringList{"configuration"};
     QTest::newRow("right click: only the menu, which the icon opens itself")
         << int(QSystemTrayIcon::Context) << QStringList{};
 }
@@ -247,7 +255,8 @@ void TestFrmMain::clicksOpenTheirWindows()
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n");
     FakePlatform platform;
     useTestFolders(platform);
-    TfrmMain frm(platform, {});
+    RecordingDialogs dialogs;
+    TfrmMain frm(platform, dialogs, {});
     QStringList windowCalls;
     frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
     frm.FormCreate(cfg(), {});
@@ -262,7 +271,8 @@ void TestFrmMain::menuEntriesOpenTheirWindows()
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[QTForms]\nCount=1\n1=Tools\n");
     FakePlatform platform;
     useTestFolders(platform);
-    TfrmMain frm(platform, {});
+    RecordingDialogs dialogs;
+    TfrmMain frm(platform, dialogs, {});
     QStringList windowCalls;
     frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
     frm.FormCreate(cfg(), {});

@@ -31,8 +31,39 @@ public:
         shown << QStringLiteral("question: ") + question;
         return answers.isEmpty() ? No : answers.takeFirst();
     }
+    void showError(const QString &message) override { shown << QStringLiteral("error: ") + message; }
+    QString chooseOpenFile(const FileChoice &choice) override { return chosen(choice).value(0); }
+    QStringList chooseOpenFiles(const FileChoice &choice) override { return chosen(choice); }
+    QString chooseSaveFile(const FileChoice &choice) override { return chosen(choice).value(0); }
+    QString chooseFolder(const QString &title) override
+    {
+        shown << QStringLiteral("folder: ") + title;
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst().value(0);
+    }
+    std::optional<QString> inputText(const QString &title, const QString &, const QString &) override
+    {
+        shown << QStringLiteral("input: ") + title;
+        return textAnswers.isEmpty() ? std::nullopt : textAnswers.takeFirst();
+    }
+    std::optional<quint32> chooseColor(quint32) override
+    {
+        shown << QStringLiteral("colour");
+        return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.takeFirst();
+    }
+
     QStringList shown;
+    // Answers given in order; when none is left the user cancels.
     QList<int> answers;
+    QList<QStringList> fileAnswers;
+    QList<std::optional<QString>> textAnswers;
+    QList<std::optional<quint32>> colorAnswers;
+
+private:
+    QStringList chosen(const FileChoice &choice)
+    {
+        shown << QStringLiteral("file: ") + choice.name;
+        return fileAnswers.isEmpty() ? QStringList() : fileAnswers.takeFirst();
+    }
 };
 
 // A script host for tests: every log entry of every run, nested ones

@@ -32,6 +32,11 @@ void ConsoleDialogs::showWarning(const QString &title, const QString &message)
     printLine(m_err, QStringLiteral("warning: ") + title + QStringLiteral(": ") + message);
 }
 
+void ConsoleDialogs::showError(const QString &message)
+{
+    printLine(m_err, QStringLiteral("error: ") + message);
+}
+
 int ConsoleDialogs::askYesNo(const QString &question)
 {
     printLine(m_err, QStringLiteral("question: ") + question + QStringLiteral(" (answered No)"));

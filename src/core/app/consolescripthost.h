@@ -13,6 +13,7 @@ public:
     void showMessage(const QString &text) override;
     void showWarning(const QString &title, const QString &message) override;
     int askYesNo(const QString &question) override;
+    void showError(const QString &message) override;
 
 private:
     FILE *m_err;

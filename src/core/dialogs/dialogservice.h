@@ -1,9 +1,23 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// The program's message, warning and question dialogs. Under the tray they
-// are windows; the console runner prints them; tests answer them.
+#include <optional>
+
+// A file chooser as a window asks for it: the chooser's name (its
+// objectName), title, filter ("Log Files (*.log)") and the suffix given to a
+// name typed without one.
+struct FileChoice {
+    QString name;
+    QString title;
+    QString filter;
+    QString defaultSuffix;
+};
+
+// The program's dialogs: messages, warnings, questions, errors, and the file,
+// folder, text and colour choosers. Under the tray they are windows; the
+// console runner prints them; tests answer them in advance.
 class DialogService {
 public:
     static constexpr int Yes = 6;
@@ -17,4 +31,30 @@ public:
     virtual void showWarning(const QString &title, const QString &message) = 0;
     // AskYesNo: Yes (6), No (7) or Cancel (2). Only Yes is consent.
     virtual int askYesNo(const QString &question) = 0;
+    // An error the user must hear about: what failed and why.
+    virtual void showError(const QString &message) = 0;
+
+    // The choosers: nothing (empty) when the user cancels. Where no one can
+    // be asked (the console), every chooser is cancelled.
+    virtual QString chooseOpenFile(const FileChoice &) { return {}; }
+    virtual QStringList chooseOpenFiles(const FileChoice &) { return {}; }
+    virtual QString chooseSaveFile(const FileChoice &) { return {}; }
+    virtual QString chooseFolder(const QString &title)
+    {
+        Q_UNUSED(title);
+        return {};
+    }
+    virtual std::optional<QString> inputText(const QString &title, const QString &label, const QString &text)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(label);
+        Q_UNUSED(text);
+        return std::nullopt;
+    }
+    // A colour as 0xAARRGGBB.
+    virtual std::optional<quint32> chooseColor(quint32 initial)
+    {
+        Q_UNUSED(initial);
+        return std::nullopt;
+    }
 };

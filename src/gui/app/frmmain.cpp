@@ -3,9 +3,10 @@
 #include "core/app/fileimages.h"
 #include "core/common/apperror.h"
 #include "core/config/inistore.h"
+#include "core/dialogs/dialogservice.h"
 #include "core/launch/dispatch.h"
-#include "gui/app/singleinstance.h"
 #include "gui/app/programwindows.h"
+#include "gui/app/singleinstance.h"
 #include "gui/common/waithold.h"
 #include "gui/script/guiscripthost.h"
 #include "platform/platform.h"
@@ -14,18 +15,15 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QTimer>
 
-TfrmMain::TfrmMain(Platform &platform, QStringList programCommandLine, QObject *parent)
-    : QObject(parent),
-      m_platform(platform), m_scripts{platform, m_dialogs, m_clock, std::move(programCommandLine), {}, {}},
+TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList programCommandLine,
+                   QObject *parent)
+    : QObject(parent), m_platform(platform),
+      m_dialogs(dialogs), m_scripts{platform, m_dialogs, m_clock, std::move(programCommandLine), {}, {}},
       m_lifecycle(platform, m_clock, *this), m_windows(std::make_unique<ProgramWindows>())
 {
     setObjectName(QStringLiteral("frmMain"));
-    reportError = [](const QString &message) {
-        QMessageBox::critical(nullptr, QStringLiteral("quillTray"), message);
-    };
 
     popTray = new QMenu();
     popTray->setObjectName(QStringLiteral("popTray"));
@@ -94,7 +92,7 @@ QString TfrmMain::guarded(const std::function<void()> &action)
     try {
         action();
     } catch (const AppError &error) {
-        reportError(error.message());
+        m_dialogs.showError(error.message());
         return error.message();
     }
     return {};
@@ -111,7 +109,7 @@ void TfrmMain::FormCreate(const QString &configFile, const QStringList &argument
     if (!m_menuBuilt) {
         const QString menuError = buildMenu();
         if (!menuError.isEmpty() && menuError != startUpError)
-            reportError(menuError);
+            m_dialogs.showError(menuError);
     }
     // The hourly check starts once start-up has read the last hour.
     tmrHourly->start();
@@ -121,7 +119,7 @@ void TfrmMain::BuildTrayMenu()
 {
     const QString error = buildMenu();
     if (!error.isEmpty())
-        reportError(error);
+        m_dialogs.showError(error);
 }
 
 QString TfrmMain::buildMenu()
@@ -304,11 +302,11 @@ void TfrmMain::mnuExitClick()
     try {
         saveError = m_lifecycle.ShutDown();
     } catch (const AppError &error) {
-        reportError(error.message());
+        m_dialogs.showError(error.message());
         return;
     }
     if (!saveError.isEmpty())
-        reportError(saveError);
+        m_dialogs.showError(saveError);
     tmrHourly->stop();
     sysTray->hide();
     emit finished();

@@ -3,7 +3,6 @@
 #include "core/app/traylifecycle.h"
 #include "core/app/traymenu.h"
 #include "core/common/clock.h"
-#include "gui/dialogs/guidialogservice.h"
 #include "gui/resources/menuimages.h"
 #include "gui/script/scriptenvironment.h"
 
@@ -13,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class DialogService;
 class Platform;
 class QMenu;
 class QTimer;
@@ -25,7 +25,8 @@ class TrayWindows;
 class TfrmMain final : public QObject, private TrayShell {
     Q_OBJECT
 public:
-    TfrmMain(Platform &platform, QStringList programCommandLine, QObject *parent = nullptr);
+    TfrmMain(Platform &platform, DialogService &dialogs, QStringList programCommandLine,
+             QObject *parent = nullptr);
     ~TfrmMain() override;
 
     // The start-up sequence; an error stops it and is reported, the program
@@ -35,8 +36,6 @@ public:
     TrayLifecycle &lifecycle() { return m_lifecycle; }
     const std::vector<MenuEntry> &menuModel() const { return m_menu; }
     void setWindows(std::unique_ptr<TrayWindows> windows);
-    // The program's one error report; a message box unless replaced.
-    std::function<void(const QString &)> reportError;
     // A script run that an error ended; a warning balloon unless replaced.
     std::function<void(const QString &)> reportScriptFailure;
 
@@ -82,7 +81,7 @@ private:
 
     Platform &m_platform;
     SystemClock m_clock;
-    GuiDialogService m_dialogs;
+    DialogService &m_dialogs;
     ScriptEnvironment m_scripts;
     TrayLifecycle m_lifecycle;
     std::unique_ptr<TrayWindows> m_windows;

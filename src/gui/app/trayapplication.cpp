@@ -2,6 +2,7 @@
 
 #include "gui/app/frmmain.h"
 #include "gui/app/singleinstance.h"
+#include "gui/dialogs/guidialogservice.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -97,7 +98,8 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
     QApplication::setQuitOnLastWindowClosed(false);
 
     QStringList commandLine = QApplication::arguments();
-    TfrmMain frmMain(platform, commandLine);
+    GuiDialogService dialogs;
+    TfrmMain frmMain(platform, dialogs, commandLine);
     QObject::connect(&frmMain, &TfrmMain::finished, &app, &QCoreApplication::quit);
     switch (frmMain.sysUnique->listen()) {
     case SingleInstance::Listen::Listening:

@@ -3,7 +3,26 @@
 #include "gui/dialogs/frmask.h"
 #include "gui/dialogs/frmdlgwarning.h"
 
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
+
+namespace {
+
+QStringList runFileDialog(const FileChoice &choice, QFileDialog::AcceptMode mode, QFileDialog::FileMode files)
+{
+    QFileDialog dialog(nullptr, choice.title);
+    dialog.setObjectName(choice.name);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(files);
+    if (!choice.filter.isEmpty())
+        dialog.setNameFilter(choice.filter);
+    dialog.setDefaultSuffix(choice.defaultSuffix);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+} // namespace
 
 void GuiDialogService::showMessage(const QString &text)
 {
@@ -18,4 +37,43 @@ void GuiDialogService::showWarning(const QString &title, const QString &message)
 int GuiDialogService::askYesNo(const QString &question)
 {
     return AskYesNo(question);
+}
+
+void GuiDialogService::showError(const QString &message)
+{
+    QMessageBox::critical(nullptr, QStringLiteral("quillTray"), message);
+}
+
+QString GuiDialogService::chooseOpenFile(const FileChoice &choice)
+{
+    return runFileDialog(choice, QFileDialog::AcceptOpen, QFileDialog::ExistingFile).value(0);
+}
+
+QStringList GuiDialogService::chooseOpenFiles(const FileChoice &choice)
+{
+    return runFileDialog(choice, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
+}
+
+QString GuiDialogService::chooseSaveFile(const FileChoice &choice)
+{
+    return runFileDialog(choice, QFileDialog::AcceptSave, QFileDialog::AnyFile).value(0);
+}
+
+QString GuiDialogService::chooseFolder(const QString &title)
+{
+    return QFileDialog::getExistingDirectory(nullptr, title);
+}
+
+std::optional<QString> GuiDialogService::inputText(const QString &title, const QString &label,
+                                                   const QString &text)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(nullptr, title, label, QLineEdit::Normal, text, &ok);
+    return ok ? std::optional<QString>(answer) : std::nullopt;
+}
+
+std::optional<quint32> GuiDialogService::chooseColor(quint32 initial)
+{
+    const QColor color = QColorDialog::getColor(QColor::fromRgba(initial));
+    return color.isValid() ? std::optional<quint32>(color.rgba()) : std::nullopt;
 }

@@ -8,4 +8,12 @@ public:
     void showMessage(const QString &text) override;
     void showWarning(const QString &title, const QString &message) override;
     int askYesNo(const QString &question) override;
+    void showError(const QString &message) override;
+    QString chooseOpenFile(const FileChoice &choice) override;
+    QStringList chooseOpenFiles(const FileChoice &choice) override;
+    QString chooseSaveFile(const FileChoice &choice) override;
+    QString chooseFolder(const QString &title) override;
+    std::optional<QString> inputText(const QString &title, const QString &label,
+                                     const QString &text) override;
+    std::optional<quint32> chooseColor(quint32 initial) override;
 };

@@ -6,11 +6,9 @@
 #include "gui/script/logmodel.h"
 
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
@@ -97,18 +95,9 @@ TfrmLaunchFile::TfrmLaunchFile(DialogService &dialogs, QWidget *parent)
     layout->addWidget(lbLog, 1);
     layout->addLayout(bottom);
 
-    dlgSave = new QFileDialog(this);
-    dlgSave->setObjectName(QStringLiteral("dlgSave"));
-    dlgSave->setAcceptMode(QFileDialog::AcceptSave);
-    dlgSave->setDefaultSuffix(QStringLiteral("log"));
-    dlgSave->setNameFilter(QStringLiteral("Log Files (*.log)"));
     // Centred on the screen, as the window is meant to open.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
-
-    chooseSaveFile = [this] {
-        return dlgSave->exec() == QDialog::Accepted ? dlgSave->selectedFiles().value(0) : QString();
-    };
 }
 
 TfrmLaunchFile::~TfrmLaunchFile()
@@ -129,12 +118,12 @@ void TfrmLaunchFile::btnClearLogClick()
 
 void TfrmLaunchFile::btnSaveLogClick()
 {
-    const QString file = chooseSaveFile();
+    const QString file = m_dialogs.chooseSaveFile(dlgSave);
     if (file.isEmpty())
         return;
     try {
         m_log.saveTo(file);
     } catch (const AppError &error) {
-        QMessageBox::warning(this, QStringLiteral("quillTray"), error.message());
+        m_dialogs.showError(error.message());
     }
 }

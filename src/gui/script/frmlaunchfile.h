@@ -1,14 +1,11 @@
 #pragma once
 
+#include "core/dialogs/dialogservice.h"
 #include "core/script/scriptlog.h"
 
 #include <QWidget>
 
-#include <functional>
-
-class DialogService;
 class LogModel;
-class QFileDialog;
 class QLabel;
 class QListView;
 class QPushButton;
@@ -33,10 +30,9 @@ public:
     QToolButton *btnSaveLog = nullptr;
     QPushButton *btnCancel = nullptr;
     QLabel *stStatus = nullptr;
-    QFileDialog *dlgSave = nullptr;
-
-    // Where the save button writes; by default asks through dlgSave.
-    std::function<QString()> chooseSaveFile;
+    // The save button's file chooser.
+    const FileChoice dlgSave{QStringLiteral("dlgSave"), QStringLiteral("Save Log"),
+                             QStringLiteral("Log Files (*.log)"), QStringLiteral("log")};
 
     void btnClearLogClick();
     void btnSaveLogClick();
