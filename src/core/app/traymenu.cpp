@@ -5,6 +5,7 @@
 #include "core/common/apperror.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
+#include "core/launch/launchitem.h"
 #include "core/launch/texthelpers.h"
 
 #include <QFileInfo>
@@ -54,16 +55,14 @@ void fillCategory(MenuEntry &submenu, const QStringList &lines, QStringList &pro
         if (line.isEmpty())
             continue;
         if (line.contains(u'|')) {
-            QStringList fields;
-            SplitToList(fields, line, u'|');
-            if (fields.size() >= 3) {
-                const QString &command = fields[0];
-                if (command == u"-") {
+            if (const std::optional<LaunchItem> item = LaunchItem::fromLine(line, 3)) {
+                if (item->isDivider()) {
                     submenu.items.push_back(MenuEntry::divider());
-                } else if (!command.isEmpty()) {
-                    const QString caption =
-                        Trimmed(fields[2]).isEmpty() ? derivedCaption(command, &problems) : fields[2];
-                    submenu.items.push_back(launchItem(command, caption, line));
+                } else if (!item->command.isEmpty()) {
+                    const QString caption = Trimmed(item->caption).isEmpty()
+                                                ? derivedCaption(item->command, &problems)
+                                                : item->caption;
+                    submenu.items.push_back(launchItem(item->command, caption, line));
                 }
             }
             // Fewer fields or an empty command: a "bare path" with bars, which

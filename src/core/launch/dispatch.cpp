@@ -135,15 +135,11 @@ LaunchOutcome DispatchLaunchLine(const LaunchRules &rules, const QString &line, 
         return outcome;
     }
 
-    QStringList fields;
-    SplitToList(fields, payload, u'|');
-    QString command, parameters;
-    LaunchOutcome outcome = LaunchOutcome::Skipped;
-    if (fields.size() >= rules.minFields) {
-        command = fields[0];
-        parameters = fields.value(1);
-        outcome = launchCommand(rules, command, parameters, fields.value(3), platform, host);
-    }
+    const std::optional<LaunchItem> item = LaunchItem::fromLine(payload, rules.minFields);
+    const QString command = item ? item->command : QString();
+    const QString parameters = item ? item->parameters : QString();
+    const LaunchOutcome outcome =
+        item ? launchCommand(rules, command, parameters, item->form, platform, host) : LaunchOutcome::Skipped;
     if (rules.ranNotice) {
         // Only what was launched is reported as run.
         if (outcome == LaunchOutcome::NotFound)

@@ -1,5 +1,7 @@
 #include "core/launch/launchitem.h"
 
+#include "core/launch/texthelpers.h"
+
 #include <QStringList>
 
 QString LaunchItem::toLine() const
@@ -7,9 +9,13 @@ QString LaunchItem::toLine() const
     return QStringList{command, parameters, caption, form}.join(u'|') + QStringLiteral("||||||");
 }
 
-LaunchItem LaunchItem::divider()
+std::optional<LaunchItem> LaunchItem::fromLine(const QString &line, int minimumFields)
 {
-    return {QStringLiteral("-"), QString(), QStringLiteral("-"), QString()};
+    QStringList fields;
+    SplitToList(fields, line, u'|');
+    if (fields.size() < minimumFields)
+        return std::nullopt;
+    return LaunchItem{fields.value(0), fields.value(1), fields.value(2), fields.value(3)};
 }
 
 bool IsRecognisedScheme(const QString &lowerScheme)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Something to launch: a program, document, folder, link or launch script,
 // its parameters, a caption and a launcher form to open with it. Stored as
 // one line, the fields joined by "|" without escaping.
@@ -16,7 +18,9 @@ struct LaunchItem {
     // The line as the configuration dialog writes it: the four fields and six
     // more bars. A divider has the command "-" and the caption "-".
     QString toLine() const;
-    static LaunchItem divider();
+    // The fields of a line ("command|parameters|caption|form|…"); nothing when
+    // it holds fewer than `minimumFields` (a line without "|" holds one).
+    static std::optional<LaunchItem> fromLine(const QString &line, int minimumFields);
 };
 
 // Recognised link schemes, compared in lower case ("http:", "mailto:", …).

@@ -1,6 +1,7 @@
 #include "core/common/apperror.h"
 #include "core/config/inistore.h"
 #include "core/launch/dispatch.h"
+#include "core/launch/launchitem.h"
 #include "platform/fake/fakeplatform.h"
 #include "support/recordinghost.h"
 #include "support/testfiles.h"
@@ -23,6 +24,8 @@ private slots:
     void initTestCase();
     void dispatch_data();
     void dispatch();
+    void itemLines_data();
+    void itemLines();
     void outcome_data();
     void outcome();
     void runListNamesWhatWasNotLaunched();
@@ -145,6 +148,35 @@ void TestDispatch::dispatch()
     for (const QString &call : calls)
         expected << expand(call);
     QCOMPARE(platform.calls, expected);
+}
+
+void TestDispatch::itemLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("minimumFields");
+    QTest::addColumn<QStringList>("fields"); // empty: too few
+    QTest::newRow("as the dialog writes it")
+        << "/bin/x|-a|X|Tools||||||" << 2 << QStringList{"/bin/x", "-a", "X", "Tools"};
+    QTest::newRow("two fields") << "/bin/x|-a" << 2 << QStringList{"/bin/x", "-a", "", ""};
+    QTest::newRow("two fields where three are needed") << "/bin/x|-a" << 3 << QStringList{};
+    QTest::newRow("no bar: one field") << "/bin/x" << 2 << QStringList{};
+    QTest::newRow("divider") << "-||-|||||||" << 3 << QStringList{"-", "", "-", ""};
+}
+
+void TestDispatch::itemLines()
+{
+    QFETCH(QString, line);
+    QFETCH(int, minimumFields);
+    QFETCH(QStringList, fields);
+    const std::optional<LaunchItem> item = LaunchItem::fromLine(line, minimumFields);
+    QCOMPARE(item.has_value(), !fields.isEmpty());
+    if (!item)
+        return;
+    QCOMPARE((QStringList{item->command, item->parameters, item->caption, item->form}), fields);
+    // What the dialog writes reads back the same.
+    const std::optional<LaunchItem> again = LaunchItem::fromLine(item->toLine(), 4);
+    QVERIFY(again);
+    QCOMPARE((QStringList{again->command, again->parameters, again->caption, again->form}), fields);
 }
 
 void TestDispatch::outcome_data()
