@@ -18,7 +18,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/tray.log" ] && sed 's/^/  tray: /' "$work/tray.log"; exit 1; }
+fail() { echo "FAIL: $*"; [ -n "${REALTRAY_SHOTS:-}" ] && import -window root "$REALTRAY_SHOTS/fail.png"; [ -f "$work/tray.log" ] && sed 's/^/  tray: /' "$work/tray.log"; exit 1; }
 wait_for() { # wait_for SECONDS COMMAND...
   local until=$((SECONDS + $1)); shift
   until "$@"; do [ "$SECONDS" -ge "$until" ] && return 1; sleep 0.1; done
@@ -76,10 +76,15 @@ menu_open() {
   done
   return 1
 }
+# A click that lands while the tray is busy (a sound device being looked for,
+# on a loaded machine) may close the popup at once: click again, as a user would.
 open_menu() {
-  xdotool mousemove --sync "$x" "$y" click 3
-  wait_for 10 menu_open || fail "the menu did not open"
-  sleep 0.3
+  local attempt
+  for attempt in 1 2 3; do
+    xdotool mousemove --sync "$x" "$y" click 3
+    if wait_for 4 menu_open; then sleep 0.3; return; fi
+  done
+  fail "the menu did not open"
 }
 wait_for 10 has_icon || fail "no tray icon appeared"
 sleep 0.5
@@ -101,7 +106,7 @@ kill -0 "$tray" 2>/dev/null || fail "the first instance ended"
 (cd "$work" && timeout 10 "$bin" dialog.qtx) || fail "handing over the dialog script failed"
 dialog_open() { xdotool search --onlyvisible --name '^quillTray$' >/dev/null 2>&1; }
 wait_for 10 dialog_open || fail "the forwarded script's dialog did not show"
-xdotool key --window "$(xdotool search --onlyvisible --name '^quillTray$' | head -1)" Return
+xdotool key Return
 wait_for 5 test -e "$work/after-dialog" || fail "the script did not go on after its dialog"
 kill -0 "$tray" 2>/dev/null || fail "the tray ended after a forwarded dialog"
 

@@ -1,4 +1,4 @@
-#include "core/app/consoleoutput.h"
+#include "cli/consoleoutput.h"
 
 void printText(FILE *stream, const QString &text)
 {

@@ -1,13 +1,15 @@
-// quilltray: the tray program, and its console modes.
-#include "core/app/commandline.h"
-#include "core/app/configcommands.h"
-#include "core/app/consolehosts.h"
-#include "core/app/consoleoutput.h"
-#include "core/app/consolescripthost.h"
-#include "core/app/launchcommands.h"
-#include "core/app/menucommands.h"
+// quilltray: the command users type. The console modes run here, on Qt Core
+// alone; the tray modes hand over to the tray program, which loads the
+// desktop's libraries.
+#include "cli/commandline.h"
+#include "cli/configcommands.h"
+#include "cli/consolehosts.h"
+#include "cli/consoleoutput.h"
+#include "cli/consolescripthost.h"
+#include "cli/launchcommands.h"
+#include "cli/menucommands.h"
+#include "cli/trayprogram.h"
 #include "core/config/configpath.h"
-#include "gui/app/trayapplication.h"
 #include "platform/dryrun/dryrunplatform.h"
 #include "platform/platform.h"
 
@@ -71,5 +73,5 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::Tray:
         break;
     }
-    return runTrayApplication(argc, argv, *platform, line.configFile, line.arguments);
+    return execTrayProgram(argv);
 }

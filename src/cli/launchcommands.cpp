@@ -1,6 +1,6 @@
-#include "core/app/launchcommands.h"
+#include "cli/launchcommands.h"
 
-#include "core/app/consoleoutput.h"
+#include "cli/consoleoutput.h"
 #include "core/common/apperror.h"
 #include "core/config/inistore.h"
 #include "core/launch/dispatch.h"

@@ -1,6 +1,6 @@
-#include "core/app/menucommands.h"
+#include "cli/menucommands.h"
 
-#include "core/app/consoleoutput.h"
+#include "cli/consoleoutput.h"
 #include "core/app/traymenu.h"
 #include "core/common/apperror.h"
 #include "core/config/inistore.h"

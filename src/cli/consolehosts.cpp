@@ -1,6 +1,6 @@
-#include "core/app/consolehosts.h"
+#include "cli/consolehosts.h"
 
-#include "core/app/consolescripthost.h"
+#include "cli/consolescripthost.h"
 #include "platform/platform.h"
 
 void ConsoleLaunchHost::runScript(const QString &file)

@@ -1,4 +1,4 @@
-#include "core/app/commandline.h"
+#include "cli/commandline.h"
 
 namespace {
 

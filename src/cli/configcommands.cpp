@@ -1,6 +1,6 @@
-#include "core/app/configcommands.h"
+#include "cli/configcommands.h"
 
-#include "core/app/consoleoutput.h"
+#include "cli/consoleoutput.h"
 #include "core/common/apperror.h"
 #include "core/config/inistore.h"
 #include "core/config/modifyconfig.h"

@@ -1,6 +1,6 @@
-#include "core/app/consolescripthost.h"
+#include "cli/consolescripthost.h"
 
-#include "core/app/consoleoutput.h"
+#include "cli/consoleoutput.h"
 #include "core/common/apperror.h"
 #include "core/script/scriptlog.h"
 #include "core/script/scriptrun.h"
