@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace fileops {
 
@@ -23,11 +24,28 @@ bool copyFile(Platform &platform, const QString &from, const QString &to)
     return platform.copyFile(from, to) == 0;
 }
 
+bool copyFileIn(Platform &platform, const QString &tree, const QString &from, const QString &to)
+{
+    if (isReadOnly(to))
+        return false;
+    return platform.copyFileIn(tree, from, to) == 0;
+}
+
 bool deleteFile(const QString &path)
 {
     if (isReadOnly(path))
         return false;
     return QFile::remove(path);
+}
+
+QString nulRefusal(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (path.contains(QChar(0)))
+            return QStringLiteral(" : Refused, Path Holds A NUL Character (") +
+                   QString(path).replace(QChar(0), QLatin1String("\\0")) + u')';
+    }
+    return QString();
 }
 
 std::optional<qint64> packedTime(Platform &platform, const QString &path)

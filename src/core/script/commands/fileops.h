@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,8 +19,17 @@ bool isReadOnly(const QString &path);
 // source's modification time; the target's folder must exist.
 bool copyFile(Platform &platform, const QString &from, const QString &to);
 
+// The same inside the folder tree `tree`: no link below it is followed, and
+// the old target stays whole until the copy is complete.
+bool copyFileIn(Platform &platform, const QString &tree, const QString &from, const QString &to);
+
 // Deletes a file unless it is read-only.
 bool deleteFile(const QString &path);
+
+// The log text refusing the first path that holds a NUL character (shown
+// as "\0"), or nothing. No such name exists, and the system would see only
+// the part before it.
+QString nulRefusal(const QStringList &paths);
 
 // The modification time at the two-second resolution files are compared at;
 // nothing for a missing file.
