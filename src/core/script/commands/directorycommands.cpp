@@ -2,8 +2,8 @@
 
 #include "core/common/apperror.h"
 #include "core/launch/texthelpers.h"
+#include "core/script/commands/commandlog.h"
 #include "core/script/commands/directorytrees.h"
-#include "core/script/commands/fileops.h"
 #include "core/script/scripthost.h"
 #include "core/script/scriptrun.h"
 
@@ -12,10 +12,8 @@
 namespace directorycommands {
 namespace {
 
-void report(ScriptRun &run, const QString &text)
-{
-    run.AddLogLine(run.lineNumber() + text);
-}
+using commandlog::refuseNul;
+using commandlog::report;
 
 TreeContext contextOf(ScriptRun &run)
 {
@@ -23,14 +21,6 @@ TreeContext contextOf(ScriptRun &run)
     return TreeContext{host.platform(), [&host] { host.processEvents(); },
                        [&host](qint64 done, qint64 total) { host.progress(done, total); },
                        [&run](const QString &text) { report(run, text); }};
-}
-
-bool refuseNul(ScriptRun &run, const QStringList &paths)
-{
-    const QString refusal = fileops::nulRefusal(paths);
-    if (!refusal.isEmpty())
-        report(run, refusal);
-    return !refusal.isEmpty();
 }
 
 enum class BothWays { No, Yes };

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 
 namespace fileops {
 
@@ -36,16 +35,6 @@ bool deleteFile(const QString &path)
     if (isReadOnly(path))
         return false;
     return QFile::remove(path);
-}
-
-QString nulRefusal(const QStringList &paths)
-{
-    for (const QString &path : paths) {
-        if (path.contains(QChar(0)))
-            return QStringLiteral(" : Refused, Path Holds A NUL Character (") +
-                   QString(path).replace(QChar(0), QLatin1String("\\0")) + u')';
-    }
-    return QString();
 }
 
 std::optional<qint64> packedTime(Platform &platform, const QString &path)

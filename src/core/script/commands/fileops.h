@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -25,11 +24,6 @@ bool copyFileIn(Platform &platform, const QString &tree, const QString &from, co
 
 // Deletes a file unless it is read-only.
 bool deleteFile(const QString &path);
-
-// The log text refusing the first path that holds a NUL character (shown
-// as "\0"), or nothing. No such name exists, and the system would see only
-// the part before it.
-QString nulRefusal(const QStringList &paths);
 
 // The modification time at the two-second resolution files are compared at;
 // nothing for a missing file.
