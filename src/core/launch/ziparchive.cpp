@@ -127,6 +127,120 @@ ZipHandle openForReading(const QString &archive)
     return zip;
 }
 
+struct Extraction {
+    QStringList folders;             // each once
+    std::vector<EntryToWrite> files; // in archive order
+    quint64 total = 0;               // bytes declared
+};
+
+// Every entry is weighed before anything is written: unsafe names are
+// skipped (and reported at once), a name given twice is written once, from
+// its last entry, and the whole archive must be what it says and fit.
+Extraction planExtraction(const QString &archive, const QString &target,
+                          const std::function<void(const QString &name)> &skipped)
+{
+    ZipHandle zip = openForReading(archive);
+    Extraction plan;
+    QMap<QString, zip_uint64_t> fileEntries; // by path, the last entry of that name
+    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char *rawName = zip_get_name(zip.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        const QString name = rawName ? QString::fromUtf8(rawName) : QString();
+        if (!IsSafeEntryName(name)) {
+            if (skipped)
+                skipped(name);
+            continue;
+        }
+        const QString path = target + name.split(u'/', Qt::SkipEmptyParts).join(u'/');
+        if (name.endsWith(u'/')) {
+            plan.folders.append(path);
+            continue;
+        }
+        plan.folders.append(ExtractFilePath(path));
+        fileEntries.insert(path, zip_uint64_t(i));
+    }
+    plan.folders.removeDuplicates();
+    for (auto it = fileEntries.cbegin(); it != fileEntries.cend(); ++it) {
+        zip_stat_t st;
+        if (zip_stat_index(zip.get(), it.value(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+            throw AppError(
+                QStringLiteral("Cannot read \"%1\" from %2: %3").arg(it.key(), archive, zipError(zip.get())));
+        if ((st.valid & ZIP_STAT_COMP_METHOD) && (st.valid & ZIP_STAT_COMP_SIZE) &&
+            ((st.comp_method == ZIP_CM_STORE && st.size != st.comp_size) ||
+             (st.comp_method == ZIP_CM_DEFLATE && st.size > st.comp_size * kDeflateRatio + 1024)))
+            throw AppError(QStringLiteral("Cannot extract %1: \"%2\" declares more data than it can hold; "
+                                          "nothing was extracted.")
+                               .arg(archive, it.key()));
+        plan.files.push_back({it.value(), it.key(), qint64(st.size)});
+        plan.total += st.size;
+    }
+    std::sort(plan.files.begin(), plan.files.end(),
+              [](const EntryToWrite &a, const EntryToWrite &b) { return a.index < b.index; });
+    if (ZipEntriesOverlap(archive))
+        throw AppError(
+            QStringLiteral("Cannot extract %1: its entries overlap, as in a damaged or hostile archive; "
+                           "nothing was extracted.")
+                .arg(archive));
+    const qint64 free = QStorageInfo(target).bytesAvailable();
+    if (free >= 0 && plan.total > quint64(free))
+        throw AppError(QStringLiteral("Cannot extract %1: it holds %2 bytes and only %3 are free in \"%4\"; "
+                                      "nothing was extracted.")
+                           .arg(archive)
+                           .arg(plan.total)
+                           .arg(free)
+                           .arg(target));
+    return plan;
+}
+
+// The files are written by one or two workers, each reading the archive
+// through a handle of its own; no two write the same file.
+void writeFiles(Platform &platform, const QString &archive, const QString &target, const Extraction &plan,
+                const ZipProgress &progress)
+{
+    const std::vector<EntryToWrite> &files = plan.files;
+    const quint64 total = plan.total;
+    const size_t workers =
+        (total >= quint64(kParallelUnzipFrom) && files.size() >= 2 && QThread::idealThreadCount() >= 2) ? 2
+                                                                                                        : 1;
+    std::atomic<qint64> done{0};
+    std::atomic<int> finished{0};
+    std::mutex errorLock;
+    QString firstError;
+    std::vector<std::thread> threads;
+    for (size_t w = 0; w < workers; ++w) {
+        threads.emplace_back([&, w] {
+            try {
+                ZipHandle own = openForReading(archive);
+                for (size_t k = w; k < files.size(); k += workers) {
+                    {
+                        const std::lock_guard<std::mutex> guard(errorLock);
+                        if (!firstError.isNull())
+                            break;
+                    }
+                    extractEntry(platform, own.get(), target, files[k], archive);
+                    done += files[k].size;
+                }
+            } catch (const AppError &error) {
+                const std::lock_guard<std::mutex> guard(errorLock);
+                if (firstError.isNull())
+                    firstError = error.message();
+            }
+            ++finished;
+        });
+    }
+    while (size_t(finished.load()) < workers) {
+        if (progress)
+            progress(qsizetype(done.load()), qsizetype(total));
+        QThread::msleep(20);
+    }
+    for (std::thread &t : threads)
+        t.join();
+    if (!firstError.isNull())
+        throw AppError(firstError);
+    if (progress)
+        progress(qsizetype(total), qsizetype(total));
+}
+
 } // namespace
 
 bool IsSafeEntryName(const QString &name)
@@ -172,110 +286,11 @@ void UnzipArchive(Platform &platform, const QString &archive, const QString &fol
     const QString target = AddTrailingBackslash(folder);
     if (!QDir().mkpath(target))
         throw AppError(QStringLiteral("Cannot create the folder \"%1\".").arg(target));
-    ZipHandle zip = openForReading(archive);
-
-    // Every entry is weighed before anything is written: unsafe names are
-    // skipped (and reported at once), a name given twice is written once,
-    // from its last entry, and the whole archive must fit.
-    QMap<QString, zip_uint64_t> fileEntries; // by path, the last entry of that name
-    QStringList folders;
-    quint64 total = 0;
-    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const char *rawName = zip_get_name(zip.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
-        const QString name = rawName ? QString::fromUtf8(rawName) : QString();
-        if (!IsSafeEntryName(name)) {
-            if (skipped)
-                skipped(name);
-            continue;
-        }
-        const QString path = target + name.split(u'/', Qt::SkipEmptyParts).join(u'/');
-        if (name.endsWith(u'/')) {
-            folders.append(path);
-            continue;
-        }
-        folders.append(ExtractFilePath(path));
-        fileEntries.insert(path, zip_uint64_t(i));
-    }
-    std::vector<EntryToWrite> files;
-    for (auto it = fileEntries.cbegin(); it != fileEntries.cend(); ++it) {
-        zip_stat_t st;
-        if (zip_stat_index(zip.get(), it.value(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-            throw AppError(
-                QStringLiteral("Cannot read \"%1\" from %2: %3").arg(it.key(), archive, zipError(zip.get())));
-        if ((st.valid & ZIP_STAT_COMP_METHOD) && (st.valid & ZIP_STAT_COMP_SIZE) &&
-            ((st.comp_method == ZIP_CM_STORE && st.size != st.comp_size) ||
-             (st.comp_method == ZIP_CM_DEFLATE && st.size > st.comp_size * kDeflateRatio + 1024)))
-            throw AppError(QStringLiteral("Cannot extract %1: \"%2\" declares more data than it can hold; "
-                                          "nothing was extracted.")
-                               .arg(archive, it.key()));
-        files.push_back({it.value(), it.key(), qint64(st.size)});
-        total += st.size;
-    }
-    zip.reset();
-    std::sort(files.begin(), files.end(),
-              [](const EntryToWrite &a, const EntryToWrite &b) { return a.index < b.index; });
-    if (ZipEntriesOverlap(archive))
-        throw AppError(
-            QStringLiteral("Cannot extract %1: its entries overlap, as in a damaged or hostile archive; "
-                           "nothing was extracted.")
-                .arg(archive));
-    const qint64 free = QStorageInfo(target).bytesAvailable();
-    if (free >= 0 && total > quint64(free))
-        throw AppError(QStringLiteral("Cannot extract %1: it holds %2 bytes and only %3 are free in \"%4\"; "
-                                      "nothing was extracted.")
-                           .arg(archive)
-                           .arg(total)
-                           .arg(free)
-                           .arg(target));
-
-    folders.removeDuplicates();
-    for (const QString &path : std::as_const(folders)) {
+    const Extraction plan = planExtraction(archive, target, skipped);
+    for (const QString &path : plan.folders) {
         if (const int error = platform.createFolderIn(target, path))
             throw AppError(
                 QStringLiteral("Cannot create the folder \"%1\": %2").arg(path, qt_error_string(error)));
     }
-
-    // The files are written by one or two workers, each reading the archive
-    // through a handle of its own; no two write the same file.
-    const size_t workers =
-        (total >= quint64(kParallelUnzipFrom) && files.size() >= 2 && QThread::idealThreadCount() >= 2) ? 2
-                                                                                                        : 1;
-    std::atomic<qint64> done{0};
-    std::atomic<int> finished{0};
-    std::mutex errorLock;
-    QString firstError;
-    std::vector<std::thread> threads;
-    for (size_t w = 0; w < workers; ++w) {
-        threads.emplace_back([&, w] {
-            try {
-                ZipHandle own = openForReading(archive);
-                for (size_t k = w; k < files.size(); k += workers) {
-                    {
-                        const std::lock_guard<std::mutex> guard(errorLock);
-                        if (!firstError.isNull())
-                            break;
-                    }
-                    extractEntry(platform, own.get(), target, files[k], archive);
-                    done += files[k].size;
-                }
-            } catch (const AppError &error) {
-                const std::lock_guard<std::mutex> guard(errorLock);
-                if (firstError.isNull())
-                    firstError = error.message();
-            }
-            ++finished;
-        });
-    }
-    while (size_t(finished.load()) < workers) {
-        if (progress)
-            progress(qsizetype(done.load()), qsizetype(total));
-        QThread::msleep(20);
-    }
-    for (std::thread &t : threads)
-        t.join();
-    if (!firstError.isNull())
-        throw AppError(firstError);
-    if (progress)
-        progress(qsizetype(total), qsizetype(total));
+    writeFiles(platform, archive, target, plan, progress);
 }

@@ -100,7 +100,7 @@ bool componentsOf(const QByteArray &relative, QList<QByteArray> *parts)
 
 // Opens the folder `parts` below the open folder `dir`, one component at a
 // time and never through a link; with `create`, missing folders are made.
-int openFolderBelow(Fd &dir, const QList<QByteArray> &parts, bool create, Fd *result)
+int openFolderBelow(const Fd &dir, const QList<QByteArray> &parts, bool create, Fd *result)
 {
     int current = ::dup(dir.get());
     if (current < 0)
@@ -143,7 +143,7 @@ bool splitBelow(const QByteArray &tree, const QByteArray &path, QList<QByteArray
 // Writes a new file beside `name` in `dir` and renames it over `name`, so the
 // old file stays whole until the new one is complete. A link, a folder or
 // the file `source` itself at `name` is left alone and reported.
-int placeFile(Fd &dir, const QByteArray &name, mode_t mode, const struct stat *source,
+int placeFile(const Fd &dir, const QByteArray &name, mode_t mode, const struct stat *source,
               const std::function<int(int out)> &fill)
 {
     struct stat existing {};
@@ -161,8 +161,8 @@ int placeFile(Fd &dir, const QByteArray &name, mode_t mode, const struct stat *s
     QByteArray temporary;
     Fd out(-1);
     for (int attempt = 0; out.get() < 0; ++attempt) {
-        temporary =
-            "." + name + ".quilltray-" + QByteArray::number(getpid()) + "-" + QByteArray::number(counter++);
+        // Hidden, and short whatever the target's name.
+        temporary = ".quilltray-" + QByteArray::number(getpid()) + "-" + QByteArray::number(counter++);
         out = Fd(::openat(dir.get(), temporary.constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (out.get() < 0 && (errno != EEXIST || attempt > 100))
@@ -184,6 +184,29 @@ int setTimes(int out, const struct timespec &modified)
     return ::futimens(out, times) == 0 ? 0 : errno;
 }
 
+// Opens a regular file to copy from.
+int openSource(const QByteArray &from, Fd *in, struct stat *st)
+{
+    *in = Fd(::open(from.constData(), O_RDONLY | O_CLOEXEC));
+    if (in->get() < 0)
+        return errno;
+    if (::fstat(in->get(), st) != 0)
+        return errno;
+    return S_ISREG(st->st_mode) ? 0 : EINVAL;
+}
+
+// Opens the existing folder of `to` below `tree` and gives the file's name.
+int openTargetFolder(const QByteArray &tree, const QByteArray &to, Fd *dir, QByteArray *name)
+{
+    QList<QByteArray> folders;
+    if (!splitBelow(tree, to, &folders, name))
+        return EINVAL;
+    Fd root(-1);
+    if (const int error = openTree(tree, &root))
+        return error;
+    return openFolderBelow(root, folders, false, dir);
+}
+
 } // namespace
 
 int createFolders(const QByteArray &tree, const QByteArray &folder)
@@ -199,22 +222,12 @@ int createFolders(const QByteArray &tree, const QByteArray &folder)
 
 int copyFileIn(const QByteArray &tree, const QByteArray &from, const QByteArray &to)
 {
-    QList<QByteArray> folders;
-    QByteArray name;
-    if (!splitBelow(tree, to, &folders, &name))
-        return EINVAL;
-    Fd in(::open(from.constData(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0)
-        return errno;
+    Fd in(-1), dir(-1);
     struct stat st {};
-    if (::fstat(in.get(), &st) != 0)
-        return errno;
-    if (!S_ISREG(st.st_mode))
-        return EINVAL;
-    Fd root(-1), dir(-1);
-    if (const int error = openTree(tree, &root))
+    QByteArray name;
+    if (const int error = openSource(from, &in, &st))
         return error;
-    if (const int error = openFolderBelow(root, folders, false, &dir))
+    if (const int error = openTargetFolder(tree, to, &dir, &name))
         return error;
     return placeFile(dir, name, st.st_mode & 07777, &st, [&](int out) {
         const int error = copyData(in.get(), out, st.st_size);
@@ -225,14 +238,9 @@ int copyFileIn(const QByteArray &tree, const QByteArray &from, const QByteArray 
 int writeFileIn(const QByteArray &tree, const QByteArray &to, unsigned mode, std::optional<qint64> modified,
                 const std::function<qint64(char *buffer, qint64 size)> &read)
 {
-    QList<QByteArray> folders;
+    Fd dir(-1);
     QByteArray name;
-    if (!splitBelow(tree, to, &folders, &name))
-        return EINVAL;
-    Fd root(-1), dir(-1);
-    if (const int error = openTree(tree, &root))
-        return error;
-    if (const int error = openFolderBelow(root, folders, false, &dir))
+    if (const int error = openTargetFolder(tree, to, &dir, &name))
         return error;
     return placeFile(dir, name, mode_t(mode & 07777), nullptr, [&](int out) {
         static thread_local char buffer[256 * 1024];
@@ -255,14 +263,10 @@ int writeFileIn(const QByteArray &tree, const QByteArray &to, unsigned mode, std
 
 int copyFile(const QByteArray &from, const QByteArray &to)
 {
-    Fd in(::open(from.constData(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0)
-        return errno;
+    Fd in(-1);
     struct stat st {};
-    if (::fstat(in.get(), &st) != 0)
-        return errno;
-    if (!S_ISREG(st.st_mode))
-        return EINVAL;
+    if (const int error = openSource(from, &in, &st))
+        return error;
     // Copying a file onto itself would truncate it.
     struct stat target {};
     if (::stat(to.constData(), &target) == 0 && target.st_dev == st.st_dev && target.st_ino == st.st_ino)

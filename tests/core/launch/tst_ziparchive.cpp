@@ -2,6 +2,7 @@
 #include "core/launch/ziparchive.h"
 #include "platform/fake/fakeplatform.h"
 #include "platform/linux/linuxplatform.h"
+#include "support/filesizelimit.h"
 #include "support/permissionsapply.h"
 #include "support/testfiles.h"
 
@@ -51,6 +52,7 @@ private slots:
     void hostileArchivesAreRefused_data();
     void hostileArchivesAreRefused();
     void linksInTheDestinationAreNotFollowed();
+    void aFullDiskKeepsTheOldFile();
     void permissionsKeepTheUmask();
     void aNameGivenTwiceIsWrittenFromItsLastEntry();
     void safeNames_data();
@@ -252,6 +254,27 @@ void TestZipArchive::linksInTheDestinationAreNotFollowed()
     QCOMPARE(testfiles::read(path("outside/file.txt")), QByteArray("outside"));
     QCOMPARE(QDir(path("outside")).entryList(QDir::Files | QDir::Hidden), QStringList{"file.txt"});
     QVERIFY(QFileInfo(path("dest/file.txt")).isSymLink());
+}
+
+void TestZipArchive::aFullDiskKeepsTheOldFile()
+{
+    python(QStringLiteral("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
+                          "z.writestr('big.bin',bytes(64*1024))\nz.close()"),
+           {path("big.zip")});
+    QDir().mkpath(path("full"));
+    testfiles::write(path("full/big.bin"), "the old file");
+    QString message;
+    {
+        const FileSizeLimit limit(16 * 1024);
+        try {
+            unzip(path("big.zip"), path("full"));
+        } catch (const AppError &error) {
+            message = error.message();
+        }
+    }
+    QVERIFY2(message.contains(path("full/big.bin")), qPrintable(message));
+    QCOMPARE(testfiles::read(path("full/big.bin")), QByteArray("the old file"));
+    QCOMPARE(QDir(path("full")).entryList(QDir::Files | QDir::Hidden), QStringList{"big.bin"});
 }
 
 void TestZipArchive::permissionsKeepTheUmask()

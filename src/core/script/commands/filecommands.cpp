@@ -24,6 +24,17 @@ ZipProgress progressOf(ScriptRun &run)
     return [&run](qsizetype done, qsizetype total) { run.host().progress(done, total); };
 }
 
+// Writes the archive and logs every file left out and an archive not written.
+void zipFiles(ScriptRun &run, const QString &archive, const QString &base, const QStringList &files)
+{
+    QStringList leftOut;
+    const bool written = ZipFileList(run.host().platform(), archive, base, files, progressOf(run), &leftOut);
+    for (const QString &file : leftOut)
+        report(run, QStringLiteral(" : Failed to Add (") + file + QStringLiteral(") to (") + archive + u')');
+    if (!written)
+        report(run, QStringLiteral(" : Failed to Write Archive (") + archive + u')');
+}
+
 } // namespace
 
 void fileCopy(ScriptRun &run, const ScriptCommand &command)
@@ -71,21 +82,6 @@ void fileTouch(ScriptRun &run, const ScriptCommand &command)
     if (!touched)
         report(run, QStringLiteral(" - Failed to Touch File (") + file + u')');
 }
-
-namespace {
-
-// Writes the archive and logs every file left out and an archive not written.
-void zipFiles(ScriptRun &run, const QString &archive, const QString &base, const QStringList &files)
-{
-    QStringList leftOut;
-    const bool written = ZipFileList(run.host().platform(), archive, base, files, progressOf(run), &leftOut);
-    for (const QString &file : leftOut)
-        report(run, QStringLiteral(" : Failed to Add (") + file + QStringLiteral(") to (") + archive + u')');
-    if (!written)
-        report(run, QStringLiteral(" : Failed to Write Archive (") + archive + u')');
-}
-
-} // namespace
 
 void zipFile(ScriptRun &run, const ScriptCommand &command)
 {
