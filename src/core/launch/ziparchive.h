@@ -33,5 +33,6 @@ bool ZipFileList(Platform &platform, const QString &archive, const QString &base
 void UnzipArchive(Platform &platform, const QString &archive, const QString &folder,
                   const std::function<void(const QString &name)> &skipped, const ZipProgress &progress = {});
 
-// Whether an entry name stays inside the folder it is extracted to.
+// Whether an entry name stays inside the folder it is extracted to and names
+// something in it: not absolute, no "." or ".." part.
 bool IsSafeEntryName(const QString &name);
