@@ -22,7 +22,7 @@ build: configure
 
 run: configure
 	cmake --build $(BUILD_DIR) --target quilltray
-	scripts/run-tray $(BUILD_DIR)/quilltray $(ARGS)
+	scripts/run-tray "$$(cat $(BUILD_DIR)/quilltray-path)" $(ARGS)
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j2

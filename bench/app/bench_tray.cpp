@@ -35,15 +35,17 @@ void write(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-// A configuration of `categories` × 50 entries under configHome.
-void generate(const QString &configHome, int categories, int scanFiles)
+// A configuration of `categories` × 50 entries under configHome. With
+// `damagedCounts`, every list's "Count" says 2147483647 instead.
+void generate(const QString &configHome, int categories, int scanFiles, bool damagedCounts = false)
 {
     const QString files = configHome + QStringLiteral("/files");
-    QByteArray cfg = "[Cats]\r\nCount=" + QByteArray::number(categories) + "\r\n";
+    const auto count = [damagedCounts](int n) { return QByteArray::number(damagedCounts ? INT32_MAX : n); };
+    QByteArray cfg = "[Cats]\r\nCount=" + count(categories) + "\r\n";
     for (int c = 0; c < categories; ++c)
         cfg += QByteArray::number(c + 1) + "=Category " + QByteArray::number(c) + "\r\n";
     for (int c = 0; c < categories; ++c) {
-        cfg += "[CatCategory " + QByteArray::number(c) + "]\r\nCount=50\r\n";
+        cfg += "[CatCategory " + QByteArray::number(c) + "]\r\nCount=" + count(50) + "\r\n";
         for (int i = 0; i < 50; ++i) {
             QByteArray line;
             const QByteArray n = QByteArray::number(c * 50 + i);
@@ -76,19 +78,23 @@ void generate(const QString &configHome, int categories, int scanFiles)
         write(configHome + QStringLiteral("/Quill/QuillTrayAuto/dropped%1.txt").arg(i), "x");
 }
 
-double printMenu(const QString &configHome)
+// The median time of `--print-menu`; `menu` receives what it printed.
+double printMenu(const QString &configHome, QByteArray *menu = nullptr)
 {
     std::vector<double> times;
     for (int i = 0; i < 5; ++i) {
         const double t0 = bench::nowMs();
         QProcess p;
-        p.setStandardOutputFile(QProcess::nullDevice());
+        if (!menu)
+            p.setStandardOutputFile(QProcess::nullDevice());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(QUILLTRAY_BIN), {"--print-menu"});
         p.waitForFinished(60000);
         times.push_back(bench::nowMs() - t0);
+        if (menu)
+            *menu = p.readAllStandardOutput();
     }
     return bench::median(times);
 }
@@ -187,6 +193,19 @@ int runAll(const QString &dirArg)
         const QString home = dir + QStringLiteral("/c%1").arg(categories);
         generate(home, categories, 2000);
         printf("  %5d entries: %7.1f ms\n", categories * 50, printMenu(home));
+    }
+    {
+        // A damaged "Count" of 2147483647 in every list: the lists stop at
+        // their last entries, so the menu is the same and costs the same.
+        QByteArray plainMenu, damagedMenu;
+        const QString plain = dir + QStringLiteral("/plain"), damaged = dir + QStringLiteral("/damaged");
+        generate(plain, 200, 0);
+        generate(damaged, 200, 0, true);
+        const double plainMs = printMenu(plain, &plainMenu);
+        const double damagedMs = printMenu(damaged, &damagedMenu);
+        const bool same = damagedMenu.replace(damaged.toUtf8(), plain.toUtf8()) == plainMenu;
+        printf("  10000 entries, every Count 2147483647: %7.1f ms, %.2fx the same menu with true counts%s\n",
+               damagedMs, damagedMs / plainMs, same ? "" : "  (menus differ)");
     }
     const QString home = dir + QStringLiteral("/c200");
     const QString self = QCoreApplication::applicationFilePath();

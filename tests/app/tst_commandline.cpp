@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,9 +21,11 @@ struct Result {
     QByteArray err;
 };
 
-Result runQuilltray(const QStringList &args)
+Result runQuilltray(const QStringList &args,
+                    const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(env);
     process.start(qEnvironmentVariable("QUILLTRAY_BIN"), args);
     if (!process.waitForFinished(30000))
         return {-1, {}, "did not finish"};
@@ -50,6 +53,9 @@ private slots:
     void setCreatesMissingFolder();
     void dryRunPrintsActions();
     void runListPrintsCount();
+    void launchFailuresExitWithOne_data();
+    void launchFailuresExitWithOne();
+    void trayWithoutDisplay();
     void runPrintsTheLogAsItGoes();
     void runExitStatus_data();
     void runExitStatus();
@@ -99,6 +105,8 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("extra argument") << QStringList{"--get", "a", "b", "c"};
     QTest::newRow("a script before a mode") << QStringList{"a.qtx", "--get", "a", "b"};
     QTest::newRow("set with a line break") << QStringList{"--set", "Options", "K", "two\nlines"};
+    QTest::newRow("set a line that reads as a section") << QStringList{"--set", "A", "[x", "y]"};
+    QTest::newRow("set a key holding =") << QStringList{"--set", "A", "k=v", "w"};
 }
 
 void TestCommandLine::usageErrors()
@@ -188,6 +196,52 @@ void TestCommandLine::runListPrintsCount()
              ("chdir\t" + m_dir.path() + "/\nrun-script\t" + m_dir.filePath("s.qtx") + "\n3\n").toUtf8());
 }
 
+void TestCommandLine::launchFailuresExitWithOne_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("launch: nothing by that name")
+        << QStringList{"--launch", "/no/such/thing|-p|X"} << QByteArray()
+        << QByteArray("quilltray: Not Found : /no/such/thing\n");
+    QTest::newRow("run list: an entry that names nothing")
+        << QStringList{"--run-list", "QTHourly"} << QByteArray("2\n")
+        << QByteArray(
+               "quilltray: not launched (nothing found or it could not be opened): /no/such/thing|-p|X\n");
+}
+
+void TestCommandLine::launchFailuresExitWithOne()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    testfiles::write(cfg(), "[QTHourly]\nCount=2\n1=/no/such/thing|-p|X\n2=-\n");
+    const Result r = runQuilltray(QStringList{"--config", cfg(), "--dry-run"} + args);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, out);
+    QCOMPARE(r.err, err);
+}
+
+void TestCommandLine::trayWithoutDisplay()
+{
+    // One line and status 1, not the toolkit's abort.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+    const Result r = runQuilltray({"--config", cfg()}, env);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.startsWith("quilltray: no display:") && r.err.count('\n') == 1, r.err.constData());
+
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9999")); // nothing there
+    const Result unreachable = runQuilltray({"--config", cfg()}, env);
+    QCOMPARE(unreachable.exitCode, 1);
+    QVERIFY2(unreachable.err.startsWith("quilltray: cannot open the display") &&
+                 unreachable.err.count('\n') == 1,
+             unreachable.err.constData());
+}
+
 void TestCommandLine::runPrintsTheLogAsItGoes()
 {
     testfiles::write(m_dir.filePath("r.qtx"),
@@ -251,8 +305,9 @@ void TestCommandLine::printMenu()
 {
     const QString home = m_dir.filePath("home");
     QDir().mkpath(home + "/QuillTray");
-    testfiles::write(home + "/QuillTray/QuillTray.cfg", "[Cats]\nCount=1\n1=Web\n[CatWeb]\nCount=1\n"
-                                                        "1=https://example.org|||||||\n[QTForms]\nCount=1\n1=Bar\n");
+    testfiles::write(home + "/QuillTray/QuillTray.cfg",
+                     "[Cats]\nCount=1\n1=Web\n[CatWeb]\nCount=1\n"
+                     "1=https://example.org|||||||\n[QTForms]\nCount=1\n1=Bar\n");
     const Result r = runWithConfigHome(home, {"--print-menu"});
     QCOMPARE(r.exitCode, 0);
     const QJsonArray menu = QJsonDocument::fromJson(r.out).array();

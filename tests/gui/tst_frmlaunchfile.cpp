@@ -12,6 +12,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,14 +28,17 @@ class TestFrmLaunchFile : public QObject {
 
     ScriptEnvironment environment()
     {
-        return ScriptEnvironment{m_platform, m_dialogs, m_clock, {QStringLiteral("/usr/bin/quilltray")}};
+        return ScriptEnvironment{m_platform, m_dialogs, m_clock, {QStringLiteral("/usr/bin/quilltray")},
+                                 {},         {}};
     }
 
 private slots:
     void runsHiddenAndGoesAwayAfterwards();
     void longRunShowsItselfAndCanBeCancelled();
     void debugShowMakesItVisible();
-    void errorsEndTheRunQuietly();
+    void longSleepShowsTheWindowAndAnswersCancel();
+    void errorsEndTheRunAndAreSaidOnce();
+    void logScrollsSidewaysToItsLongestEntry();
     void clearAsksFirst();
     void saveWritesEveryEntry();
     void holdsManyEntries();
@@ -77,7 +81,7 @@ void TestFrmLaunchFile::longRunShowsItselfAndCanBeCancelled()
         QDateTime now() override { return QDateTime::currentDateTime(); }
         qint64 millisecondsSinceStart() override { return 0; }
     } realTime;
-    ScriptEnvironment env{m_platform, m_dialogs, realTime, {}};
+    ScriptEnvironment env{m_platform, m_dialogs, realTime, {}, {}, {}};
     QElapsedTimer timer;
     timer.start();
     RunScriptFile(env, m_dir.filePath("long.qtx"));
@@ -106,17 +110,65 @@ void TestFrmLaunchFile::debugShowMakesItVisible()
             }
         }
     };
-    ScriptEnvironment env{m_platform, probe, m_clock, {}};
+    ScriptEnvironment env{m_platform, probe, m_clock, {}, {}, {}};
     RunScriptFile(env, m_dir.filePath("show.qtx"));
     QVERIFY(visibleDuringRun);
     QCOMPARE(rowsShown, 5); // RAW, Executing, one, RAW and Executing of DEBUG.SHOW
 }
 
-void TestFrmLaunchFile::errorsEndTheRunQuietly()
+void TestFrmLaunchFile::longSleepShowsTheWindowAndAnswersCancel()
 {
+    testfiles::write(m_dir.filePath("sleeps.qtx"), "@SLEEP(60000)\n@DEBUG(after)\n");
+    bool wasVisible = false, quiet = false;
+    QTimer::singleShot(GuiScriptHost::kShowAfterMs + 500, [&] {
+        const auto windows = runnerWindows();
+        QVERIFY(!windows.isEmpty());
+        wasVisible = windows.last()->isVisible();
+        // A background run must not take the keyboard from the user (the
+        // offscreen platform activates every window, so the request is checked).
+        quiet = windows.last()->testAttribute(Qt::WA_ShowWithoutActivating);
+        windows.last()->btnCancel->click();
+    });
     ScriptEnvironment env = environment();
+    QElapsedTimer timer;
+    timer.start();
+    RunScriptFile(env, m_dir.filePath("sleeps.qtx"));
+    QVERIFY(wasVisible);
+    QVERIFY(quiet);
+    QVERIFY2(timer.elapsed() < 10000, "Cancel was not answered during the pause");
+}
+
+void TestFrmLaunchFile::errorsEndTheRunAndAreSaidOnce()
+{
+    testfiles::write(m_dir.filePath("fails.qtx"), "@DEBUG(one)\n@SHELL.RUN(/opt/tool, -x)\n@DEBUG(two)\n");
+    m_platform.startError = 2;
+    ScriptEnvironment env = environment();
+    QStringList said;
+    env.scriptFailed = [&](const QString &message) { said << message; };
+    RunScriptFile(env, m_dir.filePath("fails.qtx"));
     RunScriptFile(env, m_dir.filePath("missing.qtx"));
+    m_platform.startError = 0;
+    QCOMPARE(said.size(), 2);
+    QCOMPARE(said[0], QStringLiteral("fails.qtx stopped at line 1: Failed to execute /opt/tool -x : 2"));
+    QVERIFY2(said[1].startsWith("missing.qtx did not run: "), qPrintable(said[1]));
     QVERIFY(m_dialogs.shown.isEmpty());
+}
+
+void TestFrmLaunchFile::logScrollsSidewaysToItsLongestEntry()
+{
+    TfrmLaunchFile frm(m_dialogs);
+    const QString longEntry = QStringLiteral("Line: [7] - ") + QString(400, u'w') + QStringLiteral(" end");
+    frm.log().append(QStringLiteral("short"));
+    frm.log().append(longEntry);
+    frm.log().append(QStringLiteral("short again"));
+    frm.logModel().flush();
+    frm.resize(400, 300);
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    QTRY_VERIFY(frm.lbLog->horizontalScrollBar()->maximum() > 0);
+    const QModelIndex row = frm.lbLog->model()->index(1, 0);
+    QVERIFY(frm.lbLog->visualRect(row).width() >= frm.lbLog->fontMetrics().horizontalAdvance(longEntry));
+    QCOMPARE(frm.lbLog->textElideMode(), Qt::ElideNone);
 }
 
 void TestFrmLaunchFile::clearAsksFirst()

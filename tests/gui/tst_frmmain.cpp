@@ -1,13 +1,17 @@
 #include "gui/app/frmmain.h"
+#include "gui/common/waithold.h"
 #include "platform/fake/fakeplatform.h"
 #include "support/testfiles.h"
 
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
+#include <QTimer>
 
 class TestFrmMain : public QObject {
     Q_OBJECT
@@ -33,12 +37,20 @@ private slots:
     void menuFromTheConfiguration();
     void failingStartUpStillGivesAMenu();
     void exitRunsTheShutDownSequence();
+    void dividersInARowAreBothDrawn();
+    void rebuildLeavesNoOldSubmenus();
+    void firstMenuFailureIsReportedOnce();
+    void exitWithAConfigurationThatCannotBeSavedEnds();
+    void hourlyCheckStartsAfterStartUp();
+    void nothingStartsInsideAWait();
+    void scriptEndedByAnErrorIsReported();
 };
 
 void TestFrmMain::menuFromTheConfiguration()
 {
-    testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[Cats]\nCount=1\n1=Web\n"
-                            "[CatWeb]\nCount=2\n1=https://example.org|||||||\n2=mailto:x@example.com|||||||\n");
+    testfiles::write(cfg(),
+                     "[Options]\nQTNotifications=0\n[Cats]\nCount=1\n1=Web\n"
+                     "[CatWeb]\nCount=2\n1=https://example.org|||||||\n2=mailto:x@example.com|||||||\n");
     FakePlatform platform;
     useTestFolders(platform);
     TfrmMain frm(platform, {});
@@ -78,6 +90,136 @@ void TestFrmMain::exitRunsTheShutDownSequence()
     frm.popTray->actions().last()->trigger();
     QCOMPARE(finished.size(), 1);
     QVERIFY(testfiles::read(cfg()).contains("LastHour="));
+}
+
+void TestFrmMain::dividersInARowAreBothDrawn()
+{
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[Cats]\nCount=4\n1=A\n2=-\n3=-\n4=B\n");
+    FakePlatform platform;
+    useTestFolders(platform);
+    TfrmMain frm(platform, {});
+    frm.FormCreate(cfg(), {});
+    const QList<QAction *> actions = frm.popTray->actions();
+    QCOMPARE(captions(frm.popTray).mid(2, 4), (QStringList{"A", "-", "-", "B"}));
+    // A collapsed divider gets no room in the menu.
+    QVERIFY(!frm.popTray->actionGeometry(actions[3]).isEmpty());
+    QVERIFY(!frm.popTray->actionGeometry(actions[4]).isEmpty());
+}
+
+void TestFrmMain::rebuildLeavesNoOldSubmenus()
+{
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[Cats]\nCount=2\n1=A\n2=B\n");
+    FakePlatform platform;
+    useTestFolders(platform);
+    TfrmMain frm(platform, {});
+    frm.FormCreate(cfg(), {});
+    const auto submenus = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return frm.popTray->findChildren<QMenu *>().size();
+    };
+    const qsizetype before = submenus();
+    QVERIFY(before >= 3); // Scanned, A, B
+    QPointer<QMenu> old = frm.popTray->actions()[2]->menu();
+    for (int i = 0; i < 3; ++i)
+        frm.mnuUpdateClick();
+    QCOMPARE(submenus(), before);
+    QVERIFY(old.isNull());
+}
+
+void TestFrmMain::firstMenuFailureIsReportedOnce()
+{
+    // A configuration that cannot be read fails start-up and the menu alike.
+    QDir().mkpath(m_dir.filePath("unreadable.cfg"));
+    FakePlatform platform;
+    useTestFolders(platform);
+    TfrmMain frm(platform, {});
+    QStringList errors;
+    frm.reportError = [&](const QString &message) { errors << message; };
+    frm.FormCreate(m_dir.filePath("unreadable.cfg"), {});
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(captions(frm.popTray).contains(QStringLiteral("&Exit")));
+}
+
+void TestFrmMain::exitWithAConfigurationThatCannotBeSavedEnds()
+{
+    // Larger than the file size limit below: every save fails.
+    const QString shutDownMark = m_dir.filePath("shutdown-ran");
+    testfiles::write(cfg(), ("[Options]\nQTNotifications=0\nEnableShutdown=1\n[QTShutDown]\nCount=1\n1=" +
+                             m_dir.filePath("prog.exe") + "|-s|S\n[Big]\nx=" + QString(8192, u'x') + "\n")
+                                .toUtf8());
+    testfiles::write(m_dir.filePath("prog.exe"), "MZ");
+    FakePlatform platform;
+    useTestFolders(platform);
+    TfrmMain frm(platform, {});
+    QStringList errors;
+    frm.reportError = [&](const QString &message) { errors << message; };
+    frm.FormCreate(cfg(), {});
+    QVERIFY(errors.isEmpty());
+    QSignalSpy finished(&frm, &TfrmMain::finished);
+    frm.lifecycle().LaunchOnSingle = true; // something to save
+    {
+        testfiles::FileSizeLimit limit(4096);
+        frm.mnuExitClick();
+    }
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().startsWith("Cannot save"), qPrintable(errors.first()));
+    QCOMPARE(platform.calls.filter(QStringLiteral("run-program")).size(), 1);
+    QVERIFY(testfiles::read(cfg()).endsWith(QByteArray(8192, 'x') + "\n")); // the old file, whole
+}
+
+void TestFrmMain::hourlyCheckStartsAfterStartUp()
+{
+    // The hour already run is read before the hourly check may act.
+    const int hour = QTime::currentTime().hour();
+    testfiles::write(cfg(), QStringLiteral("[Options]\nQTNotifications=0\n[LauncherHourly]\nCount=1\n"
+                                           "1=/opt/hourly|x|H\n[LauncherOptions]\nLastHour=%1\n")
+                                .arg(hour)
+                                .toUtf8());
+    FakePlatform platform;
+    useTestFolders(platform);
+    TfrmMain frm(platform, {});
+    QVERIFY(!frm.tmrHourly->isActive()); // no tick can come inside the start-up list
+    frm.FormCreate(cfg(), {});
+    QVERIFY(frm.tmrHourly->isActive());
+    frm.tmrHourlyTimer();
+    if (QTime::currentTime().hour() == hour)
+        QVERIFY(platform.calls.filter(QStringLiteral("hourly")).isEmpty());
+}
+
+void TestFrmMain::nothingStartsInsideAWait()
+{
+    testfiles::write(m_dir.filePath("forwarded.qtx"), "@SHELL.RUN(/opt/forwarded, x)\n");
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[LauncherHourly]\nCount=1\n1=/opt/hourly|x|H\n"
+                            "[LauncherOptions]\nLastHour=-1\n");
+    FakePlatform platform;
+    useTestFolders(platform);
+    TfrmMain frm(platform, {});
+    frm.FormCreate(cfg(), {});
+    platform.calls.clear();
+    {
+        WaitHold hold;
+        frm.sysUniqueOtherInstance({m_dir.filePath("forwarded.qtx")});
+        frm.tmrHourlyTimer();
+        QTest::qWait(150);
+        QVERIFY2(platform.calls.isEmpty(), qPrintable(platform.calls.join(u'\n')));
+    }
+    QTRY_VERIFY(platform.calls.contains(QStringLiteral("run-program\t/opt/forwarded\tx")));
+}
+
+void TestFrmMain::scriptEndedByAnErrorIsReported()
+{
+    testfiles::write(m_dir.filePath("fails.qtx"), "@DEBUG(one)\n@SHELL.RUN(/opt/tool, -x)\n@DEBUG(never)\n");
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\n");
+    FakePlatform platform;
+    useTestFolders(platform);
+    platform.startError = 2;
+    TfrmMain frm(platform, {});
+    frm.FormCreate(cfg(), {});
+    QStringList failures;
+    frm.reportScriptFailure = [&](const QString &message) { failures << message; };
+    frm.sysUniqueOtherInstance({m_dir.filePath("fails.qtx")});
+    QCOMPARE(failures, QStringList{"fails.qtx stopped at line 1: Failed to execute /opt/tool -x : 2"});
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -54,17 +54,17 @@ void TestLinuxPlatform::parameters_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("parameters");
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("blanks: one argument") << "rec"
-                                          << "-a -b c" << QStringList{"-a -b c"};
+    QTest::newRow("blanks separate arguments") << "rec"
+                                               << "-a -b c" << QStringList{"-a", "-b", "c"};
     QTest::newRow("double quotes: several") << "rec"
                                             << "-f \"a b\" c" << QStringList{"-f", "a b", "c"};
     QTest::newRow("no parameters") << "rec"
                                    << "" << QStringList{};
     QTest::newRow("a path with blanks") << "my folder/rec prog"
-                                        << "x y" << QStringList{"x y"};
-    QTest::newRow("no shell in between")
-        << "rec"
-        << "$(touch /tmp/quilltray-pwned);*" << QStringList{"$(touch /tmp/quilltray-pwned);*"};
+                                        << "\"x y\"" << QStringList{"x y"};
+    QTest::newRow("no shell in between") << "rec"
+                                         << "$(touch /tmp/quilltray-pwned);* `id`"
+                                         << QStringList{"$(touch", "/tmp/quilltray-pwned);*", "`id`"};
 }
 
 void TestLinuxPlatform::parameters()

@@ -9,4 +9,18 @@ namespace testfiles {
 void write(const QString &path, const QByteArray &bytes);
 QByteArray read(const QString &path);
 
+// While it lives, no file of this process may grow past `bytes`: writes
+// beyond fail as on a full disk.
+class FileSizeLimit final {
+public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    unsigned long long m_savedLimit = 0;
+    void (*m_savedHandler)(int) = nullptr;
+};
+
 } // namespace testfiles

@@ -106,8 +106,10 @@ QString usageText()
 {
     return QStringLiteral(
         "Usage:\n"
-        "  quilltray [--config FILE] [SCRIPT ...]       start the tray (the first SCRIPT is run;\n"
-        "                                               a second start hands its scripts to the first)\n"
+        "  quilltray [--config FILE] [SCRIPT ...]       start the tray and run the first SCRIPT;\n"
+        "                                               when quillTray already runs, hand every\n"
+        "                                               SCRIPT to it and end (exit 1 when a SCRIPT\n"
+        "                                               does not exist)\n"
         "  quilltray [--config FILE] --run SCRIPT [ARG ...]\n"
         "                                               run a QTX script here, its log on standard output\n"
         "  quilltray [--config FILE] --print-menu       print the tray menu as JSON\n"

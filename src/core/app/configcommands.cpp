@@ -3,9 +3,7 @@
 #include "core/app/consoleoutput.h"
 #include "core/common/apperror.h"
 #include "core/config/inistore.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "core/config/modifyconfig.h"
 
 int runGetCommand(const QString &configFile, const QString &section, const QString &key, FILE *out, FILE *err)
 {
@@ -27,24 +25,20 @@ int runGetCommand(const QString &configFile, const QString &section, const QStri
 int runSetCommand(const QString &configFile, const QString &section, const QString &key, const QString &value,
                   FILE *err)
 {
-    const auto hasLineBreak = [](const QString &text) {
-        return text.contains(u'\n') || text.contains(u'\r');
-    };
-    if (section.isEmpty() || key.isEmpty() || key.contains(u'=') || hasLineBreak(section) ||
-        hasLineBreak(key) || hasLineBreak(value)) {
-        printLine(err,
-                  QStringLiteral("quilltray: --set needs a non-empty SECTION and KEY; KEY cannot hold \"=\" "
-                                 "and none of them can hold a line break"));
+    if (section.isEmpty() || key.isEmpty()) {
+        printLine(err, QStringLiteral("quilltray: --set needs a non-empty SECTION and KEY"));
+        return 2;
+    }
+    const QString problem = TIniStore::entryProblem(section, key, value);
+    if (!problem.isEmpty()) {
+        printLine(err, QStringLiteral("quilltray: --set cannot write this: %1").arg(problem));
         return 2;
     }
     try {
-        // The first save creates the file; its folder must exist for that.
-        const QString folder = QFileInfo(configFile).absolutePath();
-        if (!QDir().mkpath(folder))
-            throw AppError(QStringLiteral("Cannot create the folder \"%1\".").arg(folder));
-        TIniStore store(configFile);
-        store.WriteString(section, key, value);
-        store.UpdateFile();
+        const QString notice =
+            ModifyConfig(configFile, [&](TIniStore &store) { store.WriteString(section, key, value); });
+        if (!notice.isEmpty())
+            printLine(err, QStringLiteral("quilltray: ") + notice);
         return 0;
     } catch (const AppError &error) {
         printLine(err, QStringLiteral("quilltray: ") + error.message());

@@ -10,10 +10,15 @@ int runRunListCommand(const QString &configFile, const QString &section, Platfor
 {
     try {
         TIniStore store(configFile);
-        const int count = RunLaunchList(store, section, platform, host);
+        QStringList notLaunched;
+        const int count = RunLaunchList(store, section, platform, host, &notLaunched);
         store.UpdateFile();
         printLine(out, QString::number(count));
-        return 0;
+        for (const QString &entry : notLaunched)
+            printLine(err,
+                      QStringLiteral("quilltray: not launched (nothing found or it could not be opened): ") +
+                          entry);
+        return notLaunched.isEmpty() ? 0 : 1;
     } catch (const AppError &error) {
         printLine(err, QStringLiteral("quilltray: ") + error.message());
         return 1;
@@ -23,7 +28,17 @@ int runRunListCommand(const QString &configFile, const QString &section, Platfor
 int runLaunchCommand(const QString &line, Platform &platform, LaunchHost &host, FILE *err)
 {
     try {
-        DispatchLaunchLine(launchrules::TrayEntry, line, platform, host);
+        switch (DispatchLaunchLine(launchrules::TrayEntry, line, platform, host)) {
+        case LaunchOutcome::NotFound:
+            printLine(err, QStringLiteral("quilltray: Not Found : ") + line.section(u'|', 0, 0));
+            return 1;
+        case LaunchOutcome::NotOpened:
+            printLine(err, QStringLiteral("quilltray: Could Not Open : ") + line.section(u'|', 0, 0));
+            return 1;
+        case LaunchOutcome::Launched:
+        case LaunchOutcome::Skipped:
+            break;
+        }
         return 0;
     } catch (const AppError &error) {
         printLine(err, QStringLiteral("quilltray: ") + error.message());

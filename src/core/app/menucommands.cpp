@@ -13,8 +13,8 @@
 
 int runPrintMenuCommand(const QString &configFile, Platform &platform, FILE *out, FILE *err)
 {
-    // As in the tray, a caption that cannot be derived ends the build; what
-    // was built up to there is still printed.
+    // As in the tray, what was built is printed: the whole menu when only a
+    // shortcut could not be read (it shows its file name), then the error.
     std::vector<MenuEntry> menu;
     QString error;
     try {

@@ -1,9 +1,11 @@
 #include "core/app/traylifecycle.h"
 
+#include "core/common/apperror.h"
 #include "core/common/clock.h"
 #include "core/config/configpath.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
+#include "core/config/modifyconfig.h"
 #include "core/launch/dispatch.h"
 #include "core/launch/texthelpers.h"
 
@@ -26,26 +28,51 @@ void TrayLifecycle::StartUp(const QString &configFile, const QStringList &argume
     QDir().mkpath(QFileInfo(ConfigFilePath).absolutePath());
     m_shell.setToolTip(QStringLiteral("Right Click to show menu.\nLeft Click for launcher.\n"
                                       "Middle Click for configuration and options."));
+    // No store stays open while a list runs: its scripts process events, and
+    // whatever writes the file meanwhile must not be overwritten by a stale copy.
+    bool startUpEnabled = false, autoFormsEnabled = false;
+    QStringList startUpList;
     {
         TIniStore store(ConfigFilePath);
         LaunchOnSingle = schema::read(store, schema::LaunchOnSingle);
         NotificationsEnabled = schema::read(store, schema::QTNotifications);
-        if (schema::read(store, schema::EnableStartup)) {
-            const int count = RunLaunchList(store, schema::StartUpList.toString(), m_platform, *this);
+        startUpEnabled = schema::read(store, schema::EnableStartup);
+        autoFormsEnabled = schema::read(store, schema::EnableAutoForms);
+        if (startUpEnabled)
+            ReadNumberedList(store, schema::StartUpList, startUpList);
+    }
+    try {
+        if (startUpEnabled) {
+            const int count = RunLaunchEntries(startUpList, m_platform, *this);
             ShowNotification(kTitle, QStringLiteral("Run (%1) Start-Up Launches!").arg(count));
         }
-        if (schema::read(store, schema::EnableAutoForms))
-            openAutoForms(store);
-        LastHour = schema::read(store, schema::LastHour);
+        if (autoFormsEnabled)
+            openAutoForms();
+    } catch (...) {
+        // The sequence ends here, but the hourly check still needs the hour
+        // that was last run.
+        readLastHour();
+        throw;
     }
+    readLastHour();
     m_shell.rebuildMenu();
     if (!arguments.isEmpty())
         m_shell.runScript(arguments.first());
     m_shell.createConfigDialog();
 }
 
-void TrayLifecycle::openAutoForms(TIniStore &store)
+void TrayLifecycle::readLastHour()
 {
+    // Read afresh: the start-up list may have run for a while, and nothing
+    // else writes the hour before the hourly check is ready.
+    TIniStore store(ConfigFilePath);
+    LastHour = schema::read(store, schema::LastHour);
+    m_hourlyReady = true;
+}
+
+void TrayLifecycle::openAutoForms()
+{
+    TIniStore store(ConfigFilePath);
     QStringList autoForms, forms;
     ReadNumberedList(store, schema::AutoFormList, autoForms);
     ReadNumberedList(store, schema::FormList, forms);
@@ -67,33 +94,55 @@ void TrayLifecycle::openAutoForms(TIniStore &store)
 void TrayLifecycle::HourlyTick()
 {
     const int hour = m_clock.now().time().hour();
-    if (hour == LastHour)
+    if (!m_hourlyReady || hour == LastHour)
         return;
     LastHour = hour;
-    TIniStore store(ConfigFilePath);
     // Saved before the list runs, so a failing list is not retried this hour.
-    schema::write(store, schema::LastHour, hour);
-    store.UpdateFile();
-    const int count = RunLaunchList(store, schema::HourlyList.toString(), m_platform, *this);
+    saveUnderLock([hour](TIniStore &store) { schema::write(store, schema::LastHour, hour); });
+    const int count = RunLaunchEntries(readList(schema::HourlyList), m_platform, *this);
     ShowNotification(kTitle, QStringLiteral("Hourly Run (%1) Launches!").arg(count));
-    store.UpdateFile();
 }
 
-void TrayLifecycle::ShutDown()
+QString TrayLifecycle::ShutDown()
+{
+    // The options are saved first, under the configuration's lock (never
+    // held while the list runs); a failed save is returned, not raised.
+    QString saveError;
+    try {
+        saveUnderLock([this](TIniStore &store) {
+            schema::write(store, schema::LaunchOnSingle, LaunchOnSingle);
+            schema::write(store, schema::LastHour, LastHour);
+        });
+    } catch (const AppError &error) {
+        saveError = error.message();
+    }
+    bool enabled = false;
+    {
+        TIniStore store(ConfigFilePath);
+        enabled = schema::read(store, schema::EnableShutdown);
+    }
+    if (enabled) {
+        const int count = RunLaunchEntries(readList(schema::ShutDownList), m_platform, *this);
+        ShowNotification(kTitle, QStringLiteral("Run (%1) Shut-Down Launches!").arg(count));
+    }
+    return saveError;
+}
+
+QStringList TrayLifecycle::readList(QStringView section) const
 {
     TIniStore store(ConfigFilePath);
-    schema::write(store, schema::LaunchOnSingle, LaunchOnSingle);
-    schema::write(store, schema::LastHour, LastHour);
-    try {
-        if (schema::read(store, schema::EnableShutdown)) {
-            const int count = RunLaunchList(store, schema::ShutDownList.toString(), m_platform, *this);
-            ShowNotification(kTitle, QStringLiteral("Run (%1) Shut-Down Launches!").arg(count));
-        }
-    } catch (...) {
-        store.UpdateFile();
-        throw;
-    }
-    store.UpdateFile();
+    QStringList entries;
+    ReadNumberedList(store, section, entries);
+    return entries;
+}
+
+void TrayLifecycle::saveUnderLock(const std::function<void(TIniStore &)> &change)
+{
+    const QString notice = ModifyConfig(ConfigFilePath, change);
+    // A file the store could not keep whole was kept as it was: said once,
+    // whatever the notification setting, as it is about the user's data.
+    if (!notice.isEmpty())
+        m_shell.showBalloon(kTitle, notice);
 }
 
 void TrayLifecycle::ShowNotification(const QString &title, const QString &message)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Clock;
 class Platform;
 
@@ -35,8 +37,10 @@ public:
     void StartUp(const QString &configFile, const QStringList &arguments);
     // Every 350 ms: runs the hourly list when the hour of the day changed.
     void HourlyTick();
-    // The shut-down sequence; the settings are saved even when its list fails.
-    void ShutDown();
+    // The shut-down sequence; the settings are saved even when its list
+    // fails. An error of the list is raised; a failed save is returned as its
+    // message (empty when saved), so that it cannot keep the program running.
+    QString ShutDown();
 
     // The balloon, when notifications are enabled.
     void ShowNotification(const QString &title, const QString &message);
@@ -52,9 +56,13 @@ public:
     int LastHour = -1;
 
 private:
-    void openAutoForms(class TIniStore &store);
+    void openAutoForms();
+    void readLastHour();
+    QStringList readList(QStringView section) const;
+    void saveUnderLock(const std::function<void(class TIniStore &)> &change);
 
     Platform &m_platform;
     Clock &m_clock;
     TrayShell &m_shell;
+    bool m_hourlyReady = false; // start-up has read LastHour
 };

@@ -2,6 +2,7 @@
 
 #include "core/app/fileimages.h"
 #include "core/app/scanfolder.h"
+#include "core/common/apperror.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
 #include "core/launch/texthelpers.h"
@@ -28,8 +29,22 @@ MenuEntry launchItem(const QString &command, QString caption, QString hint)
     return item(std::move(caption), FileTypeImageIndex(command), std::move(hint), MenuEntry::Action::Launch);
 }
 
+// The caption a command without one of its own shows. A shortcut that
+// cannot be read is shown by its file name, and the build goes on; what was
+// wrong is added to `problems`.
+QString derivedCaption(const QString &command, QStringList *problems)
+{
+    try {
+        return ItemCaptionFor(command);
+    } catch (const AppError &error) {
+        if (problems)
+            problems->append(error.message());
+        return QFileInfo(command).fileName();
+    }
+}
+
 // The entries of one category section, by the item rules.
-void fillCategory(MenuEntry &submenu, const QStringList &lines)
+void fillCategory(MenuEntry &submenu, const QStringList &lines, QStringList &problems)
 {
     for (const QString &line : lines) {
         if (line == u"-") {
@@ -47,7 +62,7 @@ void fillCategory(MenuEntry &submenu, const QStringList &lines)
                     submenu.items.push_back(MenuEntry::divider());
                 } else if (!command.isEmpty()) {
                     const QString caption =
-                        Trimmed(fields[2]).isEmpty() ? ItemCaptionFor(command) : fields[2];
+                        Trimmed(fields[2]).isEmpty() ? derivedCaption(command, &problems) : fields[2];
                     submenu.items.push_back(launchItem(command, caption, line));
                 }
             }
@@ -56,7 +71,7 @@ void fillCategory(MenuEntry &submenu, const QStringList &lines)
             continue;
         }
         if (QFileInfo(line).isFile())
-            submenu.items.push_back(launchItem(line, ItemCaptionFor(line), line));
+            submenu.items.push_back(launchItem(line, derivedCaption(line, &problems), line));
     }
     submenu.enabled = !submenu.items.empty();
 }
@@ -92,14 +107,14 @@ MenuEntry MenuEntry::divider()
     return e;
 }
 
-MenuEntry BuildScanSubmenu(Platform &platform)
+MenuEntry BuildScanSubmenu(Platform &platform, QStringList *problems)
 {
     MenuEntry scanned;
     scanned.kind = MenuEntry::Kind::Submenu;
     scanned.caption = QStringLiteral("Scanned");
     scanned.image = images::ScanFolder;
     for (const QString &file : ListScanFolder(platform))
-        scanned.items.push_back(launchItem(file, ItemCaptionFor(file), file + QString(9, u'|')));
+        scanned.items.push_back(launchItem(file, derivedCaption(file, problems), file + QString(9, u'|')));
     if (!scanned.items.empty())
         scanned.items.push_back(MenuEntry::divider());
     scanned.items.push_back(item(QStringLiteral("Open Scan Dir..."), images::Folder,
@@ -111,7 +126,8 @@ MenuEntry BuildScanSubmenu(Platform &platform)
 void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> &menu)
 {
     menu.clear();
-    menu.push_back(BuildScanSubmenu(platform));
+    QStringList problems;
+    menu.push_back(BuildScanSubmenu(platform, &problems));
     menu.push_back(MenuEntry::divider());
 
     QStringList categories;
@@ -128,7 +144,7 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> 
         QStringList lines;
         ReadNumberedList(store, schema::categorySection(name), lines);
         menu.push_back(category);
-        fillCategory(menu.back(), lines);
+        fillCategory(menu.back(), lines, problems);
     }
     menu.push_back(MenuEntry::divider());
 
@@ -154,6 +170,15 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> 
         item(QStringLiteral("&Configuration"), images::Configuration, QString(), A::Configuration));
     menu.push_back(MenuEntry::divider());
     menu.push_back(item(QStringLiteral("&Exit"), images::Exit, QString(), A::Exit));
+
+    if (problems.isEmpty())
+        return;
+    if (problems.size() == 1)
+        throw AppError(problems.first() + QStringLiteral(" The menu shows it by its file name."));
+    throw AppError(problems.first() +
+                   QStringLiteral(" %1 more shortcuts cannot be read either. The menu shows "
+                                  "them by their file names.")
+                       .arg(problems.size() - 1));
 }
 
 QByteArray MenuToJson(const std::vector<MenuEntry> &menu)

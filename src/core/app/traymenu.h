@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -25,13 +26,16 @@ struct MenuEntry {
     static MenuEntry divider();
 };
 
-// The first submenu: the scan folder's files and "Open Scan Dir...".
-MenuEntry BuildScanSubmenu(Platform &platform);
+// The first submenu: the scan folder's files and "Open Scan Dir...". A
+// shortcut that cannot be read shows its file name; the reason is added to
+// `problems` when given.
+MenuEntry BuildScanSubmenu(Platform &platform, QStringList *problems = nullptr);
 
 // Builds the whole menu into `menu` from the configuration: scan folder,
-// categories, launcher forms and the fixed commands. Raises AppError when a
-// caption cannot be derived (a damaged shortcut); the entries built up to
-// there stay in `menu`.
+// categories, launcher forms and the fixed commands. A shortcut that cannot
+// be read does not stop the build: its entry shows the shortcut's file name.
+// When there were such shortcuts, the whole menu is built and then AppError
+// is raised to say which, for the caller to report.
 void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> &menu);
 
 // The menu as JSON: an array of {"divider": true}, {"caption", "image",

@@ -2,15 +2,16 @@
 
 #include "core/common/apperror.h"
 #include "core/config/colornames.h"
+#include "core/config/filesafety.h"
 #include "core/config/integertext.h"
 #include "core/config/namekey.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -50,6 +51,11 @@ qsizetype findKeyLine(const IniSection &section, const KeyName &key)
     return -1;
 }
 
+bool isBlank(QByteArrayView line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
 // The first CR or LF at or after `p`, or `end`. Lines are short and files
 // large, so this looks at sixteen bytes at a time where it can.
 const char *findLineBreak(const char *p, const char *end)
@@ -80,7 +86,7 @@ TIniStore::TIniStore(QString fileName) : m_fileName(std::move(fileName))
 
 TIniStore::~TIniStore()
 {
-    if (!m_changed)
+    if (!m_changed || m_saveFailed)
         return;
     try {
         UpdateFile();
@@ -136,6 +142,8 @@ void TIniStore::load()
         }
         if (current)
             current->lines.push_back(QByteArray::fromRawData(line.data(), line.size()));
+        else if (!isBlank(line))
+            ++m_droppedLines;
     }
     m_sections.resetLastHit();
 }
@@ -187,8 +195,30 @@ bool TIniStore::ValueExists(QStringView section, QStringView key)
     return findValueLine(section, key, &start) != nullptr;
 }
 
+QString TIniStore::entryProblem(QStringView section, QStringView key, QStringView value)
+{
+    const auto hasLineBreak = [](QStringView text) { return text.contains(u'\n') || text.contains(u'\r'); };
+    if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
+        return QStringLiteral("a section, key or value cannot hold a line break");
+    if (key.contains(u'='))
+        return QStringLiteral("a key cannot hold \"=\"");
+    if (key.startsWith(u'[') && value.endsWith(u']'))
+        return QStringLiteral("the line \"%1=%2\" would read back as a section header")
+            .arg(key.toString(), value.toString());
+    return QString();
+}
+
+void TIniStore::checkEntry(QStringView section, QStringView key, QStringView value) const
+{
+    const QString problem = entryProblem(section, key, value);
+    if (!problem.isEmpty())
+        throw AppError(QStringLiteral("Cannot write the key \"%1\" in section \"%2\" of \"%3\": %4.")
+                           .arg(key.toString(), section.toString(), m_fileName, problem));
+}
+
 void TIniStore::WriteString(QStringView section, QStringView key, QStringView value)
 {
+    checkEntry(section, key, value);
     QByteArray line = key.toUtf8();
     line += '=';
     line += value.toUtf8();
@@ -351,17 +381,33 @@ void TIniStore::UpdateFile()
 {
     if (!m_changed || m_fileName.isEmpty())
         return;
+    const auto fail = [this](const QString &reason) {
+        m_saveFailed = true;
+        throw AppError(QStringLiteral("Cannot save \"%1\": %2.").arg(m_fileName, reason));
+    };
     const QFileInfo info(m_fileName);
     // The rename below would replace a read-only file; refuse as writing in
     // place would.
     if (info.exists() && !info.isWritable())
-        throw AppError(QStringLiteral("Cannot save \"%1\": the file is read-only.").arg(m_fileName));
+        fail(QStringLiteral("the file is read-only"));
 
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw AppError(QStringLiteral("Cannot save \"%1\": %2").arg(m_fileName, file.errorString()));
-    const QByteArray data = serialize();
-    if (file.write(data) != data.size() || !file.commit())
-        throw AppError(QStringLiteral("Cannot save \"%1\": %2").arg(m_fileName, file.errorString()));
+    QString reason;
+    if (m_droppedLines > 0) {
+        const QString backup = m_fileName + QStringLiteral(".bak");
+        if (!ReplaceFile(backup, m_content, m_fileName, &reason))
+            fail(QStringLiteral("the file as it was could not be kept as \"%1\" first: %2")
+                     .arg(backup, reason));
+        m_backupNotice =
+            QStringLiteral("The configuration \"%1\" had %2 line(s) before its first section or in "
+                           "a repeated section, which saving drops; the file as it was is kept as "
+                           "\"%3\".")
+                .arg(m_fileName)
+                .arg(m_droppedLines)
+                .arg(backup);
+        m_droppedLines = 0;
+    }
+    if (!ReplaceFile(m_fileName, serialize(), m_fileName, &reason))
+        fail(reason);
     m_changed = false;
+    m_saveFailed = false;
 }

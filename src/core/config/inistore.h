@@ -12,7 +12,14 @@
 //
 // A store lives for one operation: create it, read or write, call
 // UpdateFile(), let it go. The destructor saves too, but can only warn when
-// that fails, so callers that write call UpdateFile() themselves.
+// that fails, so callers that write call UpdateFile() themselves. After a
+// failed UpdateFile() the destructor does not try again: the failure has
+// been reported once, by the error UpdateFile() raised.
+//
+// Lines the format does not keep (before the first section, in a later
+// section of a name already seen) are dropped by the first save; that save
+// first keeps the file as it was loaded beside it, as the file's name plus
+// ".bak", and backupNotice() says so.
 class TIniStore final {
 public:
     // Loads the file. A missing file gives an empty store; a file that exists
@@ -23,6 +30,8 @@ public:
     TIniStore &operator=(const TIniStore &) = delete;
 
     QString ReadString(QStringView section, QStringView key, const QString &defaultValue);
+    // Raises AppError for an entry the file could not give back as written
+    // (see entryProblem); nothing is changed then.
     void WriteString(QStringView section, QStringView key, QStringView value);
     qint32 ReadInteger(QStringView section, QStringView key, qint32 defaultValue);
     void WriteInteger(QStringView section, QStringView key, qint32 value);
@@ -43,18 +52,28 @@ public:
     void GetStrings(QStringList &lines) const; // the file as it would be saved
 
     // Rewrites the file when the changed flag is set (atomically: a temporary
-    // file beside it is renamed over it). Raises AppError naming the file and
-    // the reason when that fails; the previous file is then left intact.
+    // file beside it is renamed over it, keeping the file's owner and mode).
+    // Raises AppError naming the file and the system's reason when that
+    // fails; the previous file is then left intact.
     void UpdateFile();
+
+    // Why the line section/key=value would not read back as that key and
+    // value (a line break, "=" in the key, a line that reads as a section
+    // header); empty when it would.
+    static QString entryProblem(QStringView section, QStringView key, QStringView value);
 
     const QString &fileName() const { return m_fileName; }
     bool changed() const { return m_changed; }
+    // Set by the save that kept the previous file as ".bak": the text telling
+    // the user so, to be shown once. Empty otherwise.
+    const QString &backupNotice() const { return m_backupNotice; }
 
 private:
     friend void ReadNumberedList(TIniStore &, QStringView, QStringList &, const QString &);
     friend void WriteNumberedList(TIniStore &, QStringView, const QStringList &);
 
     void load();
+    void checkEntry(QStringView section, QStringView key, QStringView value) const;
     QByteArray serialize() const;
     // The key look-up: from the last section index, forward, wrapping once.
     qsizetype findSection(const QByteArray &folded);
@@ -65,10 +84,15 @@ private:
     QByteArray m_content; // the loaded file; unchanged lines point into it
     TSectionList m_sections;
     qsizetype m_lastSection = 0;
+    qsizetype m_droppedLines = 0; // loaded lines the next save would lose
     bool m_changed = false;
+    bool m_saveFailed = false;
+    QString m_backupNotice;
 };
 
-// A numbered list section: "Count" and the entries "1" … "Count".
+// A numbered list section: "Count" and the entries "1" … "Count". Entries
+// missing at the end read as empty, unless "Count" runs far past the last
+// entry (a damaged count): the list then stops at its last entry.
 void ReadNumberedList(TIniStore &store, QStringView section, QStringList &list,
                       const QString &defaultValue = QString());
 void WriteNumberedList(TIniStore &store, QStringView section, const QStringList &list);

@@ -16,6 +16,13 @@ namespace {
 // count must not make the program build a billion empty entries.
 constexpr qint32 kMaxListEntries = 1'000'000;
 
+// Entries missing at the end of a list read as empty, as the format says,
+// for a count a little past the last entry (a hand-edited file). A count
+// further past it than this is damaged, and the list stops at its last
+// entry: the menu of "Count=2147483647" holds the categories that exist,
+// not a million empty ones.
+constexpr qint32 kMaxMissingTail = 100;
+
 const QString kCount = QStringLiteral("Count");
 
 // The entry number named by a line's key: decimal digits without sign or
@@ -40,20 +47,35 @@ qint32 entryNumber(const QByteArray &line, qsizetype *eqPos)
 
 void ReadNumberedList(TIniStore &store, QStringView section, QStringList &list, const QString &defaultValue)
 {
-    const qint32 count = qMin(store.ReadInteger(section, kCount, 0), kMaxListEntries);
+    qint32 count = qMin(store.ReadInteger(section, kCount, 0), kMaxListEntries);
     if (count <= 0)
         return;
-    std::vector<QString> entries(size_t(count) + 1, defaultValue);
-    std::vector<bool> seen(size_t(count) + 1, false);
+    struct Entry {
+        qint32 number;
+        QByteArrayView value;
+    };
+    std::vector<Entry> found;
+    qint32 last = 0;
     const qsizetype index = store.findSection(namekey::fold(section.toUtf8()));
     if (index >= 0) {
         for (const QByteArray &line : store.m_sections[index].lines) {
             qsizetype eq = 0;
             const qint32 n = entryNumber(line, &eq);
-            if (n >= 1 && n <= count && !seen[size_t(n)]) {
-                seen[size_t(n)] = true;
-                entries[size_t(n)] = QString::fromUtf8(QByteArrayView(line).sliced(eq + 1));
+            if (n >= 1 && n <= count) {
+                found.push_back({n, QByteArrayView(line).sliced(eq + 1)});
+                last = qMax(last, n);
             }
+        }
+    }
+    if (count - last > kMaxMissingTail)
+        count = last;
+
+    std::vector<QString> entries(size_t(count) + 1, defaultValue);
+    std::vector<bool> seen(size_t(count) + 1, false);
+    for (const Entry &entry : found) {
+        if (!seen[size_t(entry.number)]) {
+            seen[size_t(entry.number)] = true;
+            entries[size_t(entry.number)] = QString::fromUtf8(entry.value);
         }
     }
     list.reserve(list.size() + count);
@@ -63,6 +85,9 @@ void ReadNumberedList(TIniStore &store, QStringView section, QStringList &list, 
 
 void WriteNumberedList(TIniStore &store, QStringView section, const QStringList &list)
 {
+    // All or nothing: an entry the file cannot hold refuses the whole list.
+    for (qsizetype i = 0; i < list.size(); ++i)
+        store.checkEntry(section, QString::number(i + 1), list[i]);
     const QByteArray sectionName = section.toUtf8();
     const QByteArray folded = namekey::fold(sectionName);
     const qsizetype found = store.findSection(folded);

@@ -58,11 +58,16 @@ void openFormQuietly(LaunchHost &host, const QString &form)
     }
 }
 
-void launchCommand(const LaunchRules &rules, const QString &command, const QString &parameters,
-                   const QString &form, Platform &platform, LaunchHost &host)
+LaunchOutcome opened(bool done)
+{
+    return done ? LaunchOutcome::Launched : LaunchOutcome::NotOpened;
+}
+
+LaunchOutcome launchCommand(const LaunchRules &rules, const QString &command, const QString &parameters,
+                            const QString &form, Platform &platform, LaunchHost &host)
 {
     if (rules.dividerDoesNothing && command == u"-")
-        return;
+        return LaunchOutcome::Skipped;
     const QFileInfo info(command);
     const bool isFile = !command.isEmpty() && info.isFile();
     const bool isFolder = !command.isEmpty() && info.isDir();
@@ -85,70 +90,95 @@ void launchCommand(const LaunchRules &rules, const QString &command, const QStri
     }
 
     if (!exists) {
+        LaunchOutcome outcome = LaunchOutcome::NotFound;
         if (IsRecognisedScheme(SchemeOf(command).toLower()))
-            OpenDocument(platform, command);
+            outcome = opened(OpenDocument(platform, command));
         if (rules.form == LaunchRules::Form::Always)
             openFormQuietly(host, form);
-        return;
+        return outcome;
     }
 
     const QString extension = ExtractFileExt(command).toLower();
     const bool isScript = extension == u".qtx" || extension == u".pnsc";
+    LaunchOutcome outcome = LaunchOutcome::Launched;
     if (extension == u".exe" || (!isScript && IsProgramFile(command))) {
         RunProgram(platform, command, parameters);
     } else if (isScript && rules.scripts == LaunchRules::Scripts::Run) {
         if (isFile)
             host.runScript(command);
+        else
+            outcome = LaunchOutcome::NotFound;
     } else if (isFolder && rules.folders == LaunchRules::Folders::OpenDocument) {
-        OpenDocument(platform, command);
+        outcome = opened(OpenDocument(platform, command));
     } else {
-        ShellVerbParams(platform, QStringLiteral("open"), command, parameters);
+        outcome = opened(ShellVerbParams(platform, QStringLiteral("open"), command, parameters));
     }
     if (rules.form != LaunchRules::Form::NotUsed)
         openFormQuietly(host, form);
+    return outcome;
 }
 
 } // namespace
 
-void DispatchLaunchLine(const LaunchRules &rules, const QString &line, Platform &platform, LaunchHost &host)
+LaunchOutcome DispatchLaunchLine(const LaunchRules &rules, const QString &line, Platform &platform,
+                                 LaunchHost &host)
 {
     const QString payload = rules.trimPayload ? Trimmed(line) : line;
     if (rules.trimPayload && payload.isEmpty())
-        return;
+        return LaunchOutcome::Skipped;
     if (!payload.contains(u'|')) {
         if (rules.bareLine == LaunchRules::BareLine::Skip)
-            return;
-        OpenDocument(platform, payload);
+            return LaunchOutcome::Skipped;
+        const LaunchOutcome outcome = opened(OpenDocument(platform, payload));
         if (rules.bareLine == LaunchRules::BareLine::OpenDocumentWithNotice)
             host.showNotification(QStringLiteral("quillTray"), QStringLiteral("Opened Document: ") + payload);
-        return;
+        return outcome;
     }
 
     QStringList fields;
     SplitToList(fields, payload, u'|');
     QString command, parameters;
+    LaunchOutcome outcome = LaunchOutcome::Skipped;
     if (fields.size() >= rules.minFields) {
         command = fields[0];
         parameters = fields.value(1);
-        launchCommand(rules, command, parameters, fields.value(3), platform, host);
+        outcome = launchCommand(rules, command, parameters, fields.value(3), platform, host);
     }
-    if (rules.ranNotice)
-        host.showNotification(QStringLiteral("quillTray"), QStringLiteral("Ran : ") + command +
-                                                               QStringLiteral("\n\rParameters: ") +
-                                                               parameters);
+    if (rules.ranNotice) {
+        // Only what was launched is reported as run.
+        if (outcome == LaunchOutcome::NotFound)
+            host.showNotification(QStringLiteral("quillTray"), QStringLiteral("Not Found : ") + command);
+        else if (outcome == LaunchOutcome::NotOpened)
+            host.showNotification(QStringLiteral("quillTray"), QStringLiteral("Could Not Open : ") + command);
+        else
+            host.showNotification(QStringLiteral("quillTray"), QStringLiteral("Ran : ") + command +
+                                                                   QStringLiteral("\n\rParameters: ") +
+                                                                   parameters);
+    }
+    return outcome;
 }
 
-void RunLaunchItem(Platform &platform, LaunchHost &host, const QString &command, const QString &parameters,
-                   const QString &form)
+LaunchOutcome RunLaunchItem(Platform &platform, LaunchHost &host, const QString &command,
+                            const QString &parameters, const QString &form)
 {
-    launchCommand(launchrules::RunList, command, parameters, form, platform, host);
+    return launchCommand(launchrules::RunList, command, parameters, form, platform, host);
 }
 
-int RunLaunchList(TIniStore &store, const QString &section, Platform &platform, LaunchHost &host)
+int RunLaunchList(TIniStore &store, const QString &section, Platform &platform, LaunchHost &host,
+                  QStringList *notLaunched)
 {
     QStringList entries;
     ReadNumberedList(store, section, entries);
-    for (const QString &entry : entries)
-        DispatchLaunchLine(launchrules::RunList, entry, platform, host);
+    return RunLaunchEntries(entries, platform, host, notLaunched);
+}
+
+int RunLaunchEntries(const QStringList &entries, Platform &platform, LaunchHost &host,
+                     QStringList *notLaunched)
+{
+    for (const QString &entry : entries) {
+        const LaunchOutcome outcome = DispatchLaunchLine(launchrules::RunList, entry, platform, host);
+        if (notLaunched && (outcome == LaunchOutcome::NotFound || outcome == LaunchOutcome::NotOpened))
+            notLaunched->append(entry);
+    }
     return int(entries.size());
 }

@@ -38,14 +38,29 @@ extern const LaunchRules FormButton;
 extern const LaunchRules FormMenuEntry;
 } // namespace launchrules
 
+// What became of one launch.
+enum class LaunchOutcome {
+    Launched,  // started, opened or handed to the script runner
+    Skipped,   // nothing to do by the rules (a divider, too few fields)
+    NotFound,  // the command names no file, folder or recognised link
+    NotOpened, // the desktop could not open it
+};
+
 // Launches one line by the given rules. A program that cannot be started
 // raises AppError; errors opening the launcher form are swallowed.
-void DispatchLaunchLine(const LaunchRules &rules, const QString &line, Platform &platform, LaunchHost &host);
+LaunchOutcome DispatchLaunchLine(const LaunchRules &rules, const QString &line, Platform &platform,
+                                 LaunchHost &host);
 
 // The canonical rules, for a command, its parameters and a form name.
-void RunLaunchItem(Platform &platform, LaunchHost &host, const QString &command, const QString &parameters,
-                   const QString &form);
+LaunchOutcome RunLaunchItem(Platform &platform, LaunchHost &host, const QString &command,
+                            const QString &parameters, const QString &form);
 
 // Runs every entry of the run list in `section`; returns the number of
-// entries the list holds (skipped entries and dividers included).
-int RunLaunchList(TIniStore &store, const QString &section, Platform &platform, LaunchHost &host);
+// entries the list holds (skipped entries and dividers included). Entries
+// that named nothing or could not be opened are added to `notLaunched`.
+int RunLaunchList(TIniStore &store, const QString &section, Platform &platform, LaunchHost &host,
+                  QStringList *notLaunched = nullptr);
+// The same for entries already read (the store need not stay open while the
+// list runs).
+int RunLaunchEntries(const QStringList &entries, Platform &platform, LaunchHost &host,
+                     QStringList *notLaunched = nullptr);

@@ -62,21 +62,52 @@ void ListDrives(Platform &platform, QStringList &list)
 
 QStringList ProgramArguments(const QString &parameters)
 {
-    if (parameters.isEmpty())
-        return {};
-    if (parameters.contains(u'"'))
-        return SplitShellWords(parameters);
-    return {parameters};
+    // As a Windows program's runtime splits its command line: blanks
+    // separate, double quotes group and are removed, backslashes are plain
+    // unless they come before a double quote (2n backslashes and a quote: n
+    // backslashes and the quote groups; 2n+1: n backslashes and a quote).
+    QStringList arguments;
+    QString word;
+    bool inWord = false;
+    bool quoted = false;
+    for (qsizetype i = 0; i < parameters.size(); ++i) {
+        const QChar c = parameters[i];
+        if (c == u'\\') {
+            qsizetype run = 0;
+            while (i + run < parameters.size() && parameters[i + run] == u'\\')
+                ++run;
+            const bool beforeQuote = i + run < parameters.size() && parameters[i + run] == u'"';
+            word += QString(beforeQuote ? run / 2 : run, u'\\');
+            i += run - 1;
+            if (beforeQuote && run % 2 == 1) {
+                word += u'"';
+                ++i;
+            }
+            inWord = true;
+        } else if (c == u'"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (!quoted && (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r')) {
+            if (inWord)
+                arguments.append(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        arguments.append(word);
+    return arguments;
 }
 
 QString ProgramCommandLine(const QString &executable, const QString &parameters)
 {
-    const auto quoted = [](const QString &part) {
-        return part.contains(u' ') && !part.contains(u'"') ? u'"' + part + u'"' : part;
-    };
-    QString line = quoted(executable);
+    QString line =
+        executable.contains(u' ') && !executable.contains(u'"') ? u'"' + executable + u'"' : executable;
     if (!parameters.isEmpty())
-        line += u' ' + quoted(parameters);
+        line += u' ' + parameters;
     return line;
 }
 

@@ -22,18 +22,19 @@ QString GetWindowsFolder(Platform &platform);
 // ("/media/usb/ - Floppy Drive").
 void ListDrives(Platform &platform, QStringList &list);
 
-// Starts a program with a parameters text and does not wait. The text
-// reaches the program as one argument, unless it holds a double quote: then
-// it is split by shell-like quoting. Raises AppError "Failed to execute %s : %d"
+// Starts a program with a parameters text and does not wait. The text is
+// split into arguments by ProgramArguments. Raises AppError "Failed to execute %s : %d"
 // when the program cannot be started.
 void RunProgram(Platform &platform, const QString &executable, const QString &parameters);
 // The same, returning when the program has ended.
 void RunProgramWait(Platform &platform, const QString &executable, const QString &parameters);
 
-// The arguments a parameters text gives a started program.
+// The arguments a parameters text gives a started program: blanks separate,
+// double quotes group and are removed, a backslash escapes a double quote.
+// No shell, no expansion.
 QStringList ProgramArguments(const QString &parameters);
-// The command line as RunProgram reports it: each part quoted when it holds
-// a blank and no double quote.
+// The command line as RunProgram reports it: the program quoted when it
+// holds a blank, then the parameters as written.
 QString ProgramCommandLine(const QString &executable, const QString &parameters);
 
 bool ShellVerb(Platform &platform, const QString &verb, const QString &file);

@@ -6,6 +6,7 @@
 #include "core/launch/dispatch.h"
 #include "gui/app/singleinstance.h"
 #include "gui/app/traywindows.h"
+#include "gui/common/waithold.h"
 #include "gui/script/guiscripthost.h"
 #include "platform/platform.h"
 
@@ -18,7 +19,7 @@
 
 TfrmMain::TfrmMain(Platform &platform, QStringList programCommandLine, QObject *parent)
     : QObject(parent),
-      m_platform(platform), m_scripts{platform, m_dialogs, m_clock, std::move(programCommandLine)},
+      m_platform(platform), m_scripts{platform, m_dialogs, m_clock, std::move(programCommandLine), {}, {}},
       m_lifecycle(platform, m_clock, *this), m_windows(std::make_unique<TrayWindows>())
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -28,6 +29,8 @@ TfrmMain::TfrmMain(Platform &platform, QStringList programCommandLine, QObject *
 
     popTray = new QMenu();
     popTray->setObjectName(QStringLiteral("popTray"));
+    // Two dividers in a row are what the configuration holds: draw both.
+    popTray->setSeparatorsCollapsible(false);
     connect(popTray, &QMenu::aboutToShow, this, &TfrmMain::popTrayPopup);
 
     sysTray = new QSystemTrayIcon(this);
@@ -45,9 +48,35 @@ TfrmMain::TfrmMain(Platform &platform, QStringList programCommandLine, QObject *
     tmrHourly->setInterval(350);
     connect(tmrHourly, &QTimer::timeout, this, &TfrmMain::tmrHourlyTimer);
 
-    // A program a script waits for does not freeze the tray's painting.
-    m_platform.setWhileWaiting([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    reportScriptFailure = [this](const QString &message) {
+        sysTray->showMessage(QStringLiteral("quillTray"), message, QSystemTrayIcon::Warning, 10000);
+    };
+    m_scripts.scriptFailed = [this](const QString &message) { reportScriptFailure(message); };
+
+    // A program a script waits for does not freeze the tray's painting; no
+    // timer, request or input starts anything inside the wait.
+    m_platform.setWhileWaiting([] {
+        WaitHold hold;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
 }
+
+namespace {
+
+// Empties a menu with the submenus it made: clear() alone keeps them. They
+// go once the event that rebuilt the menu is over, as it may have come from
+// one of their entries.
+void clearMenu(QMenu *menu)
+{
+    const QList<QMenu *> submenus = menu->findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
+    menu->clear();
+    for (QMenu *submenu : submenus) {
+        submenu->setParent(nullptr);
+        submenu->deleteLater();
+    }
+}
+
+} // namespace
 
 TfrmMain::~TfrmMain()
 {
@@ -60,29 +89,42 @@ void TfrmMain::setWindows(std::unique_ptr<TrayWindows> windows)
     m_windows = std::move(windows);
 }
 
-void TfrmMain::guarded(const std::function<void()> &action)
+QString TfrmMain::guarded(const std::function<void()> &action)
 {
     try {
         action();
     } catch (const AppError &error) {
         reportError(error.message());
+        return error.message();
     }
+    return {};
 }
 
 void TfrmMain::FormCreate(const QString &configFile, const QStringList &arguments)
 {
     // The icon shows at once; it embeds whenever a tray host appears.
     sysTray->show();
-    tmrHourly->start();
-    guarded([&] { m_lifecycle.StartUp(configFile, arguments); });
+    const QString startUpError = guarded([&] { m_lifecycle.StartUp(configFile, arguments); });
     // A start-up list that failed ends the sequence before the menu is
     // built; without a menu there would be no way to the configuration or
-    // to Exit, so the menu is built all the same.
-    if (m_menu.empty())
-        BuildTrayMenu();
+    // to Exit, so the menu is built all the same (its error said once).
+    if (!m_menuBuilt) {
+        const QString menuError = buildMenu();
+        if (!menuError.isEmpty() && menuError != startUpError)
+            reportError(menuError);
+    }
+    // The hourly check starts once start-up has read the last hour.
+    tmrHourly->start();
 }
 
 void TfrmMain::BuildTrayMenu()
+{
+    const QString error = buildMenu();
+    if (!error.isEmpty())
+        reportError(error);
+}
+
+QString TfrmMain::buildMenu()
 {
     // The menu keeps what was built when a caption fails.
     QString error;
@@ -92,10 +134,16 @@ void TfrmMain::BuildTrayMenu()
     } catch (const AppError &e) {
         error = e.message();
     }
-    popTray->clear();
+    if (m_menu.empty()) {
+        // The configuration cannot be read: the program's own entries
+        // (Configuration, Exit) are still offered.
+        TIniStore empty{QString()};
+        ::BuildTrayMenu(m_platform, empty, m_menu);
+    }
+    m_menuBuilt = true;
+    clearMenu(popTray);
     fillMenu(popTray, m_menu);
-    if (!error.isEmpty())
-        reportError(error);
+    return error;
 }
 
 void TfrmMain::fillMenu(QMenu *menu, const std::vector<MenuEntry> &entries)
@@ -108,6 +156,7 @@ void TfrmMain::fillMenu(QMenu *menu, const std::vector<MenuEntry> &entries)
         if (entry.kind == MenuEntry::Kind::Submenu) {
             QMenu *sub = menu->addMenu(ilMenu_22px.icon(entry.image), entry.caption);
             sub->setEnabled(entry.enabled);
+            sub->setSeparatorsCollapsible(false);
             // Filled when first opened: a menu of thousands of entries costs
             // only what the user looks at. The model outlives the QMenu: a
             // rebuild clears both.
@@ -164,7 +213,7 @@ void TfrmMain::fillScanSubmenu()
         return;
     QMenu *scanned = top.first()->menu();
     scanned->setTitle(QStringLiteral("Scanned"));
-    scanned->clear();
+    clearMenu(scanned);
     scanned->setProperty("filled", true);
     guarded([&] {
         m_menu.front() = BuildScanSubmenu(m_platform);
@@ -194,13 +243,25 @@ void TfrmMain::sysTrayActivated(QSystemTrayIcon::ActivationReason reason)
 
 void TfrmMain::tmrHourlyTimer()
 {
+    if (WaitHold::active())
+        return; // a later tick runs it, once the wait is over
     guarded([&] { m_lifecycle.HourlyTick(); });
 }
 
 void TfrmMain::sysUniqueOtherInstance(const QStringList &arguments)
 {
-    for (const QString &argument : arguments)
-        RunScriptFile(m_scripts, argument);
+    m_pendingScripts += arguments;
+    runPendingScripts();
+}
+
+void TfrmMain::runPendingScripts()
+{
+    if (WaitHold::active()) {
+        QTimer::singleShot(100, this, &TfrmMain::runPendingScripts);
+        return;
+    }
+    while (!m_pendingScripts.isEmpty())
+        RunScriptFile(m_scripts, m_pendingScripts.takeFirst());
 }
 
 void TfrmMain::mnuApplicationItemClick(const QString &hint)
@@ -237,13 +298,17 @@ void TfrmMain::mnuConfigClick()
 
 void TfrmMain::mnuExitClick()
 {
-    // A failing shut-down list keeps the program in the tray.
+    // A failing shut-down list keeps the program in the tray; a configuration
+    // that cannot be saved is reported, and the program ends all the same.
+    QString saveError;
     try {
-        m_lifecycle.ShutDown();
+        saveError = m_lifecycle.ShutDown();
     } catch (const AppError &error) {
         reportError(error.message());
         return;
     }
+    if (!saveError.isEmpty())
+        reportError(saveError);
     tmrHourly->stop();
     sysTray->hide();
     emit finished();

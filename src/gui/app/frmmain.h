@@ -37,6 +37,8 @@ public:
     void setWindows(std::unique_ptr<TrayWindows> windows);
     // The program's one error report; a message box unless replaced.
     std::function<void(const QString &)> reportError;
+    // A script run that an error ended; a warning balloon unless replaced.
+    std::function<void(const QString &)> reportScriptFailure;
 
     QSystemTrayIcon *sysTray = nullptr;
     QMenu *popTray = nullptr;
@@ -73,7 +75,10 @@ private:
 
     void fillMenu(QMenu *menu, const std::vector<MenuEntry> &entries);
     void fillScanSubmenu();
-    void guarded(const std::function<void()> &action);
+    // Runs an action; an error is reported and its message returned.
+    QString guarded(const std::function<void()> &action);
+    QString buildMenu(); // the error, if any, unreported
+    void runPendingScripts();
 
     Platform &m_platform;
     SystemClock m_clock;
@@ -82,4 +87,7 @@ private:
     TrayLifecycle m_lifecycle;
     std::unique_ptr<TrayWindows> m_windows;
     std::vector<MenuEntry> m_menu;
+    bool m_menuBuilt = false;
+    // Scripts handed over by later starts, run from the event loop in order.
+    QStringList m_pendingScripts;
 };

@@ -3,25 +3,51 @@
 #include <QObject>
 #include <QStringList>
 
-class QLocalServer;
+class QThread;
 
 // One tray program per user: the first start listens on a local socket that
 // only its user can reach; a later start hands its arguments over and ends.
+//
+// The socket is served on a thread of its own, so a second start is answered
+// at once even while the tray is busy (a script waiting for a program, a
+// dialog open). The arguments then reach the tray through its event loop.
 class SingleInstance final : public QObject {
     Q_OBJECT
 public:
-    explicit SingleInstance(QObject *parent = nullptr);
+    // What a start found when it offered its arguments.
+    enum class Forward {
+        NoInstance, // nothing listens: this start becomes the instance
+        Delivered,  // the running instance took the arguments
+        NoAnswer,   // something accepted the connection but did not answer
+    };
 
-    // The socket of this user's instance (in $XDG_RUNTIME_DIR).
+    // The largest message a second start may send.
+    static constexpr qint64 kMaxMessageBytes = 1 << 20;
+
+    explicit SingleInstance(QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // The socket of this user's instance. Empty when no folder for it can be
+    // had safely (the fallback folder exists but is not the user's alone).
     static QString socketPath();
-    // True when a running instance took the arguments.
-    static bool forwardToRunning(const QStringList &arguments);
-    // Becomes the running instance; false when the socket cannot be made.
-    bool listen();
+    // True when an instance accepts connections on the socket.
+    static bool isRunning();
+    static Forward forwardToRunning(const QStringList &arguments, int timeoutMs = 10000);
+    enum class Listen {
+        Listening,       // this is the instance now
+        AnotherInstance, // another one holds the instance (it may still be starting)
+        Failed,          // no socket could be made
+    };
+    // Becomes the running instance. A live instance's socket is never taken over.
+    Listen listen();
+
+    // One message as it travels: its length, then the arguments.
+    static QByteArray encode(const QStringList &arguments);
 
 signals:
     void argumentsReceived(const QStringList &arguments);
 
 private:
-    QLocalServer *m_server = nullptr;
+    QThread *m_thread = nullptr;
+    int m_lockFile = -1; // held while this is the instance
 };

@@ -5,6 +5,51 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void printError(const QString &text)
+{
+    std::fprintf(stderr, "quilltray: %s\n", qPrintable(text));
+}
+
+// Qt ends the process with an abort when it cannot reach a display. While
+// the application object is made, that becomes one line and exit status 1;
+// the platform plugin's own messages are kept for that line.
+QtMessageHandler g_previousHandler = nullptr;
+QString g_platformMessage;
+
+void startUpMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        const QString display = qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"));
+        printError(
+            QStringLiteral("cannot open the display \"%1\" (%2); the console modes need none, see --help")
+                .arg(display,
+                     g_platformMessage.isEmpty() ? message.section(u'\n', 0, 0) : g_platformMessage));
+        std::_Exit(1);
+    }
+    if (QByteArray(context.category ? context.category : "").startsWith("qt.qpa")) {
+        if (g_platformMessage.isEmpty())
+            g_platformMessage = message.section(u'\n', 0, 0);
+        return;
+    }
+    g_previousHandler(type, context, message);
+}
+
+bool hasDisplay()
+{
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith(u"xcb") && !platform.startsWith(u"wayland"))
+        return true; // offscreen, vnc, …: the user chose a platform that needs no display
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+} // namespace
 
 int runTrayApplication(int &argc, char **argv, Platform &platform, const QString &configFile,
                        const QStringList &scripts)
@@ -13,12 +58,39 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
     // list must never run twice. Paths are made absolute, as the running
     // instance has another current folder.
     QStringList forwarded;
-    for (const QString &script : scripts)
-        forwarded << (QFileInfo::exists(script) ? QFileInfo(script).absoluteFilePath() : script);
-    if (SingleInstance::forwardToRunning(forwarded))
+    for (const QString &script : scripts) {
+        const QFileInfo info(script);
+        if (!info.isFile() && SingleInstance::isRunning()) {
+            printError(
+                QStringLiteral("cannot find the script \"%1\"; nothing was handed to quillTray").arg(script));
+            return 1;
+        }
+        forwarded << (info.exists() ? info.absoluteFilePath() : script);
+    }
+    switch (SingleInstance::forwardToRunning(forwarded)) {
+    case SingleInstance::Forward::Delivered:
         return 0;
+    case SingleInstance::Forward::NoAnswer:
+        printError(QStringLiteral("quillTray is running but did not answer; try again, or end it first"));
+        return 1;
+    case SingleInstance::Forward::NoInstance:
+        break;
+    }
 
+    if (!hasDisplay()) {
+        printError(QStringLiteral("no display: neither DISPLAY nor WAYLAND_DISPLAY is set; the tray needs a "
+                                  "desktop session (the console modes need none, see --help)"));
+        return 1;
+    }
+    // Under Wayland the program places its windows itself, which only X11
+    // (XWayland) allows.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    g_previousHandler = qInstallMessageHandler(startUpMessageHandler);
     QApplication app(argc, argv);
+    qInstallMessageHandler(g_previousHandler);
     QApplication::setApplicationName(QStringLiteral("quillTray"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLTRAY_VERSION));
     // The program lives in the tray: closing a window never ends it.
@@ -27,9 +99,29 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
     QStringList commandLine = QApplication::arguments();
     TfrmMain frmMain(platform, commandLine);
     QObject::connect(&frmMain, &TfrmMain::finished, &app, &QCoreApplication::quit);
-    if (!frmMain.sysUnique->listen())
-        qWarning("quilltray: cannot listen on %s; a second start will run on its own",
-                 qPrintable(SingleInstance::socketPath()));
+    switch (frmMain.sysUnique->listen()) {
+    case SingleInstance::Listen::Listening:
+        break;
+    case SingleInstance::Listen::AnotherInstance:
+        // Two starts at the same moment: the other one is the instance and
+        // listens as soon as it has started.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            if (SingleInstance::forwardToRunning(forwarded) == SingleInstance::Forward::Delivered)
+                return 0;
+            QThread::msleep(100);
+        }
+        printError(QStringLiteral("another quillTray holds %1.lock but does not answer; end it first")
+                       .arg(SingleInstance::socketPath()));
+        return 1;
+    case SingleInstance::Listen::Failed: {
+        const QString path = SingleInstance::socketPath();
+        printError(path.isEmpty()
+                       ? QStringLiteral("no private folder for the single-instance socket "
+                                        "(set XDG_RUNTIME_DIR); a second start will run on its own")
+                       : QStringLiteral("cannot listen on %1; a second start will run on its own").arg(path));
+        break;
+    }
+    }
     frmMain.FormCreate(configFile, forwarded);
     return QApplication::exec();
 }

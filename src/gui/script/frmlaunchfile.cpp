@@ -8,14 +8,34 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The size of every row is the size of the widest one (the view asks one
+// row only, as all rows have the same size).
+class WidestRowDelegate final : public QStyledItemDelegate {
+public:
+    WidestRowDelegate(const LogModel &model, QObject *parent) : QStyledItemDelegate(parent), m_model(model) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index.siblingAtRow(m_model.widestRow()));
+    }
+
+private:
+    const LogModel &m_model;
+};
+
+} // namespace
 
 TfrmLaunchFile::TfrmLaunchFile(DialogService &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_dialogs(dialogs)
@@ -45,7 +65,11 @@ TfrmLaunchFile::TfrmLaunchFile(DialogService &dialogs, QWidget *parent)
     lbLog = new QListView(this);
     lbLog->setObjectName(QStringLiteral("lbLog"));
     lbLog->setModel(m_model);
+    // Every row is as wide as the widest entry, so the log scrolls sideways
+    // to the end of its longest line instead of eliding it.
     lbLog->setUniformItemSizes(true);
+    lbLog->setItemDelegate(new WidestRowDelegate(*m_model, lbLog));
+    lbLog->setTextElideMode(Qt::ElideNone);
     lbLog->setLayoutMode(QListView::Batched);
     lbLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QFont mono(QStringLiteral("Courier New"));

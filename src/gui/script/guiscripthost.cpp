@@ -1,11 +1,14 @@
 #include "gui/script/guiscripthost.h"
 
+#include "core/common/apperror.h"
 #include "core/script/scriptrun.h"
-#include "gui/common/forceforeground.h"
+#include "gui/common/waithold.h"
 #include "gui/script/frmlaunchfile.h"
 #include "gui/script/logmodel.h"
 #include "gui/script/scriptenvironment.h"
 #include "gui/script/soundplayer.h"
+
+#include <QFileInfo>
 
 #include <QCoreApplication>
 #include <QThread>
@@ -59,25 +62,29 @@ void GuiScriptHost::setWindowVisible(bool visible)
 void GuiScriptHost::processEvents()
 {
     m_window.logModel().flush();
-    QCoreApplication::processEvents();
+    {
+        // Cancel can be clicked; nothing else starts inside the run.
+        WaitHold hold(&m_window);
+        QCoreApplication::processEvents();
+    }
     m_sinceEvents.restart();
 }
 
 void GuiScriptHost::sleep(qint64 milliseconds)
 {
-    // Frozen while it pauses, except that a window shown for Cancel stays alive.
+    // A long pause shows the window like any long run, so Cancel answers
+    // within a slice.
     while (milliseconds > 0 && !stopRequested()) {
         const qint64 slice = qMin<qint64>(milliseconds, 50);
         QThread::msleep(static_cast<unsigned long>(slice));
         milliseconds -= slice;
-        if (m_reachable)
-            processEvents();
+        keepReachable();
     }
 }
 
 void GuiScriptHost::playSound(const QString &file)
 {
-    SoundPlayer::instance().play(file);
+    m_environment.sound.play(file);
 }
 
 void GuiScriptHost::progress(qint64 done, qint64 total)
@@ -99,11 +106,23 @@ void GuiScriptHost::lineDone()
 void GuiScriptHost::keepReachable()
 {
     if (!m_reachable && m_running.elapsed() > kShowAfterMs) {
+        // Shown for Cancel, without taking the keyboard from what the user
+        // is typing in: a background run must not steal the focus.
         m_reachable = true;
-        setWindowVisible(true);
+        m_window.logModel().flush();
+        m_window.setAttribute(Qt::WA_ShowWithoutActivating);
+        m_window.show();
     }
     if (m_reachable && m_sinceEvents.elapsed() > 50)
         processEvents();
+}
+
+QString ScriptFailureText(const QString &fileName, const QString &lineNumber, const QString &error)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    if (lineNumber.isEmpty())
+        return QStringLiteral("%1 did not run: %2").arg(name, error);
+    return QStringLiteral("%1 stopped at line %2: %3").arg(name, lineNumber, error);
 }
 
 void RunScriptFile(ScriptEnvironment &environment, const QString &fileName, int depth)
@@ -111,11 +130,17 @@ void RunScriptFile(ScriptEnvironment &environment, const QString &fileName, int 
     auto *window = new TfrmLaunchFile(environment.dialogs);
     {
         GuiScriptHost host(environment, *window);
+        ScriptRun run(host, window->log(), depth);
         try {
-            ScriptRun run(host, window->log(), depth);
             run.Execute(fileName);
-        } catch (const std::exception &) {
-            // An error ends the run without a message.
+        } catch (const AppError &error) {
+            // Ended by an error: said once, so it never looks like success.
+            if (environment.scriptFailed)
+                environment.scriptFailed(ScriptFailureText(fileName, run.lineNumber(), error.message()));
+        } catch (const std::exception &error) {
+            if (environment.scriptFailed)
+                environment.scriptFailed(
+                    ScriptFailureText(fileName, run.lineNumber(), QString::fromLocal8Bit(error.what())));
         }
     }
     window->close();

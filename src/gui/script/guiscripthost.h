@@ -40,7 +40,10 @@ private:
     bool m_reachable = false;
 };
 
+// What a run that an error ended says: the script's name, the line and the error.
+QString ScriptFailureText(const QString &fileName, const QString &lineNumber, const QString &error);
+
 // Runs a script in a runner window of its own and returns when it has ended.
-// Errors end the run quietly, as they do under the tray; the window goes with
-// the run.
+// An error ends the run and is handed to the environment's scriptFailed; the
+// window goes with the run.
 void RunScriptFile(ScriptEnvironment &environment, const QString &fileName, int depth = 1);

@@ -9,6 +9,20 @@ LogModel::LogModel(MemoryScriptLog &log, QObject *parent) : QAbstractListModel(p
     connect(&m_flushTimer, &QTimer::timeout, this, &LogModel::flush);
     m_log.changed = [this](qsizetype firstNewRow) { logChanged(firstNewRow); };
     m_shownRows = int(m_log.count());
+    measureRows(0);
+}
+
+void LogModel::measureRows(int from)
+{
+    if (from == 0)
+        m_widestRow = 0;
+    qsizetype widest = m_widestRow < m_log.count() ? m_log.at(m_widestRow).size() : 0;
+    for (int row = from; row < m_shownRows; ++row) {
+        if (m_log.at(row).size() > widest) {
+            widest = m_log.at(row).size();
+            m_widestRow = row;
+        }
+    }
 }
 
 int LogModel::rowCount(const QModelIndex &parent) const
@@ -33,8 +47,10 @@ void LogModel::flush()
     const int count = int(m_log.count());
     if (count <= m_shownRows)
         return;
-    beginInsertRows(QModelIndex(), m_shownRows, count - 1);
+    const int first = m_shownRows;
+    beginInsertRows(QModelIndex(), first, count - 1);
     m_shownRows = count;
+    measureRows(first);
     endInsertRows();
 }
 
@@ -43,6 +59,7 @@ void LogModel::logChanged(qsizetype firstNewRow)
     if (firstNewRow < 0) {
         beginResetModel();
         m_shownRows = int(m_log.count());
+        measureRows(0);
         endResetModel();
         return;
     }

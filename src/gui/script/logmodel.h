@@ -18,11 +18,16 @@ public:
 
     // Shows every entry appended so far.
     void flush();
+    // The shown entry with the most characters (0 when there is none): the
+    // log scrolls sideways as wide as it.
+    int widestRow() const { return m_widestRow; }
 
 private:
     void logChanged(qsizetype firstNewRow);
+    void measureRows(int from);
 
     MemoryScriptLog &m_log;
     int m_shownRows = 0;
+    int m_widestRow = 0;
     QTimer m_flushTimer;
 };

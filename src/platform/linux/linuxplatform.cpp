@@ -150,7 +150,7 @@ bool LinuxPlatform::shellVerb(const QString &verb, const QString &file, const QS
     const QString v = verb.toLower();
     if (v.isEmpty() || v == u"open") {
         if (file.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive) && QFileInfo(file).isFile())
-            return launchDesktopEntry(file, SplitShellWords(parameters));
+            return launchDesktopEntry(file, ProgramArguments(parameters));
         // Opening a program starts it, with the parameters.
         if (IsProgramFile(file)) {
             return startDetached(file, ProgramArguments(parameters));

@@ -1,6 +1,7 @@
 #include "core/app/traylifecycle.h"
 #include "core/common/apperror.h"
 #include "core/config/inistore.h"
+#include "core/launch/dispatch.h"
 #include "platform/fake/fakeplatform.h"
 #include "support/testfiles.h"
 #include "support/testscripthost.h"
@@ -22,7 +23,14 @@ public:
         m_calls << "balloon\t" + title + "\t" + message;
     }
     void rebuildMenu() override { m_calls << QStringLiteral("menu"); }
-    void runScript(const QString &file) override { m_calls << "run-script\t" + file; }
+    void runScript(const QString &file) override
+    {
+        m_calls << "run-script\t" + file;
+        if (duringScript)
+            duringScript();
+    }
+    // What happens while a script runs (it processes events: timers, clicks).
+    std::function<void()> duringScript;
     void openLauncherForm(const QString &name) override { m_calls << "open-form\t" + name; }
     void openAutoForm(const QString &name, int top, int left) override
     {
@@ -70,6 +78,9 @@ private slots:
     void hourlyErrorKeepsLastHour();
     void shutDown();
     void shutDownErrorStillSaves();
+    void hourlyBeforeStartUpDoesNothing();
+    void unreadableLinesAreKeptOnceAndSaid();
+    void hourlyAndALaunchInsideARunningScript();
 };
 
 void TestTrayLifecycle::init()
@@ -147,7 +158,7 @@ void TestTrayLifecycle::errorStopsStartUp()
     QVERIFY_THROWS_EXCEPTION(AppError, tray.StartUp(cfg(), {QStringLiteral("/s/a.qtx")}));
     QCOMPARE(platform.calls.filter(QStringLiteral("run-program")).size(), 1);
     QVERIFY(!platform.calls.contains(QStringLiteral("menu")));
-    QCOMPARE(tray.LastHour, -1); // not read: the sequence stopped before
+    QCOMPARE(tray.LastHour, 3); // read all the same: the hourly check needs it
 }
 
 void TestTrayLifecycle::hourlyRunsWhenTheHourChanges()
@@ -222,6 +233,65 @@ void TestTrayLifecycle::shutDownErrorStillSaves()
     platform.startError = 2;
     QVERIFY_THROWS_EXCEPTION(AppError, tray.ShutDown());
     QCOMPARE(TIniStore(cfg()).ReadInteger(u"LauncherOptions", u"LastHour", -1), 5);
+}
+
+void TestTrayLifecycle::hourlyBeforeStartUpDoesNothing()
+{
+    writeConfig("[LauncherHourly]\nCount=1\n1=$T/prog.exe|-h|H\n[LauncherOptions]\nLastHour=9\n");
+    Tray t;
+    auto &[platform, clock, shell, tray] = t;
+    tray.ConfigFilePath = cfg();
+    tray.HourlyTick(); // the hour already run is not known yet
+    QVERIFY(platform.calls.isEmpty());
+    tray.StartUp(cfg(), {});
+    platform.calls.clear();
+    tray.HourlyTick(); // nine o'clock was run before the restart
+    QVERIFY(platform.calls.isEmpty());
+}
+
+void TestTrayLifecycle::unreadableLinesAreKeptOnceAndSaid()
+{
+    writeConfig("garbage before any section\n[LauncherOptions]\nLastHour=3\n");
+    Tray t;
+    auto &[platform, clock, shell, tray] = t;
+    tray.NotificationsEnabled = false;
+    tray.StartUp(cfg(), {});
+    platform.calls.clear();
+    tray.HourlyTick();
+    QCOMPARE(platform.calls.filter(QStringLiteral(".bak")).size(), 1);
+    QVERIFY(testfiles::read(cfg() + ".bak").startsWith("garbage before any section"));
+    platform.calls.clear();
+    tray.ShutDown(); // the second save has nothing left to drop
+    QVERIFY(platform.calls.filter(QStringLiteral(".bak")).isEmpty());
+}
+
+void TestTrayLifecycle::hourlyAndALaunchInsideARunningScript()
+{
+    // The shut-down list runs a script; while it runs, the hour changes and
+    // the user launches an entry. Every write survives: the options saved at
+    // shut-down and the hour the hourly run saved inside the script.
+    testfiles::write(m_dir.filePath("s.qtx"), "@DEBUG(x)\n");
+    writeConfig("[Options]\nEnableShutdown=1\nQTNotifications=0\n[QTShutDown]\nCount=1\n1=$T/s.qtx|||\n"
+                "[LauncherHourly]\nCount=1\n1=$T/prog.exe|-h|H\n[LauncherOptions]\nLastHour=9\n");
+    Tray t;
+    auto &[platform, clock, shell, tray] = t;
+    tray.StartUp(cfg(), {});
+    tray.LaunchOnSingle = true;
+    int inside = 0;
+    shell.duringScript = [&] {
+        ++inside;
+        clock.moment = clock.moment.addSecs(3600); // ten o'clock
+        tray.HourlyTick();
+        DispatchLaunchLine(launchrules::TrayEntry, expand("$T/prog.exe|-m|M"), platform, tray);
+    };
+    platform.calls.clear();
+    QCOMPARE(tray.ShutDown(), QString());
+    QCOMPARE(inside, 1);
+    QCOMPARE(platform.calls.filter(QStringLiteral("run-program")),
+             (QStringList{expand("run-program\t$T/prog.exe\t-h"), expand("run-program\t$T/prog.exe\t-m")}));
+    TIniStore store(cfg());
+    QCOMPARE(store.ReadInteger(u"LauncherOptions", u"LastHour", -1), 10);
+    QCOMPARE(store.ReadBool(u"Options", u"LaunchOnSingle", false), true);
 }
 
 QTEST_GUILESS_MAIN(TestTrayLifecycle)

@@ -1,4 +1,5 @@
 #include "core/app/traymenu.h"
+#include "core/common/apperror.h"
 #include "core/config/inistore.h"
 #include "platform/fake/fakeplatform.h"
 #include "support/testfiles.h"
@@ -46,6 +47,7 @@ private slots:
     void categoryItems();
     void launcherForms();
     void scanFolderEntries();
+    void damagedShortcutsDoNotEndTheBuild();
     void json();
 };
 
@@ -120,6 +122,37 @@ void TestTrayMenu::scanFolderEntries()
     QCOMPARE(shape(scanned.items), (QStringList{"dropped", "-", "Open Scan Dir..."}));
     QCOMPARE(scanned.items[0].hint, scanFolder() + "dropped.txt|||||||||");
     QCOMPARE(scanned.items[0].image, 43);
+}
+
+void TestTrayMenu::damagedShortcutsDoNotEndTheBuild()
+{
+    // Shortcuts that cannot be read, in a category and in the scan folder:
+    // each shows its file name, and everything after them is still built.
+    testfiles::write(path("broken.lnk"), "not a shell link");
+    testfiles::write(path("real.txt"), "x");
+    QDir().mkpath(scanFolder());
+    testfiles::write(scanFolder() + "dropped.lnk", QByteArray(76, '\0'));
+    testfiles::write(path("QuillTray.cfg"),
+                     expand("[Cats]\nCount=2\n1=Tools\n2=Later\n[CatTools]\nCount=3\n1=$T/broken.lnk\n"
+                            "2=$T/broken.lnk|||||||\n3=$T/real.txt\n[CatLater]\nCount=1\n1=$T/real.txt\n")
+                         .toUtf8());
+    TIniStore store(path("QuillTray.cfg"));
+    std::vector<MenuEntry> menu;
+    QString message;
+    try {
+        BuildTrayMenu(m_platform, store, menu);
+    } catch (const AppError &error) {
+        message = error.message();
+    }
+    QCOMPARE(shape(menu),
+             (QStringList{"Scanned", "-", "Tools", "Later", "-", "Launcher &Forms!", "-", "&Rebuild Menu",
+                          "-", "Help &Contents", "&About quillTray", "-", "&Configuration", "-", "&Exit"}));
+    QCOMPARE(shape(menu[0].items), (QStringList{"dropped.lnk", "-", "Open Scan Dir..."}));
+    QCOMPARE(shape(menu[2].items), (QStringList{"broken.lnk", "broken.lnk", "real"}));
+    QCOMPARE(menu[2].items[0].hint, path("broken.lnk"));
+    // Reported once, after the whole build, naming the first shortcut.
+    QVERIFY2(message.contains(scanFolder() + "dropped.lnk"), qPrintable(message));
+    QVERIFY2(message.contains(QLatin1String("2 more shortcuts")), qPrintable(message));
 }
 
 void TestTrayMenu::json()

@@ -6,8 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QRegularExpression>
+
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestIniStore : public QObject {
@@ -47,6 +52,11 @@ private slots:
     void saveKeepsPermissions();
     void saveIntoMissingFolderRaises();
     void failingSaveKeepsOldFile();
+    void droppedLinesAreKeptInABackup_data();
+    void droppedLinesAreKeptInABackup();
+    void entriesTheFileCannotHold_data();
+    void entriesTheFileCannotHold();
+    void rootKeepsTheUsersOwnerAndMode();
     void readOnlyFileIsNotReplaced();
     void saveWritesThroughSymlink();
     void folderInsteadOfFileRaises();
@@ -339,30 +349,182 @@ void TestIniStore::saveIntoMissingFolderRaises()
 void TestIniStore::failingSaveKeepsOldFile()
 {
     // The save fails part-way (the file-size limit stops the write); the old
-    // file must survive whole.
+    // file must survive whole, and no temporary file may stay.
+    QFile::remove(path(QStringLiteral("test.cfg.bak"))); // left by the dialect rows
     const QByteArray original("[a]\nk=old\n");
     testfiles::write(path(), original);
-    TIniStore store(path());
-    store.WriteString(u"a", u"k", QString(256 * 1024, u'n'));
 
     struct rlimit saved;
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = saved;
     small.rlim_cur = 4096;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     QString message;
-    try {
-        store.UpdateFile();
-    } catch (const AppError &error) {
-        message = error.message();
+    {
+        TIniStore store(path());
+        store.WriteString(u"a", u"k", QString(256 * 1024, u'n'));
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        try {
+            store.UpdateFile();
+        } catch (const AppError &error) {
+            message = error.message();
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        // The failure has been reported: the destructor neither saves again
+        // nor warns a second time.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
 
-    QVERIFY2(message.contains(path()), qPrintable(message));
+    // The system's own reason, not "Unknown error".
+    QCOMPARE(message,
+             QStringLiteral("Cannot save \"%1\": %2.").arg(path(), QString::fromLocal8Bit(strerror(EFBIG))));
     QCOMPARE(testfiles::read(path()), original);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("test.cfg")});
+}
+
+void TestIniStore::droppedLinesAreKeptInABackup_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("backup");
+    QTest::newRow("lines before the first section") << QByteArray("junk=1\n[a]\nk=v\n") << true;
+    QTest::newRow("a repeated section") << QByteArray("[a]\nk=v\n[A]\nk=dup\n") << true;
+    QTest::newRow("binary garbage") << QByteArray("\x7f"
+                                                  "ELF\x02\x01\0\0\xff\n[a]\nk=v\n",
+                                                  20)
+                                    << true;
+    QTest::newRow("blank and Ctrl-Z lines only") << QByteArray("\n \t\n\x1a\n[a]\n\nk=v\n") << false;
+    QTest::newRow("a byte-order mark before the first header")
+        << QByteArray("\xef\xbb\xbf[a]\nk=v\n") << true;
+    QTest::newRow("an empty repeated header") << QByteArray("[a]\nk=v\n[a]\n") << false;
+    QTest::newRow("a clean file") << QByteArray("[a]\nk=v\n") << false;
+}
+
+void TestIniStore::droppedLinesAreKeptInABackup()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, backup);
+    const QString bak = path(QStringLiteral("test.cfg.bak"));
+    QFile::remove(bak);
+    testfiles::write(path(), content);
+    QVERIFY(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    {
+        TIniStore reader(path()); // loads, changes nothing: no save, no backup
+    }
+    QVERIFY(!QFile::exists(bak));
+
+    TIniStore store(path());
+    store.WriteString(u"a", u"k", u"new");
+    store.UpdateFile();
+    QCOMPARE(QFile::exists(bak), backup);
+    QCOMPARE(store.backupNotice().isEmpty(), !backup);
+    if (!backup)
+        return;
+    QCOMPARE(testfiles::read(bak), content);
+    QCOMPARE(QFile::permissions(bak) & 0xf0ff, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY2(store.backupNotice().contains(bak), qPrintable(store.backupNotice()));
+
+    // Once: the saved file has nothing more to drop, so later saves leave the
+    // backup alone.
+    testfiles::write(bak, "kept");
+    store.WriteString(u"a", u"k", u"newer");
+    store.UpdateFile();
+    TIniStore later(path());
+    later.WriteString(u"a", u"k", u"newest");
+    later.UpdateFile();
+    QVERIFY(later.backupNotice().isEmpty());
+    QCOMPARE(testfiles::read(bak), QByteArray("kept"));
+}
+
+void TestIniStore::entriesTheFileCannotHold_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a line that reads as a header") << "A"
+                                                   << "[x"
+                                                   << "y]" << true;
+    QTest::newRow("a header as key, empty value") << "A"
+                                                  << "[x]"
+                                                  << "" << false;
+    QTest::newRow("a line feed in a value") << "A"
+                                            << "k"
+                                            << "one\n[Options]\nLaunchOnSingle=1" << true;
+    QTest::newRow("a carriage return in a key") << "A"
+                                                << "k\r"
+                                                << "v" << true;
+    QTest::newRow("a line break in a section") << "A\nB"
+                                               << "k"
+                                               << "v" << true;
+    QTest::newRow("= in a key") << "A"
+                                << "a=b"
+                                << "v" << true;
+    QTest::newRow("a bracket key, plain value") << "A"
+                                                << "[x"
+                                                << "y" << false;
+    QTest::newRow("a bracket value, plain key") << "A"
+                                                << "x"
+                                                << "[y]" << false;
+    QTest::newRow("brackets in a section") << "[A]"
+                                           << "k"
+                                           << "v" << false;
+    QTest::newRow("= and blanks in a value") << "A"
+                                             << "k"
+                                             << " a = b " << false;
+}
+
+void TestIniStore::entriesTheFileCannotHold()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, refused);
+    const QByteArray original("[A]\nold=1\n");
+    testfiles::write(path(), original);
+    {
+        TIniStore store(path());
+        if (refused) {
+            QVERIFY(!TIniStore::entryProblem(section, key, value).isEmpty());
+            QVERIFY_THROWS_EXCEPTION(AppError, store.WriteString(section, key, value));
+            // A list's keys are numbers; its entries are refused as values are.
+            if (!TIniStore::entryProblem(section, u"2", value).isEmpty())
+                QVERIFY_THROWS_EXCEPTION(AppError,
+                                         WriteNumberedList(store, section, QStringList{u"a"_qs, value}));
+            QVERIFY(!store.changed());
+            return;
+        }
+        QVERIFY(TIniStore::entryProblem(section, key, value).isEmpty());
+        store.WriteString(section, key, value);
+        store.UpdateFile();
+    }
+    TIniStore again(path());
+    QCOMPARE(again.ReadString(section, key, u"missing"_qs), value);
+    QCOMPARE(again.ReadString(u"A", u"old", QString()), QStringLiteral("1"));
+}
+
+void TestIniStore::rootKeepsTheUsersOwnerAndMode()
+{
+    if (geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+    // Root saving a user's configuration, and its backup, leaves them the user's.
+    const uid_t user = 4242;
+    const gid_t group = 4343;
+    const QString file = path(QStringLiteral("owned.cfg"));
+    testfiles::write(file, "junk\n[a]\nk=1\n");
+    QCOMPARE(::chown(QFile::encodeName(file).constData(), user, group), 0);
+    QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+    TIniStore store(file);
+    store.WriteString(u"a", u"k", u"2");
+    store.UpdateFile();
+    for (const QString &written : {file, file + u".bak"_qs}) {
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(written).constData(), &st), 0);
+        QCOMPARE(st.st_uid, user);
+        QCOMPARE(st.st_gid, group);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+    }
+    QCOMPARE(testfiles::read(file), QByteArray("[a]\r\nk=2\r\n\r\n"));
 }
 
 void TestIniStore::readOnlyFileIsNotReplaced()

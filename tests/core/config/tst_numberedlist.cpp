@@ -47,7 +47,6 @@ class TestNumberedList : public QObject {
 private slots:
     void read_data();
     void read();
-    void hugeCountIsBounded();
     void unchangedListLeavesFileUntouched();
     void changedListsRewriteTheFile_data();
     void changedListsRewriteTheFile();
@@ -71,6 +70,13 @@ void TestNumberedList::read_data()
         << QByteArray("[L]\nCount=1\n1=a\n2=b\n") << QStringList{"a"};
     QTest::newRow("count in hexadecimal") << QByteArray("[L]\nCount=0x2\n2=b\n") << QStringList{"", "b"};
     QTest::newRow("missing section") << QByteArray("[Other]\nCount=1\n1=a\n") << QStringList{};
+    QTest::newRow("count a little past the last entry")
+        << QByteArray("[L]\nCount=5\n1=a\n2=b\n") << QStringList{"a", "b", "", "", ""};
+    // A damaged count runs far past: the list stops at its last entry.
+    QTest::newRow("count of 2147483647")
+        << QByteArray("[L]\nCount=2147483647\n1=a\n3=c\n") << QStringList{"a", "", "c"};
+    QTest::newRow("count of 2000000000, no entries")
+        << QByteArray("[L]\nCount=2000000000\n") << QStringList{};
 }
 
 void TestNumberedList::read()
@@ -82,16 +88,6 @@ void TestNumberedList::read()
     QStringList list{QStringLiteral("kept")};
     ReadNumberedList(store, u"L", list);
     QCOMPARE(list, QStringList{"kept"} + expected);
-}
-
-void TestNumberedList::hugeCountIsBounded()
-{
-    testfiles::write(path(), "[L]\nCount=2000000000\n1=a\n");
-    TIniStore store(path());
-    QStringList list;
-    ReadNumberedList(store, u"L", list);
-    QCOMPARE(list.size(), 1'000'000);
-    QCOMPARE(list.first(), QStringLiteral("a"));
 }
 
 void TestNumberedList::unchangedListLeavesFileUntouched()

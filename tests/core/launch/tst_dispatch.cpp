@@ -23,6 +23,9 @@ private slots:
     void initTestCase();
     void dispatch_data();
     void dispatch();
+    void outcome_data();
+    void outcome();
+    void runListNamesWhatWasNotLaunched();
     void runListCountsEveryEntry();
     void programThatCannotStartRaises();
     void formErrorsAreSwallowed();
@@ -61,7 +64,7 @@ void TestDispatch::dispatch_data()
     QTest::newRow("run list: a bare path is skipped") << runList << "$T/doc.txt" << QStringList{};
     QTest::newRow("run list: an empty entry is skipped") << runList << "" << QStringList{};
     QTest::newRow("run list: program") << runList << "$T/prog.exe|-a b|Prog|||||||"
-                                       << QStringList{"chdir\t$T/", "run-program\t$T/prog.exe\t-a b"};
+                                       << QStringList{"chdir\t$T/", "run-program\t$T/prog.exe\t-a\tb"};
     QTest::newRow("run list: executable script is a program")
         << runList << "$T/tool.sh|x|T" << QStringList{"chdir\t$T/", "run-program\t$T/tool.sh\tx"};
     QTest::newRow("run list: document through the shell, with parameters")
@@ -106,8 +109,8 @@ void TestDispatch::dispatch_data()
         << tray << "$T/script.qtx|p|S|Tools"
         << QStringList{"chdir\t$T/", "run-script\t$T/script.qtx", "open-form\tTools",
                        ran("$T/script.qtx", "p")};
-    QTest::newRow("tray: a missing command gets only the balloon")
-        << tray << "$T/nothing|p|N|Tools" << QStringList{ran("$T/nothing", "p")};
+    QTest::newRow("tray: a missing command is reported as not found")
+        << tray << "$T/nothing|p|N|Tools" << QStringList{"notify\tquillTray\tNot Found : $T/nothing"};
 
     // The other entry points' differences, as data.
     QTest::newRow("launcher double click: a folder is not a file")
@@ -144,6 +147,53 @@ void TestDispatch::dispatch()
     QCOMPARE(platform.calls, expected);
 }
 
+void TestDispatch::outcome_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("shellAccepts");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("notice");
+    const auto L = int(LaunchOutcome::Launched), N = int(LaunchOutcome::NotFound),
+               O = int(LaunchOutcome::NotOpened);
+    QTest::newRow("program") << "$T/prog.exe|-a|P" << true << L << "Ran : $T/prog.exe\n\rParameters: -a";
+    QTest::newRow("nothing by that name") << "$T/nothing|p|N" << true << N << "Not Found : $T/nothing";
+    QTest::newRow("unknown scheme") << "nosuch:thing|p|N" << true << N << "Not Found : nosuch:thing";
+    QTest::newRow("link opened") << "https://x.org|p|W" << true << L
+                                 << "Ran : https://x.org\n\rParameters: p";
+    QTest::newRow("link the desktop cannot open")
+        << "https://x.org|p|W" << false << O << "Could Not Open : https://x.org";
+    QTest::newRow("document the desktop cannot open")
+        << "$T/doc.txt|p|D" << false << O << "Could Not Open : $T/doc.txt";
+}
+
+void TestDispatch::outcome()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, shellAccepts);
+    QFETCH(int, outcome);
+    QFETCH(QString, notice);
+    FakePlatform platform;
+    platform.shellAccepts = shellAccepts;
+    RecordingHost host(platform.calls);
+    QCOMPARE(int(DispatchLaunchLine(launchrules::TrayEntry, expand(line), platform, host)), outcome);
+    QCOMPARE(platform.calls.filter(QStringLiteral("notify")),
+             QStringList{"notify\tquillTray\t" + expand(notice)});
+}
+
+void TestDispatch::runListNamesWhatWasNotLaunched()
+{
+    const QString cfg = t() + "/notlaunched.cfg";
+    testfiles::write(cfg,
+                     expand("[QTStartUp]\nCount=3\n1=$T/gone.exe|x|G\n2=$T/prog.exe|x|P\n3=-\n").toUtf8());
+    TIniStore store(cfg);
+    FakePlatform platform;
+    RecordingHost host(platform.calls);
+    QStringList notLaunched;
+    QCOMPARE(RunLaunchList(store, QStringLiteral("QTStartUp"), platform, host, &notLaunched), 3);
+    QCOMPARE(notLaunched, QStringList{expand("$T/gone.exe|x|G")});
+    QVERIFY(platform.calls.contains(expand("run-program\t$T/prog.exe\tx"))); // the list went on
+}
+
 void TestDispatch::runListCountsEveryEntry()
 {
     const QString cfg = t() + "/runlist.cfg";
@@ -164,7 +214,7 @@ void TestDispatch::programThatCannotStartRaises()
         DispatchLaunchLine(launchrules::RunList, expand("$T/prog.exe|-a b|P|Tools"), platform, host);
         QFAIL("no error");
     } catch (const AppError &error) {
-        QCOMPARE(error.message(), expand("Failed to execute $T/prog.exe \"-a b\" : 13"));
+        QCOMPARE(error.message(), expand("Failed to execute $T/prog.exe -a b : 13"));
     }
     QVERIFY(!platform.calls.contains(QStringLiteral("open-form\tTools"))); // the error ends the launch
 }

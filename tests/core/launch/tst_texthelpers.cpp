@@ -195,12 +195,32 @@ void TestTextHelpers::programArguments_data()
     QTest::addColumn<QString>("parameters");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("commandLine");
-    QTest::newRow("blanks, no quote: one argument")
-        << "/opt/my app/run"
-        << "-a -b" << QStringList{"-a -b"} << "\"/opt/my app/run\" \"-a -b\"";
-    QTest::newRow("with quotes: split") << "/bin/x"
-                                        << "-f \"a b\" 'c d' e\\ f" << QStringList{"-f", "a b", "c d", "e f"}
-                                        << "/bin/x -f \"a b\" 'c d' e\\ f";
+    QTest::newRow("blanks separate") << "/opt/my app/run"
+                                     << "-center Hello" << QStringList{"-center", "Hello"}
+                                     << "\"/opt/my app/run\" -center Hello";
+    QTest::newRow("quotes group and are removed")
+        << "/bin/x"
+        << "-f \"a b\" c --name=\"x y\"" << QStringList{"-f", "a b", "c", "--name=x y"}
+        << "/bin/x -f \"a b\" c --name=\"x y\"";
+    QTest::newRow("a backslash escapes a quote")
+        << "/bin/x"
+        << "say \\\"hi\\\"" << QStringList{"say", "\"hi\""} << "/bin/x say \\\"hi\\\"";
+    QTest::newRow("backslashes elsewhere are plain")
+        << "/bin/x"
+        << "C:\\dir\\file a\\\\b" << QStringList{"C:\\dir\\file", "a\\\\b"} << "/bin/x C:\\dir\\file a\\\\b";
+    QTest::newRow("two backslashes before a quote: one, and the quote groups")
+        << "/bin/x"
+        << "\"a\\\\\" b" << QStringList{"a\\", "b"} << "/bin/x \"a\\\\\" b";
+    QTest::newRow("single quotes are plain") << "/bin/x"
+                                             << "'c d'" << QStringList{"'c", "d'"} << "/bin/x 'c d'";
+    QTest::newRow("an empty quoted argument is kept") << "/bin/x"
+                                                      << "\"\" x" << QStringList{"", "x"} << "/bin/x \"\" x";
+    QTest::newRow("runs of blanks, tabs") << "/bin/x"
+                                          << "  a \t  b  " << QStringList{"a", "b"} << "/bin/x   a \t  b  ";
+    QTest::newRow("no shell, no expansion")
+        << "/bin/x"
+        << "$HOME *.txt `id` a;b" << QStringList{"$HOME", "*.txt", "`id`", "a;b"}
+        << "/bin/x $HOME *.txt `id` a;b";
     QTest::newRow("no parameters") << "/bin/x"
                                    << "" << QStringList{} << "/bin/x";
 }

@@ -179,7 +179,7 @@ void TestScriptRun::minimumParametersAndShell()
               "@SHELL.RUN(/opt/tool)\n@SHELL.RUN(/opt/tool, #NULL#)\n@SHELL.RUN(/opt/tool, -a b)\n"
               "@SHELL.OPEN()\n@SHELL($T)\n@SHELL.VERB(print, /x.txt)\n@SHELL.VERBPARAMS(edit, /x.txt, -n)\n"
               "@SHELL.WAIT(/opt/tool, #Q#a b#Q# c)\n@SOUND.PLAY(/missing.wav)\n@DEBUG.SHOW()\n");
-    QCOMPARE(platform.calls, (QStringList{"run-program\t/opt/tool", "run-program\t/opt/tool\t-a b",
+    QCOMPARE(platform.calls, (QStringList{"run-program\t/opt/tool", "run-program\t/opt/tool\t-a\tb",
                                           expand("shell\t\t$T\t"), "shell\tprint\t/x.txt\t",
                                           "shell\tedit\t/x.txt\t-n", "run-program-wait\t/opt/tool\ta b\tc"}));
     QVERIFY(host.windowVisible);
@@ -195,7 +195,7 @@ void TestScriptRun::plainLinesStartRealPrograms()
     QFile::setPermissions(recorder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QStringList log = runScript(host, "$T/bin dir/rec | -x #PIPE# y\n");
     QCOMPARE(log.first(), expand("Line: [0] - Running ($T/bin dir/rec) - Params (-x #PIPE# y)"));
-    QTRY_COMPARE(testfiles::read(recorder + ".out"), QByteArray("-x | y\n"));
+    QTRY_COMPARE(testfiles::read(recorder + ".out"), QByteArray("-x\n|\ny\n")); // split at blanks
     QCOMPARE(QDir::currentPath(), path("bin dir")); // the current folder follows the program
 }
 

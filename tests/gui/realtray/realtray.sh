@@ -49,6 +49,11 @@ Count=1
 1=/bin/touch|$work/shutdown-ran|Shut|||||||
 CFG
 printf '@SHELL.RUN(/bin/touch, %s)\n' "$work/forwarded-ran" >"$work/forward.qtx"
+printf '@SHELL.RUN(/bin/touch, %s)\n' "$work/forwarded2-ran" >"$work/forward2.qtx"
+printf '@DIALOG(Hello from a handed-over script)\n@SHELL.RUN(/bin/touch, %s)\n' "$work/after-dialog" >"$work/dialog.qtx"
+printf '@SLEEP(4000)\n' >"$work/sleeps.qtx"
+python3 -c 'import wave,sys; w=wave.open(sys.argv[1],"wb"); w.setnchannels(1); w.setsampwidth(2); w.setframerate(8000); w.writeframes(bytes(1600)); w.close()' "$work/beep.wav"
+printf '@SOUND.PLAY(%s)\n@SHELL.RUN(/bin/touch, %s)\n' "$work/beep.wav" "$work/sound-played" >"$work/sound.qtx"
 
 "$bin" >"$work/tray.log" 2>&1 & tray=$!
 pids+=($tray)
@@ -92,11 +97,41 @@ wait_for 5 test -e "$work/menu-item-ran" || fail "choosing the menu entry starte
 wait_for 5 test -e "$work/forwarded-ran" || fail "the forwarded script did not run"
 kill -0 "$tray" 2>/dev/null || fail "the first instance ended"
 
+# A script handed over that shows a dialog: the tray lives on once it is answered.
+(cd "$work" && timeout 10 "$bin" dialog.qtx) || fail "handing over the dialog script failed"
+dialog_open() { xdotool search --onlyvisible --name '^quillTray$' >/dev/null 2>&1; }
+wait_for 10 dialog_open || fail "the forwarded script's dialog did not show"
+xdotool key --window "$(xdotool search --onlyvisible --name '^quillTray$' | head -1)" Return
+wait_for 5 test -e "$work/after-dialog" || fail "the script did not go on after its dialog"
+kill -0 "$tray" 2>/dev/null || fail "the tray ended after a forwarded dialog"
+
+# While the instance is busy (a script sleeping), a second start is answered
+# at once, and its script runs once the first one is done; no second tray.
+(cd "$work" && timeout 10 "$bin" sleeps.qtx) || fail "handing over the sleeping script failed"
+sleep 0.5
+start=$SECONDS
+(cd "$work" && timeout 10 "$bin" forward2.qtx) || fail "a start while the tray is busy failed"
+[ $((SECONDS - start)) -le 2 ] || fail "a start while the tray is busy waited $((SECONDS - start)) s"
+[ "$(pgrep -c -f "^$bin\$")" = 1 ] || fail "a second tray started: $(pgrep -a -f "^$bin")"
+wait_for 10 test -e "$work/forwarded2-ran" || fail "the script handed over during the sleep never ran"
+
+# A script that does not exist is not handed over.
+if (cd "$work" && timeout 10 "$bin" no-such.qtx) 2>"$work/missing.err"; then
+  fail "a missing script was handed over"
+fi
+grep -q 'cannot find the script "no-such.qtx"' "$work/missing.err" || fail "no message for a missing script: $(cat "$work/missing.err")"
+
+# A sound, then Exit: the program still ends cleanly.
+(cd "$work" && timeout 10 "$bin" sound.qtx) || fail "handing over the sound script failed"
+wait_for 5 test -e "$work/sound-played" || fail "the sound script did not run"
+
 # Exit (the last entry) runs the shut-down list and ends the program.
 open_menu
 xdotool key Up Return
 ended() { ! kill -0 "$tray" 2>/dev/null; }
 wait_for 10 ended || fail "Exit did not end the program"
+wait "$tray"; status=$?
+[ "$status" = 0 ] || fail "the program ended with status $status"
 test -e "$work/shutdown-ran" || fail "the shut-down list did not run"
 grep -q '^LastHour=' "$XDG_CONFIG_HOME/QuillTray/QuillTray.cfg" || fail "LastHour was not saved"
 echo "realtray: 1 passed, 0 failed"

@@ -1,0 +1,177 @@
+#include "gui/app/singleinstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+// The single-instance socket: answered at once from its own thread, messages
+// read as they arrive and bounded, never taken over from a live instance.
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_runtime;
+
+    // A raw connection to the instance, for what a normal start never sends.
+    static std::unique_ptr<QLocalSocket> connectRaw()
+    {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(SingleInstance::socketPath());
+        if (!socket->waitForConnected(2000))
+            return nullptr;
+        return socket;
+    }
+
+private slots:
+    void initTestCase() { qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path())); }
+    void answeredWhileTheTrayIsBusy();
+    void twoMessagesOnOneConnection();
+    void aMessageInPieces();
+    void anOversizedMessageIsRefused();
+    void aLiveInstanceIsNeverTakenOver();
+    void aStaleSocketIsReplaced();
+    void fallbackFolderMustBeTheUsersAlone();
+};
+
+void TestSingleInstance::answeredWhileTheTrayIsBusy()
+{
+    SingleInstance instance;
+    QCOMPARE(instance.listen(), SingleInstance::Listen::Listening);
+    QSignalSpy received(&instance, &SingleInstance::argumentsReceived);
+    // This thread does not return to its event loop while the start waits.
+    QCOMPARE(SingleInstance::forwardToRunning({"/a b.qtx", "ü.qtx"}, 5000),
+             SingleInstance::Forward::Delivered);
+    QCOMPARE(received.size(), 0); // it runs from the event loop, later
+    QTRY_COMPARE(received.size(), 1);
+    QCOMPARE(received.first().first().toStringList(), (QStringList{"/a b.qtx", "ü.qtx"}));
+}
+
+void TestSingleInstance::twoMessagesOnOneConnection()
+{
+    SingleInstance instance;
+    QCOMPARE(instance.listen(), SingleInstance::Listen::Listening);
+    QSignalSpy received(&instance, &SingleInstance::argumentsReceived);
+    auto socket = connectRaw();
+    QVERIFY(socket);
+    socket->write(SingleInstance::encode({"one"}) + SingleInstance::encode({"two", "three"}));
+    QTRY_COMPARE(received.size(), 2);
+    QCOMPARE(received[0].first().toStringList(), QStringList{"one"});
+    QCOMPARE(received[1].first().toStringList(), (QStringList{"two", "three"}));
+    QTRY_COMPARE(socket->bytesAvailable(), 4);
+    QCOMPARE(socket->readAll(), QByteArray("okok"));
+}
+
+void TestSingleInstance::aMessageInPieces()
+{
+    SingleInstance instance;
+    QCOMPARE(instance.listen(), SingleInstance::Listen::Listening);
+    QSignalSpy received(&instance, &SingleInstance::argumentsReceived);
+    auto socket = connectRaw();
+    QVERIFY(socket);
+    const QByteArray message = SingleInstance::encode({QString(3000, u'x')});
+    for (qsizetype i = 0; i < message.size(); i += 700) {
+        socket->write(message.mid(i, 700));
+        socket->flush();
+        QTest::qWait(5);
+    }
+    QTRY_COMPARE(received.size(), 1);
+    QCOMPARE(received.first().first().toStringList(), QStringList{QString(3000, u'x')});
+}
+
+void TestSingleInstance::anOversizedMessageIsRefused()
+{
+    SingleInstance instance;
+    QCOMPARE(instance.listen(), SingleInstance::Listen::Listening);
+    QSignalSpy received(&instance, &SingleInstance::argumentsReceived);
+    auto socket = connectRaw();
+    QVERIFY(socket);
+    QByteArray header(4, '\0');
+    qToBigEndian<quint32>(64u << 20, header.data()); // announces 64 MiB
+    socket->write(header + QByteArray(64 * 1024, 'x'));
+    socket->flush();
+    QTRY_VERIFY(socket->state() == QLocalSocket::UnconnectedState || socket->bytesAvailable() >= 2);
+    QCOMPARE(socket->readAll(), QByteArray("no"));
+    QTest::qWait(50);
+    QCOMPARE(received.size(), 0);
+    // The instance still serves the next start.
+    QCOMPARE(SingleInstance::forwardToRunning({"next"}, 5000), SingleInstance::Forward::Delivered);
+}
+
+void TestSingleInstance::aLiveInstanceIsNeverTakenOver()
+{
+    SingleInstance first;
+    QCOMPARE(first.listen(), SingleInstance::Listen::Listening);
+    QSignalSpy received(&first, &SingleInstance::argumentsReceived);
+    {
+        SingleInstance second;
+        QCOMPARE(second.listen(), SingleInstance::Listen::AnotherInstance);
+    }
+    QVERIFY(SingleInstance::isRunning());
+    QCOMPARE(SingleInstance::forwardToRunning({"x"}, 5000), SingleInstance::Forward::Delivered);
+    QTRY_COMPARE(received.size(), 1);
+}
+
+void TestSingleInstance::aStaleSocketIsReplaced()
+{
+    // A socket file that nothing listens on, as a crashed instance leaves it.
+    const QByteArray path = QFile::encodeName(SingleInstance::socketPath());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ::close(fd);
+    QVERIFY(QFile::exists(QFile::decodeName(path)));
+    QCOMPARE(SingleInstance::forwardToRunning({"x"}, 1000), SingleInstance::Forward::NoInstance);
+
+    SingleInstance instance;
+    QCOMPARE(instance.listen(), SingleInstance::Listen::Listening);
+    QCOMPARE(SingleInstance::forwardToRunning({"x"}, 5000), SingleInstance::Forward::Delivered);
+}
+
+void TestSingleInstance::fallbackFolderMustBeTheUsersAlone()
+{
+    QTemporaryDir temp;
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const QString folder = temp.filePath(QStringLiteral("quilltray-%1").arg(::getuid()));
+
+    // Made when missing, for the user alone.
+    QCOMPARE(SingleInstance::socketPath(),
+             folder + QStringLiteral("/quilltray-10101010100125-%1").arg(::getuid()));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0700u);
+
+    // Reachable by others: refused.
+    ::chmod(QFile::encodeName(folder).constData(), 0777);
+    QCOMPARE(SingleInstance::socketPath(), QString());
+    SingleInstance instance;
+    QCOMPARE(instance.listen(), SingleInstance::Listen::Failed);
+
+    // A link planted in its place: refused, even to a private folder.
+    QDir(folder).removeRecursively();
+    QDir().mkpath(temp.filePath("elsewhere"));
+    ::chmod(QFile::encodeName(temp.filePath("elsewhere")).constData(), 0700);
+    QVERIFY(QFile::link(temp.filePath("elsewhere"), folder));
+    QCOMPARE(SingleInstance::socketPath(), QString());
+
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    if (savedTemp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTemp);
+}
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"
