@@ -2,7 +2,6 @@
 #include "core/launch/ziparchive.h"
 #include "platform/fake/fakeplatform.h"
 #include "platform/linux/linuxplatform.h"
-#include "support/filesizelimit.h"
 #include "support/permissionsapply.h"
 #include "support/testfiles.h"
 
@@ -265,7 +264,7 @@ void TestZipArchive::aFullDiskKeepsTheOldFile()
     testfiles::write(path("full/big.bin"), "the old file");
     QString message;
     {
-        const FileSizeLimit limit(16 * 1024);
+        const testfiles::FileSizeLimit limit(16 * 1024);
         try {
             unzip(path("big.zip"), path("full"));
         } catch (const AppError &error) {

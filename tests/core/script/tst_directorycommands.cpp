@@ -1,7 +1,6 @@
 #include "core/common/apperror.h"
 #include "core/script/commands/directorytrees.h"
 #include "support/commandrunner.h"
-#include "support/filesizelimit.h"
 #include "support/permissionsapply.h"
 
 #include <QDir>
@@ -40,6 +39,20 @@ class TestDirectoryCommands : public QObject {
         }
         entries.sort();
         return entries;
+    }
+
+    // Runs script lines while `name` cannot be read, whoever runs the test.
+    QStringList runWhileUnreadable(const QString &name, const QString &lines)
+    {
+        const QFileDevice::Permissions old = QFileInfo(path(name)).permissions();
+        QFile::setPermissions(path(name), QFileDevice::Permissions());
+        QStringList log;
+        {
+            const PermissionsApply permissions;
+            log = run(lines);
+        }
+        QFile::setPermissions(path(name), old);
+        return log;
     }
 
 private slots:
@@ -284,17 +297,11 @@ void TestDirectoryCommands::masterRefusesAMissingOrUnreadableMaster()
     file("t/keep.txt", "k");
     file("t/sub/deep.txt", "d");
     QDir().mkpath(path("locked"));
-    QFile::setPermissions(path("locked"), QFileDevice::Permissions());
-    QStringList log;
-    {
-        const PermissionsApply permissions;
-        log = run("@DIRECTORY.MASTER($T/unplugged, $T/t)\n@DIRECTORY.MASTER($T/locked, $T/t)\n");
-    }
-    QFile::setPermissions(path("locked"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QCOMPARE(log, (QStringList{expand("0 : Refused, Master Folder Missing or Unreadable ($T/unplugged/)"),
-                               expand("1 : Failed to Read ($T/locked/)"),
-                               expand("1 : Refused, Master Folder Missing or Unreadable ($T/locked/)")}));
+    QCOMPARE(runWhileUnreadable(
+                 "locked", "@DIRECTORY.MASTER($T/unplugged, $T/t)\n@DIRECTORY.MASTER($T/locked, $T/t)\n"),
+             (QStringList{expand("0 : Refused, Master Folder Missing or Unreadable ($T/unplugged/)"),
+                          expand("1 : Failed to Read ($T/locked/)"),
+                          expand("1 : Refused, Master Folder Missing or Unreadable ($T/locked/)")}));
     QCOMPARE(tree("t"), (QStringList{"keep.txt", "sub/", "sub/deep.txt"}));
 }
 
@@ -305,15 +312,8 @@ void TestDirectoryCommands::masterKeepsWhatItCannotCompare()
     file("t/private/secret.txt", "s");
     file("t/private/other.txt", "unknown to the master?");
     file("t/extra.txt", "goes");
-    QFile::setPermissions(path("m/private"), QFileDevice::Permissions());
-    QStringList log;
-    {
-        const PermissionsApply permissions;
-        log = run("@DIRECTORY.MASTER($T/m, $T/t)\n");
-    }
-    QFile::setPermissions(path("m/private"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QCOMPARE(log, QStringList{expand("0 : Failed to Read ($T/m/private/)")});
+    QCOMPARE(runWhileUnreadable("m/private", "@DIRECTORY.MASTER($T/m, $T/t)\n"),
+             QStringList{expand("0 : Failed to Read ($T/m/private/)")});
     QCOMPARE(tree("t"), (QStringList{"keep.txt", "private/", "private/other.txt", "private/secret.txt"}));
 }
 
@@ -353,13 +353,8 @@ void TestDirectoryCommands::syncReadsBeforeReplacing()
 {
     file("l/report.txt", "newer, unreadable", 0);
     file("r/report.txt", "older, the only readable copy", 5);
-    QFile::setPermissions(path("l/report.txt"), QFileDevice::Permissions());
-    QStringList log;
-    {
-        const PermissionsApply permissions;
-        log = run("@DIRECTORY.SYNC($T/l, $T/r)\n");
-    }
-    QCOMPARE(log, QStringList{expand("0 : Failed to Copy ($T/l/report.txt) to ($T/r/report.txt)")});
+    QCOMPARE(runWhileUnreadable("l/report.txt", "@DIRECTORY.SYNC($T/l, $T/r)\n"),
+             QStringList{expand("0 : Failed to Copy ($T/l/report.txt) to ($T/r/report.txt)")});
     QCOMPARE(testfiles::read(path("r/report.txt")), QByteArray("older, the only readable copy"));
 }
 
@@ -380,7 +375,7 @@ void TestDirectoryCommands::fullDiskFailuresAreLogged()
     file("b/big.txt", "old big", 5);
     QStringList log;
     {
-        const FileSizeLimit limit(16 * 1024);
+        const testfiles::FileSizeLimit limit(16 * 1024);
         log = run("@DIRECTORY." + command + "($T/a, $T/b)\n");
     }
     QCOMPARE(log, QStringList{expand("0 : Failed to Copy ($T/a/big.txt) to ($T/b/big.txt)")});
