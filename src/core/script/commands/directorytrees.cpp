@@ -6,7 +6,6 @@
 #include "platform/platform.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QStorageInfo>
@@ -171,20 +170,17 @@ bool arrivedWhole(Platform &platform, const QString &source, const QString &targ
     return time && time == platform.modificationTime(target);
 }
 
-// What keeps a folder: its first file at any depth, else its first entry.
+// What keeps a folder: its first file by name, else what keeps its first
+// sub-folder, else the folder itself.
 QString firstLeftIn(const QString &folder)
 {
-    QString first;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString entry = it.next();
-        if (!it.fileInfo().isDir() || it.fileInfo().isSymLink())
-            return entry;
-        if (first.isEmpty())
-            first = entry;
+    const QFileInfoList entries = SortedByName(
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    for (const QFileInfo &entry : entries) {
+        if (!entry.isDir() || entry.isSymLink())
+            return entry.filePath();
     }
-    return first.isEmpty() ? folder : first;
+    return entries.isEmpty() ? folder : firstLeftIn(entries.first().filePath());
 }
 
 } // namespace
