@@ -69,8 +69,8 @@ int runAll(const QString &dirArg)
 
     const bench::ProcessRun ourUnzip = bench::medianRun(3, self, {"unzip", peerZip, outB}, settle);
     const bool unzipEqual = sameTrees(tree, outB);
-    const bench::ProcessRun peerUnzip =
-        bench::medianRun(3, QStringLiteral("unzip"), {"-q", "-o", peerZip, "-d", dir + QStringLiteral("/c")}, settle);
+    const bench::ProcessRun peerUnzip = bench::medianRun(
+        3, QStringLiteral("unzip"), {"-q", "-o", peerZip, "-d", dir + QStringLiteral("/c")}, settle);
     row("unzip", ourUnzip, peerUnzip, "unzip", unzipEqual);
     return zipEqual && unzipEqual ? 0 : 1;
 }
@@ -92,7 +92,7 @@ int main(int argc, char **argv)
         return ZipFileList(*platform, args[1], args[2], files) ? 0 : 1;
     }
     if (mode == u"unzip" && args.size() == 3) {
-        UnzipArchive(args[1], args[2]);
+        UnzipArchive(*createPlatform(), args[1], args[2], {});
         return 0;
     }
     fprintf(stderr, "usage: bench_zip run [DIR] | zip ARCHIVE BASE | unzip ARCHIVE FOLDER\n");

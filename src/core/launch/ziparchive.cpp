@@ -1,20 +1,21 @@
 #include "core/launch/ziparchive.h"
 
 #include "core/common/apperror.h"
-#include "core/launch/shellqueries.h"
 #include "core/launch/texthelpers.h"
+#include "core/launch/zipspans.h"
 #include "core/launch/zipwriter.h"
 #include "platform/platform.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
+#include <QMap>
+#include <QStorageInfo>
 #include <QThread>
 
 #include <zip.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -47,76 +48,70 @@ QString entryNameFor(const QString &file, const QString &base)
     return name;
 }
 
-// Unix permissions kept in an entry's external attributes, if any.
-std::optional<QFileDevice::Permissions> entryPermissions(zip_t *archive, zip_uint64_t index)
+// The Unix permissions kept in an entry's external attributes; read and
+// write for everyone (less the umask) when it keeps none.
+unsigned entryMode(zip_t *archive, zip_uint64_t index)
 {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
     if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0 ||
-        system != ZIP_OPSYS_UNIX)
-        return std::nullopt;
-    const unsigned mode = (attributes >> 16) & 0777;
-    if (mode == 0)
-        return std::nullopt;
-    QFileDevice::Permissions p;
-    if (mode & 0400)
-        p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-    if (mode & 0200)
-        p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-    if (mode & 0100)
-        p |= QFileDevice::ExeOwner | QFileDevice::ExeUser;
-    if (mode & 0040)
-        p |= QFileDevice::ReadGroup;
-    if (mode & 0020)
-        p |= QFileDevice::WriteGroup;
-    if (mode & 0010)
-        p |= QFileDevice::ExeGroup;
-    if (mode & 0004)
-        p |= QFileDevice::ReadOther;
-    if (mode & 0002)
-        p |= QFileDevice::WriteOther;
-    if (mode & 0001)
-        p |= QFileDevice::ExeOther;
-    return p;
+        system != ZIP_OPSYS_UNIX || ((attributes >> 16) & 0777) == 0)
+        return 0666;
+    return (attributes >> 16) & 0777;
 }
 
-void extractEntry(zip_t *archive, zip_uint64_t index, const QString &target, const QString &archiveName)
-{
-    ZipFileHandle entry(zip_fopen_index(archive, index, 0));
-    if (!entry)
-        throw AppError(
-            QStringLiteral("Cannot read \"%1\" from %2: %3").arg(target, archiveName, zipError(archive)));
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        throw AppError(QStringLiteral("Cannot write \"%1\": %2").arg(target, out.errorString()));
-    static thread_local std::unique_ptr<char[]> buffer(new char[256 * 1024]);
-    for (;;) {
-        const zip_int64_t n = zip_fread(entry.get(), buffer.get(), 256 * 1024);
-        if (n < 0)
-            throw AppError(
-                QStringLiteral("Cannot read \"%1\" from %2: %3")
-                    .arg(target, archiveName, QString::fromLocal8Bit(zip_file_strerror(entry.get()))));
-        if (n == 0)
-            break;
-        if (out.write(buffer.get(), n) != n)
-            throw AppError(QStringLiteral("Cannot write \"%1\": %2").arg(target, out.errorString()));
-    }
-    zip_stat_t st;
-    if (zip_stat_index(archive, index, 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME))
-        out.setFileTime(QDateTime::fromSecsSinceEpoch(st.mtime), QFileDevice::FileModificationTime);
-    out.close();
-    if (const auto permissions = entryPermissions(archive, index))
-        QFile::setPermissions(target, *permissions);
-}
-
-// Below this much data one core is enough.
-constexpr qint64 kParallelUnzipFrom = 4 * 1024 * 1024;
+// Deflate cannot shrink data by more than about 1:1032; an entry that
+// declares more is not what it says.
+constexpr quint64 kDeflateRatio = 1032;
 
 struct EntryToWrite {
     zip_uint64_t index;
     QString path;
     qint64 size;
 };
+
+// Writes one entry through the platform, never more bytes than it declares.
+void extractEntry(Platform &platform, zip_t *archive, const QString &target, const EntryToWrite &entry,
+                  const QString &archiveName)
+{
+    ZipFileHandle file(zip_fopen_index(archive, entry.index, 0));
+    if (!file)
+        throw AppError(
+            QStringLiteral("Cannot read \"%1\" from %2: %3").arg(entry.path, archiveName, zipError(archive)));
+    zip_stat_t st;
+    std::optional<qint64> modified;
+    if (zip_stat_index(archive, entry.index, 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME))
+        modified = qint64(st.mtime);
+    QString readError;
+    qint64 written = 0;
+    const int error = platform.writeFileIn(
+        target, entry.path, entryMode(archive, entry.index), modified,
+        [&](char *buffer, qint64 size) -> qint64 {
+            const zip_int64_t n = zip_fread(file.get(), buffer, zip_uint64_t(size));
+            if (n < 0) {
+                readError =
+                    QStringLiteral("Cannot read \"%1\" from %2: %3")
+                        .arg(entry.path, archiveName, QString::fromLocal8Bit(zip_file_strerror(file.get())));
+                return -1;
+            }
+            written += n;
+            if (written > entry.size) {
+                readError =
+                    QStringLiteral("\"%1\" in %2 holds more than the %3 bytes it declares; it was not kept")
+                        .arg(entry.path, archiveName)
+                        .arg(entry.size);
+                return -1;
+            }
+            return n;
+        });
+    if (!readError.isEmpty())
+        throw AppError(readError);
+    if (error)
+        throw AppError(QStringLiteral("Cannot write \"%1\": %2").arg(entry.path, qt_error_string(error)));
+}
+
+// Below this much data one core is enough.
+constexpr qint64 kParallelUnzipFrom = 4 * 1024 * 1024;
 
 ZipHandle openForReading(const QString &archive)
 {
@@ -132,81 +127,81 @@ ZipHandle openForReading(const QString &archive)
     return zip;
 }
 
-} // namespace
+struct Extraction {
+    QStringList folders;             // each once
+    std::vector<EntryToWrite> files; // in archive order
+    quint64 total = 0;               // bytes declared
+};
 
-bool IsSafeEntryName(const QString &name)
+// Every entry is weighed before anything is written: unsafe names are
+// skipped (and reported at once), a name given twice is written once, from
+// its last entry, and the whole archive must be what it says and fit.
+Extraction planExtraction(const QString &archive, const QString &target,
+                          const std::function<void(const QString &name)> &skipped)
 {
-    if (name.isEmpty() || name.startsWith(u'/'))
-        return false;
-    const QStringList parts = name.split(u'/');
-    for (const QString &part : parts) {
-        if (part == u"..")
-            return false;
-    }
-    return true;
-}
-
-bool ZipFileList(Platform &platform, const QString &archive, const QString &baseFolder,
-                 const QStringList &files, const ZipProgress &progress)
-{
-    const QString base = AddTrailingBackslash(baseFolder);
-    platform.setCurrentDirectory(base);
-    std::vector<ZipItem> items;
-    for (const QString &file : files) {
-        const QFileInfo info(file);
-        if (!info.isFile() || IsFileLocked(platform, file))
-            continue;
-        items.push_back({file, entryNameFor(file, base).toUtf8(), info.size()});
-    }
-    // Progress goes by bytes; callers count it as done of total.
-    return WriteZip(archive, items, [&](qint64 done, qint64 total) {
-        if (progress)
-            progress(qsizetype(done), qsizetype(total));
-    });
-}
-
-QStringList UnzipArchive(const QString &archive, const QString &folder, const ZipProgress &progress)
-{
-    QStringList skipped;
-    if (!QFileInfo(archive).isFile())
-        return skipped;
-    const QString target = AddTrailingBackslash(folder);
-    if (!QDir().mkpath(target))
-        throw AppError(QStringLiteral("Cannot create the folder \"%1\".").arg(target));
     ZipHandle zip = openForReading(archive);
-
-    // Folders are made here first; the files are then written by one or two
-    // workers, each reading the archive through a handle of its own.
-    std::vector<EntryToWrite> files;
-    QSet<QString> folders;
-    qint64 total = 0;
+    Extraction plan;
+    QMap<QString, zip_uint64_t> fileEntries; // by path, the last entry of that name
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const char *rawName = zip_get_name(zip.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         const QString name = rawName ? QString::fromUtf8(rawName) : QString();
         if (!IsSafeEntryName(name)) {
-            skipped.append(name);
+            if (skipped)
+                skipped(name);
             continue;
         }
-        const QString path = target + name;
-        const QString folderOfEntry = name.endsWith(u'/') ? path : QFileInfo(path).path();
-        if (!folders.contains(folderOfEntry)) {
-            if (!QDir().mkpath(folderOfEntry))
-                throw AppError(QStringLiteral("Cannot create the folder \"%1\".").arg(folderOfEntry));
-            folders.insert(folderOfEntry);
-        }
-        if (name.endsWith(u'/'))
+        const QString path = target + name.split(u'/', Qt::SkipEmptyParts).join(u'/');
+        if (name.endsWith(u'/')) {
+            plan.folders.append(path);
             continue;
-        zip_stat_t st;
-        const qint64 size = zip_stat_index(zip.get(), zip_uint64_t(i), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)
-                                ? qint64(st.size)
-                                : 0;
-        files.push_back({zip_uint64_t(i), path, size});
-        total += size;
+        }
+        plan.folders.append(ExtractFilePath(path));
+        fileEntries.insert(path, zip_uint64_t(i));
     }
-    zip.reset();
+    plan.folders.removeDuplicates();
+    for (auto it = fileEntries.cbegin(); it != fileEntries.cend(); ++it) {
+        zip_stat_t st;
+        if (zip_stat_index(zip.get(), it.value(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+            throw AppError(
+                QStringLiteral("Cannot read \"%1\" from %2: %3").arg(it.key(), archive, zipError(zip.get())));
+        if ((st.valid & ZIP_STAT_COMP_METHOD) && (st.valid & ZIP_STAT_COMP_SIZE) &&
+            ((st.comp_method == ZIP_CM_STORE && st.size != st.comp_size) ||
+             (st.comp_method == ZIP_CM_DEFLATE && st.size > st.comp_size * kDeflateRatio + 1024)))
+            throw AppError(QStringLiteral("Cannot extract %1: \"%2\" declares more data than it can hold; "
+                                          "nothing was extracted.")
+                               .arg(archive, it.key()));
+        plan.files.push_back({it.value(), it.key(), qint64(st.size)});
+        plan.total += st.size;
+    }
+    std::sort(plan.files.begin(), plan.files.end(),
+              [](const EntryToWrite &a, const EntryToWrite &b) { return a.index < b.index; });
+    if (ZipEntriesOverlap(archive))
+        throw AppError(
+            QStringLiteral("Cannot extract %1: its entries overlap, as in a damaged or hostile archive; "
+                           "nothing was extracted.")
+                .arg(archive));
+    const qint64 free = QStorageInfo(target).bytesAvailable();
+    if (free >= 0 && plan.total > quint64(free))
+        throw AppError(QStringLiteral("Cannot extract %1: it holds %2 bytes and only %3 are free in \"%4\"; "
+                                      "nothing was extracted.")
+                           .arg(archive)
+                           .arg(plan.total)
+                           .arg(free)
+                           .arg(target));
+    return plan;
+}
 
-    const size_t workers = (total >= kParallelUnzipFrom && files.size() >= 2 && QThread::idealThreadCount() >= 2) ? 2 : 1;
+// The files are written by one or two workers, each reading the archive
+// through a handle of its own; no two write the same file.
+void writeFiles(Platform &platform, const QString &archive, const QString &target, const Extraction &plan,
+                const ZipProgress &progress)
+{
+    const std::vector<EntryToWrite> &files = plan.files;
+    const quint64 total = plan.total;
+    const size_t workers =
+        (total >= quint64(kParallelUnzipFrom) && files.size() >= 2 && QThread::idealThreadCount() >= 2) ? 2
+                                                                                                        : 1;
     std::atomic<qint64> done{0};
     std::atomic<int> finished{0};
     std::mutex errorLock;
@@ -222,7 +217,7 @@ QStringList UnzipArchive(const QString &archive, const QString &folder, const Zi
                         if (!firstError.isNull())
                             break;
                     }
-                    extractEntry(own.get(), files[k].index, files[k].path, archive);
+                    extractEntry(platform, own.get(), target, files[k], archive);
                     done += files[k].size;
                 }
             } catch (const AppError &error) {
@@ -244,5 +239,58 @@ QStringList UnzipArchive(const QString &archive, const QString &folder, const Zi
         throw AppError(firstError);
     if (progress)
         progress(qsizetype(total), qsizetype(total));
-    return skipped;
+}
+
+} // namespace
+
+bool IsSafeEntryName(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(u'/') || name.contains(QChar(0)))
+        return false;
+    const QStringList parts = name.split(u'/');
+    for (const QString &part : parts) {
+        if (part == u".." || part == u".")
+            return false;
+    }
+    return true;
+}
+
+bool ZipFileList(Platform &platform, const QString &archive, const QString &baseFolder,
+                 const QStringList &files, const ZipProgress &progress, QStringList *leftOut)
+{
+    const QString base = AddTrailingBackslash(baseFolder);
+    platform.setCurrentDirectory(base);
+    std::vector<ZipItem> items;
+    for (const QString &file : files) {
+        // What can be read is stored, whether or not it could be written.
+        QFile readable(file);
+        if (!QFileInfo(file).isFile() || !readable.open(QIODevice::ReadOnly)) {
+            if (leftOut)
+                leftOut->append(file);
+            continue;
+        }
+        items.push_back({file, entryNameFor(file, base).toUtf8(), readable.size()});
+    }
+    // Progress goes by bytes; callers count it as done of total.
+    return WriteZip(archive, items, [&](qint64 done, qint64 total) {
+        if (progress)
+            progress(qsizetype(done), qsizetype(total));
+    });
+}
+
+void UnzipArchive(Platform &platform, const QString &archive, const QString &folder,
+                  const std::function<void(const QString &name)> &skipped, const ZipProgress &progress)
+{
+    if (!QFileInfo(archive).isFile())
+        return;
+    const QString target = AddTrailingBackslash(folder);
+    if (!QDir().mkpath(target))
+        throw AppError(QStringLiteral("Cannot create the folder \"%1\".").arg(target));
+    const Extraction plan = planExtraction(archive, target, skipped);
+    for (const QString &path : plan.folders) {
+        if (const int error = platform.createFolderIn(target, path))
+            throw AppError(
+                QStringLiteral("Cannot create the folder \"%1\": %2").arg(path, qt_error_string(error)));
+    }
+    writeFiles(platform, archive, target, plan, progress);
 }

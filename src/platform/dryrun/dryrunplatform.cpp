@@ -84,3 +84,21 @@ int DryRunPlatform::copyFile(const QString &from, const QString &to)
     m_report(actionLine(u"copy", {from, to}));
     return 0;
 }
+
+int DryRunPlatform::createFolderIn(const QString &, const QString &folder)
+{
+    m_report(actionLine(u"mkdir", {folder}));
+    return 0;
+}
+
+int DryRunPlatform::copyFileIn(const QString &, const QString &from, const QString &to)
+{
+    return copyFile(from, to);
+}
+
+int DryRunPlatform::writeFileIn(const QString &, const QString &to, unsigned, std::optional<qint64>,
+                                const FileSource &)
+{
+    m_report(actionLine(u"write", {to}));
+    return 0;
+}

@@ -27,6 +27,10 @@ public:
     bool shellVerb(const QString &verb, const QString &file, const QString &parameters) override;
     bool openDocument(const QString &text) override;
     int copyFile(const QString &from, const QString &to) override;
+    int createFolderIn(const QString &tree, const QString &folder) override;
+    int copyFileIn(const QString &tree, const QString &from, const QString &to) override;
+    int writeFileIn(const QString &tree, const QString &to, unsigned mode, std::optional<qint64> modified,
+                    const FileSource &read) override;
 
 private:
     Platform &m_real;

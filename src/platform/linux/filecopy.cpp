@@ -1,5 +1,8 @@
 #include "platform/linux/filecopy.h"
 
+#include <QList>
+
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,6 +21,11 @@ public:
     }
     Fd(const Fd &) = delete;
     Fd &operator=(const Fd &) = delete;
+    Fd &operator=(Fd &&other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
     int get() const { return m_fd; }
     int release()
     {
@@ -72,18 +80,193 @@ int copyData(int in, int out, off_t size)
     }
 }
 
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The components of a path below a tree; "." and empty ones are dropped,
+// ".." is refused (nothing may climb out).
+bool componentsOf(const QByteArray &relative, QList<QByteArray> *parts)
+{
+    for (const QByteArray &part : relative.split('/')) {
+        if (part == "..")
+            return false;
+        if (!part.isEmpty() && part != ".")
+            parts->append(part);
+    }
+    return true;
+}
+
+// Opens the folder `parts` below the open folder `dir`, one component at a
+// time and never through a link; with `create`, missing folders are made.
+int openFolderBelow(const Fd &dir, const QList<QByteArray> &parts, bool create, Fd *result)
+{
+    int current = ::dup(dir.get());
+    if (current < 0)
+        return errno;
+    for (const QByteArray &part : parts) {
+        if (create && ::mkdirat(current, part.constData(), 0777) != 0 && errno != EEXIST) {
+            const int error = errno;
+            ::close(current);
+            return error;
+        }
+        const int next = ::openat(current, part.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int error = errno;
+        ::close(current);
+        if (next < 0)
+            return error;
+        current = next;
+    }
+    *result = Fd(current);
+    return 0;
+}
+
+int openTree(const QByteArray &tree, Fd *result)
+{
+    const int fd = ::open(tree.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    *result = Fd(fd);
+    return 0;
+}
+
+// Splits `path` below `tree` into its folder components and its file name.
+bool splitBelow(const QByteArray &tree, const QByteArray &path, QList<QByteArray> *folders, QByteArray *name)
+{
+    if (!path.startsWith(tree) || !componentsOf(path.mid(tree.size()), folders) || folders->isEmpty())
+        return false;
+    *name = folders->takeLast();
+    return true;
+}
+
+// Writes a new file beside `name` in `dir` and renames it over `name`, so the
+// old file stays whole until the new one is complete. A link, a folder or
+// the file `source` itself at `name` is left alone and reported.
+int placeFile(const Fd &dir, const QByteArray &name, mode_t mode, const struct stat *source,
+              const std::function<int(int out)> &fill)
+{
+    struct stat existing {};
+    if (::fstatat(dir.get(), name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISLNK(existing.st_mode))
+            return ELOOP;
+        if (S_ISDIR(existing.st_mode))
+            return EISDIR;
+        if (source && sameFile(existing, *source))
+            return EINVAL; // copying a file onto itself
+    } else if (errno != ENOENT) {
+        return errno;
+    }
+    static std::atomic<unsigned> counter{0};
+    QByteArray temporary;
+    Fd out(-1);
+    for (int attempt = 0; out.get() < 0; ++attempt) {
+        // Hidden, and short whatever the target's name.
+        temporary = ".quilltray-" + QByteArray::number(getpid()) + "-" + QByteArray::number(counter++);
+        out = Fd(::openat(dir.get(), temporary.constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (out.get() < 0 && (errno != EEXIST || attempt > 100))
+            return errno;
+    }
+    int error = fill(out.get());
+    if (::close(out.release()) != 0 && !error)
+        error = errno;
+    if (!error && ::renameat(dir.get(), temporary.constData(), dir.get(), name.constData()) != 0)
+        error = errno;
+    if (error)
+        ::unlinkat(dir.get(), temporary.constData(), 0);
+    return error;
+}
+
+int setTimes(int out, const struct timespec &modified)
+{
+    const struct timespec times[2] = {{0, UTIME_OMIT}, modified};
+    return ::futimens(out, times) == 0 ? 0 : errno;
+}
+
+// Opens a regular file to copy from.
+int openSource(const QByteArray &from, Fd *in, struct stat *st)
+{
+    *in = Fd(::open(from.constData(), O_RDONLY | O_CLOEXEC));
+    if (in->get() < 0)
+        return errno;
+    if (::fstat(in->get(), st) != 0)
+        return errno;
+    return S_ISREG(st->st_mode) ? 0 : EINVAL;
+}
+
+// Opens the existing folder of `to` below `tree` and gives the file's name.
+int openTargetFolder(const QByteArray &tree, const QByteArray &to, Fd *dir, QByteArray *name)
+{
+    QList<QByteArray> folders;
+    if (!splitBelow(tree, to, &folders, name))
+        return EINVAL;
+    Fd root(-1);
+    if (const int error = openTree(tree, &root))
+        return error;
+    return openFolderBelow(root, folders, false, dir);
+}
+
 } // namespace
+
+int createFolders(const QByteArray &tree, const QByteArray &folder)
+{
+    QList<QByteArray> parts;
+    if (!folder.startsWith(tree) || !componentsOf(folder.mid(tree.size()), &parts))
+        return EINVAL;
+    Fd root(-1), made(-1);
+    if (const int error = openTree(tree, &root))
+        return error;
+    return openFolderBelow(root, parts, true, &made);
+}
+
+int copyFileIn(const QByteArray &tree, const QByteArray &from, const QByteArray &to)
+{
+    Fd in(-1), dir(-1);
+    struct stat st {};
+    QByteArray name;
+    if (const int error = openSource(from, &in, &st))
+        return error;
+    if (const int error = openTargetFolder(tree, to, &dir, &name))
+        return error;
+    return placeFile(dir, name, st.st_mode & 07777, &st, [&](int out) {
+        const int error = copyData(in.get(), out, st.st_size);
+        return error ? error : setTimes(out, st.st_mtim);
+    });
+}
+
+int writeFileIn(const QByteArray &tree, const QByteArray &to, unsigned mode, std::optional<qint64> modified,
+                const std::function<qint64(char *buffer, qint64 size)> &read)
+{
+    Fd dir(-1);
+    QByteArray name;
+    if (const int error = openTargetFolder(tree, to, &dir, &name))
+        return error;
+    return placeFile(dir, name, mode_t(mode & 07777), nullptr, [&](int out) {
+        static thread_local char buffer[256 * 1024];
+        for (;;) {
+            const qint64 n = read(buffer, qint64(sizeof buffer));
+            if (n < 0)
+                return ECANCELED;
+            if (n == 0)
+                break;
+            for (qint64 done = 0; done < n;) {
+                const ssize_t w = ::write(out, buffer + done, size_t(n - done));
+                if (w < 0 && errno != EINTR)
+                    return errno;
+                done += w > 0 ? w : 0;
+            }
+        }
+        return modified ? setTimes(out, {time_t(*modified), 0}) : 0;
+    });
+}
 
 int copyFile(const QByteArray &from, const QByteArray &to)
 {
-    Fd in(::open(from.constData(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0)
-        return errno;
+    Fd in(-1);
     struct stat st {};
-    if (::fstat(in.get(), &st) != 0)
-        return errno;
-    if (!S_ISREG(st.st_mode))
-        return EINVAL;
+    if (const int error = openSource(from, &in, &st))
+        return error;
     // Copying a file onto itself would truncate it.
     struct stat target {};
     if (::stat(to.constData(), &target) == 0 && target.st_dev == st.st_dev && target.st_ino == st.st_ino)

@@ -2,11 +2,35 @@
 
 #include <QByteArray>
 
+#include <functional>
+#include <optional>
+
 namespace filecopy {
 
 // Copies a regular file with copy_file_range (read and write where the file
 // systems cannot), keeping its modification time and permissions. A failed
 // copy leaves no partial target. Returns 0 or an errno.
 int copyFile(const QByteArray &from, const QByteArray &to);
+
+// Writing inside a folder tree: below `tree` (a folder path ending in "/"),
+// every component is opened without following links, so a link in the way
+// fails (ELOOP or ENOTDIR) and nothing is written through it. Files are
+// written under a temporary name beside the target and renamed over it.
+
+// Creates `folder` and its missing parents below `tree`.
+int createFolders(const QByteArray &tree, const QByteArray &folder);
+
+// Copies `from` to `to` (below `tree`, its folder existing), keeping the
+// source's modification time and permissions. The target is compared with
+// the source by device and inode before anything changes: the same file
+// fails with EINVAL.
+int copyFileIn(const QByteArray &tree, const QByteArray &from, const QByteArray &to);
+
+// Writes `to` (below `tree`, its folder existing) with what `read` gives
+// (bytes into the buffer, 0 at the end, negative to give up: ECANCELED), with
+// the permissions `mode` less the umask and, when given, the modification
+// time in seconds since 1970.
+int writeFileIn(const QByteArray &tree, const QByteArray &to, unsigned mode, std::optional<qint64> modified,
+                const std::function<qint64(char *buffer, qint64 size)> &read);
 
 } // namespace filecopy

@@ -187,3 +187,19 @@ int LinuxPlatform::copyFile(const QString &from, const QString &to)
 {
     return filecopy::copyFile(QFile::encodeName(from), QFile::encodeName(to));
 }
+
+int LinuxPlatform::createFolderIn(const QString &tree, const QString &folder)
+{
+    return filecopy::createFolders(QFile::encodeName(tree), QFile::encodeName(folder));
+}
+
+int LinuxPlatform::copyFileIn(const QString &tree, const QString &from, const QString &to)
+{
+    return filecopy::copyFileIn(QFile::encodeName(tree), QFile::encodeName(from), QFile::encodeName(to));
+}
+
+int LinuxPlatform::writeFileIn(const QString &tree, const QString &to, unsigned mode,
+                               std::optional<qint64> modified, const FileSource &read)
+{
+    return filecopy::writeFileIn(QFile::encodeName(tree), QFile::encodeName(to), mode, modified, read);
+}

@@ -1,4 +1,5 @@
 #include "core/launch/filelisting.h"
+#include "support/permissionsapply.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -27,6 +28,9 @@ private slots:
     void emptyTreeFolderFails();
     void missingFolderListsNothing();
     void listsAppendToTheList();
+    void entriesComeByNameIgnoringCase();
+    void unreadableFoldersAreNamed();
+    void nulInTheFolderNameFails();
 };
 
 void TestFileListing::initTestCase()
@@ -95,6 +99,55 @@ void TestFileListing::listsAppendToTheList()
     QStringList list{QStringLiteral("kept")};
     QVERIFY(ListFiles(m_dir.path(), list, QStringLiteral("*.txt"), false));
     QCOMPARE(list, (QStringList{"kept", root() + "c.txt"}));
+}
+
+void TestFileListing::entriesComeByNameIgnoringCase()
+{
+    // Upper-cased, as the original file system orders them: "_" after the letters.
+    QTemporaryDir dir;
+    for (const char *name : {"b.txt", "_u.txt", "A.txt", "a.txt", "C/", "c1.txt", "B2.txt"}) {
+        const QString path = dir.filePath(QLatin1String(name));
+        if (path.endsWith(u'/'))
+            QDir().mkpath(path);
+        else
+            testfiles::write(path, "x");
+    }
+    QStringList files, tree;
+    QVERIFY(ListFiles(dir.path(), files, QStringLiteral("*.*"), false));
+    QVERIFY(ListTree(dir.path(), tree, QStringLiteral("*.*"), true));
+    const QString root = dir.path() + u'/';
+    QCOMPARE(files, (QStringList{root + "A.txt", root + "a.txt", root + "b.txt", root + "B2.txt",
+                                 root + "c1.txt", root + "_u.txt"}));
+    QCOMPARE(tree, (QStringList{root + "A.txt", root + "a.txt", root + "b.txt", root + "B2.txt", root + "C/",
+                                root + "c1.txt", root + "_u.txt"}));
+}
+
+void TestFileListing::unreadableFoldersAreNamed()
+{
+    // A folder that cannot be read is not an empty one.
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("open/shut"));
+    testfiles::write(dir.filePath("open/shut/inside.txt"), "x");
+    testfiles::write(dir.filePath("open/seen.txt"), "x");
+    QFile::setPermissions(dir.filePath("open/shut"), QFileDevice::Permissions());
+    QStringList list, unreadable;
+    {
+        const PermissionsApply permissions;
+        QVERIFY(ListTree(dir.filePath("open"), list, QStringLiteral("*.*"), true, &unreadable));
+    }
+    QFile::setPermissions(dir.filePath("open/shut"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString root = dir.filePath("open/");
+    QCOMPARE(list, (QStringList{root + "seen.txt", root + "shut/"}));
+    QCOMPARE(unreadable, QStringList{root + "shut/"});
+}
+
+void TestFileListing::nulInTheFolderNameFails()
+{
+    QStringList list{QStringLiteral("old")};
+    QVERIFY(!ListTree(root() + QChar(0) + "x", list, QStringLiteral("*.*"), true));
+    QVERIFY(list.isEmpty());
+    QVERIFY(!ListFiles(root() + QChar(0), list, QStringLiteral("*.*"), true));
 }
 
 QTEST_GUILESS_MAIN(TestFileListing)

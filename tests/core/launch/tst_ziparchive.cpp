@@ -1,6 +1,8 @@
 #include "core/common/apperror.h"
 #include "core/launch/ziparchive.h"
 #include "platform/fake/fakeplatform.h"
+#include "platform/linux/linuxplatform.h"
+#include "support/permissionsapply.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -8,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -26,15 +30,30 @@ class TestZipArchive : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    LinuxPlatform m_platform;
     QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // Extracts and returns the names of the entries skipped.
+    QStringList unzip(const QString &archive, const QString &folder)
+    {
+        QStringList skipped;
+        UnzipArchive(m_platform, archive, folder, [&](const QString &name) { skipped << name; });
+        return skipped;
+    }
 
 private slots:
     void roundTrip();
     void largeSetsAreWrittenOnTwoCores();
-    void lockedAndMissingFilesAreLeftOut();
+    void unreadableAndMissingFilesAreLeftOut();
     void hostileEntriesAreSkipped();
     void missingArchiveDoesNothing();
     void damagedArchiveRaises();
+    void hostileArchivesAreRefused_data();
+    void hostileArchivesAreRefused();
+    void linksInTheDestinationAreNotFollowed();
+    void aFullDiskKeepsTheOldFile();
+    void permissionsKeepTheUmask();
+    void aNameGivenTwiceIsWrittenFromItsLastEntry();
     void safeNames_data();
     void safeNames();
 };
@@ -57,7 +76,7 @@ void TestZipArchive::roundTrip()
     const QByteArray outsideName = path("outside.txt").mid(1).toUtf8();
     QCOMPARE(listing, "a.txt 8 100000\nsub/b.bin 8 4\n" + outsideName + " 8 3\n");
 
-    const QStringList skipped = UnzipArchive(path("a.zip"), path("out/new/folder"));
+    const QStringList skipped = unzip(path("a.zip"), path("out/new/folder"));
     QVERIFY(skipped.isEmpty());
     QCOMPARE(testfiles::read(path("out/new/folder/a.txt")), QByteArray(100000, 'a'));
     QCOMPARE(testfiles::read(path("out/new/folder/sub/b.bin")), QByteArray("\0\1\2\3", 4));
@@ -90,16 +109,17 @@ void TestZipArchive::largeSetsAreWrittenOnTwoCores()
     QCOMPARE(lastTotal, qsizetype(64 * 96 * 1024));
     QVERIFY(!QDir(m_dir.path()).entryList({"big.zip.part*"}).size());
 
-    const QByteArray check = python(QStringLiteral("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1])\n"
-                                                   "print(z.testzip())\nprint(' '.join(i.filename for i in z.infolist()))\n"
-                                                   "print(set(i.compress_type for i in z.infolist()))"),
-                                    {path("big.zip")});
+    const QByteArray check =
+        python(QStringLiteral("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1])\n"
+                              "print(z.testzip())\nprint(' '.join(i.filename for i in z.infolist()))\n"
+                              "print(set(i.compress_type for i in z.infolist()))"),
+               {path("big.zip")});
     QStringList names;
     for (const QString &file : files)
         names << QFileInfo(file).fileName();
     QCOMPARE(check, "None\n" + names.join(u' ').toUtf8() + "\n{8}\n");
 
-    UnzipArchive(path("big.zip"), path("big-out"));
+    unzip(path("big.zip"), path("big-out"));
     for (const QString &file : files)
         QCOMPARE(testfiles::read(path("big-out/") + QFileInfo(file).fileName()), testfiles::read(file));
     QVERIFY(QFileInfo(path("big-out/") + QFileInfo(files[5]).fileName()).isExecutable());
@@ -109,24 +129,38 @@ void TestZipArchive::largeSetsAreWrittenOnTwoCores()
     // A file that cannot be written ends the extraction with its error.
     QDir(m_dir.path()).mkpath(QStringLiteral("big-blocked/f10.dat"));
     try {
-        UnzipArchive(path("big.zip"), path("big-blocked"));
+        unzip(path("big.zip"), path("big-blocked"));
         QFAIL("a blocked entry was reported as written");
     } catch (const AppError &error) {
         QVERIFY2(error.message().contains(QStringLiteral("f10.dat")), qPrintable(error.message()));
     }
 }
 
-void TestZipArchive::lockedAndMissingFilesAreLeftOut()
+void TestZipArchive::unreadableAndMissingFilesAreLeftOut()
 {
+    // A file that can be read is stored, even one nobody may write or that
+    // another program holds a lock on.
     testfiles::write(path("keep.txt"), "k");
     testfiles::write(path("locked.txt"), "l");
+    testfiles::write(path("read-only.txt"), "r");
+    testfiles::write(path("unreadable.txt"), "u");
+    QFile::setPermissions(path("read-only.txt"),
+                          QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    QFile::setPermissions(path("unreadable.txt"), QFileDevice::WriteOwner);
     FakePlatform platform;
     platform.lockedFiles.insert(path("locked.txt"));
-    QVERIFY(ZipFileList(platform, path("b.zip"), m_dir.path(),
-                        {path("keep.txt"), path("locked.txt"), path("gone.txt")}));
+    QStringList leftOut;
+    {
+        const PermissionsApply permissions;
+        QVERIFY(ZipFileList(platform, path("b.zip"), m_dir.path(),
+                            {path("keep.txt"), path("locked.txt"), path("read-only.txt"),
+                             path("unreadable.txt"), path("gone.txt")},
+                            {}, &leftOut));
+    }
+    QCOMPARE(leftOut, (QStringList{path("unreadable.txt"), path("gone.txt")}));
     QCOMPARE(python(QStringLiteral("import zipfile,sys\nprint(zipfile.ZipFile(sys.argv[1]).namelist())"),
                     {path("b.zip")}),
-             QByteArray("['keep.txt']\n"));
+             QByteArray("['keep.txt', 'locked.txt', 'read-only.txt']\n"));
 }
 
 void TestZipArchive::hostileEntriesAreSkipped()
@@ -140,7 +174,7 @@ void TestZipArchive::hostileEntriesAreSkipped()
                           "z.close()"),
            {path("evil.zip")});
     QDir(m_dir.path()).mkpath(QStringLiteral("target/inner"));
-    const QStringList skipped = UnzipArchive(path("evil.zip"), path("target/inner"));
+    const QStringList skipped = unzip(path("evil.zip"), path("target/inner"));
     QCOMPARE(skipped.size(), 3);
     QCOMPARE(testfiles::read(path("target/inner/fine/ok.txt")), QByteArray("ok"));
     QVERIFY(!QFile::exists(path("target/escape.txt")));
@@ -150,14 +184,129 @@ void TestZipArchive::hostileEntriesAreSkipped()
 
 void TestZipArchive::missingArchiveDoesNothing()
 {
-    QVERIFY(UnzipArchive(path("none.zip"), path("never")).isEmpty());
+    QVERIFY(unzip(path("none.zip"), path("never")).isEmpty());
     QVERIFY(!QFileInfo::exists(path("never")));
 }
 
 void TestZipArchive::damagedArchiveRaises()
 {
     testfiles::write(path("broken.zip"), "PK\3\4 this is not an archive");
-    QVERIFY_THROWS_EXCEPTION(AppError, UnzipArchive(path("broken.zip"), path("x")));
+    QVERIFY_THROWS_EXCEPTION(AppError, unzip(path("broken.zip"), path("x")));
+}
+
+void TestZipArchive::hostileArchivesAreRefused_data()
+{
+    // Each row changes what the central directory says of the entry "x"
+    // (a megabyte of zeros) before the archive is closed.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("refusedBeforeWriting");
+    QTest::newRow("overlapping entries")
+        << "for n in 'yz':\n i=copy.copy(z.getinfo('x')); i.filename=i.orig_filename=n; z.filelist.append(i)"
+        << "its entries overlap" << true;
+    QTest::newRow("more than deflate can hold") << "z.getinfo('x').file_size=2**40"
+                                                << "declares more data than it can hold" << true;
+    QTest::newRow("more than the disk holds")
+        << "z.getinfo('x').file_size=2**56; z.getinfo('x').compress_size=2**50"
+        << "are free in" << true;
+    QTest::newRow("more than it declares") << "z.getinfo('x').file_size=1000"
+                                           << "holds more than the 1000 bytes it declares" << false;
+}
+
+void TestZipArchive::hostileArchivesAreRefused()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, error);
+    QFETCH(bool, refusedBeforeWriting);
+    python("import zipfile,sys,copy\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
+           "z.writestr('keep.txt','k')\nz.writestr('x',bytes(1000000))\n" +
+               change + "\nz.close()",
+           {path("bomb.zip")});
+    QString message;
+    try {
+        unzip(path("bomb.zip"), path("out"));
+    } catch (const AppError &e) {
+        message = e.message();
+    }
+    QVERIFY2(message.contains(error), qPrintable(message));
+    // Nothing half-written stays behind.
+    const QStringList left = QDir(path("out")).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, refusedBeforeWriting ? QStringList{} : QStringList{"keep.txt"});
+    QDir(path("out")).removeRecursively();
+}
+
+void TestZipArchive::linksInTheDestinationAreNotFollowed()
+{
+    python(QStringLiteral("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w')\n"
+                          "z.writestr('file.txt','in')\nz.close()"),
+           {path("file.zip")});
+    python(QStringLiteral("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w')\n"
+                          "z.writestr('sub/deep.txt','in')\nz.close()"),
+           {path("folder.zip")});
+    QDir().mkpath(path("outside"));
+    QDir().mkpath(path("dest"));
+    testfiles::write(path("outside/file.txt"), "outside");
+    QVERIFY(QFile::link(path("outside/file.txt"), path("dest/file.txt")));
+    QVERIFY(QFile::link(path("outside"), path("dest/sub")));
+    QVERIFY_THROWS_EXCEPTION(AppError, unzip(path("file.zip"), path("dest")));
+    QVERIFY_THROWS_EXCEPTION(AppError, unzip(path("folder.zip"), path("dest")));
+    QCOMPARE(testfiles::read(path("outside/file.txt")), QByteArray("outside"));
+    QCOMPARE(QDir(path("outside")).entryList(QDir::Files | QDir::Hidden), QStringList{"file.txt"});
+    QVERIFY(QFileInfo(path("dest/file.txt")).isSymLink());
+}
+
+void TestZipArchive::aFullDiskKeepsTheOldFile()
+{
+    python(QStringLiteral("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
+                          "z.writestr('big.bin',bytes(64*1024))\nz.close()"),
+           {path("big.zip")});
+    QDir().mkpath(path("full"));
+    testfiles::write(path("full/big.bin"), "the old file");
+    QString message;
+    {
+        const testfiles::FileSizeLimit limit(16 * 1024);
+        try {
+            unzip(path("big.zip"), path("full"));
+        } catch (const AppError &error) {
+            message = error.message();
+        }
+    }
+    QVERIFY2(message.contains(path("full/big.bin")), qPrintable(message));
+    QCOMPARE(testfiles::read(path("full/big.bin")), QByteArray("the old file"));
+    QCOMPARE(QDir(path("full")).entryList(QDir::Files | QDir::Hidden), QStringList{"big.bin"});
+}
+
+void TestZipArchive::permissionsKeepTheUmask()
+{
+    python(QStringLiteral("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w')\n"
+                          "for n,m in (('open.txt',0o666),('run.sh',0o777),('private.txt',0o600)):\n"
+                          " i=zipfile.ZipInfo(n); i.external_attr=(0o100000|m)<<16; z.writestr(i,'x')\n"
+                          "z.close()"),
+           {path("modes.zip")});
+    const mode_t old = umask(022);
+    unzip(path("modes.zip"), path("modes"));
+    umask(old);
+    const auto mode = [&](const char *name) { return int(QFileInfo(path("modes/") + name).permissions()); };
+    using P = QFileDevice;
+    QCOMPARE(mode("open.txt"),
+             int(P::ReadOwner | P::ReadUser | P::WriteOwner | P::WriteUser | P::ReadGroup | P::ReadOther));
+    QCOMPARE(mode("run.sh"), int(P::ReadOwner | P::ReadUser | P::WriteOwner | P::WriteUser | P::ExeOwner |
+                                 P::ExeUser | P::ReadGroup | P::ExeGroup | P::ReadOther | P::ExeOther));
+    QCOMPARE(mode("private.txt"), int(P::ReadOwner | P::ReadUser | P::WriteOwner | P::WriteUser));
+}
+
+void TestZipArchive::aNameGivenTwiceIsWrittenFromItsLastEntry()
+{
+    // Enough data for two workers, which would each take one of the two.
+    python(QStringLiteral("import zipfile,sys,warnings\nwarnings.simplefilter('ignore')\n"
+                          "z=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
+                          "z.writestr('twice.txt',b'a'*(6<<20))\nz.writestr('twice.txt',b'b'*(5<<20))\n"
+                          "z.writestr('sub//./../other.txt','o')\nz.close()"),
+           {path("twice.zip")});
+    QCOMPARE(unzip(path("twice.zip"), path("twice")), QStringList{"sub//./../other.txt"});
+    QCOMPARE(testfiles::read(path("twice/twice.txt")), QByteArray(5 << 20, 'b'));
+    QCOMPARE(QDir(path("twice")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"twice.txt"});
 }
 
 void TestZipArchive::safeNames_data()
@@ -170,6 +319,8 @@ void TestZipArchive::safeNames_data()
     QTest::newRow("parent") << "../a" << false;
     QTest::newRow("parent inside") << "a/../../b" << false;
     QTest::newRow("absolute") << "/etc/passwd" << false;
+    QTest::newRow("the folder itself") << "." << false;
+    QTest::newRow("dot part") << "a/./b" << false;
     QTest::newRow("empty") << "" << false;
 }
 

@@ -1,6 +1,7 @@
 #include "core/common/apperror.h"
 #include "core/script/commands/directorytrees.h"
 #include "support/commandrunner.h"
+#include "support/permissionsapply.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -30,7 +31,7 @@ class TestDirectoryCommands : public QObject {
     QStringList tree(const QString &folder) const
     {
         QStringList entries;
-        QDirIterator it(path(folder), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+        QDirIterator it(path(folder), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();
@@ -38,6 +39,20 @@ class TestDirectoryCommands : public QObject {
         }
         entries.sort();
         return entries;
+    }
+
+    // Runs script lines while `name` cannot be read, whoever runs the test.
+    QStringList runWhileUnreadable(const QString &name, const QString &lines)
+    {
+        const QFileDevice::Permissions old = QFileInfo(path(name)).permissions();
+        QFile::setPermissions(path(name), QFileDevice::Permissions());
+        QStringList log;
+        {
+            const PermissionsApply permissions;
+            log = run(lines);
+        }
+        QFile::setPermissions(path(name), old);
+        return log;
     }
 
 private slots:
@@ -54,6 +69,17 @@ private slots:
     void deleteStopsAtAReadOnlyFile();
     void deleteRefusesRootAndHome();
     void moveDeletesTheSourceOnlyWhenAllArrived();
+    void moveLeavesWhatItDidNotCopy();
+    void moveKeepsFilesWrittenMeanwhile();
+    void masterRefusesAMissingOrUnreadableMaster();
+    void masterKeepsWhatItCannotCompare();
+    void linksInTheDestinationAreNotFollowed();
+    void theSourceItselfIsNeverReplaced();
+    void syncReadsBeforeReplacing();
+    void fullDiskFailuresAreLogged_data();
+    void fullDiskFailuresAreLogged();
+    void deleteRefusesFoldersHoldingHome();
+    void folderNamesWithNulAreRefused();
 };
 
 void TestDirectoryCommands::init()
@@ -85,7 +111,6 @@ void TestDirectoryCommands::copyWithOrWithoutSeparator()
 
 void TestDirectoryCommands::copyOfManyFiles()
 {
-    // Enough files for the copies to run on two workers.
     QStringList expected;
     for (int i = 0; i < 150; ++i) {
         const QString name = QStringLiteral("d%1/f%2.txt").arg(i % 7).arg(i);
@@ -94,8 +119,9 @@ void TestDirectoryCommands::copyOfManyFiles()
     }
     file("copy/d0/f0.txt", "older copy", 30);
     QFile::setPermissions(path("copy/d0/f0.txt"), QFileDevice::ReadOwner); // cannot be replaced
-    QCOMPARE(run("@DIRECTORY.MOVE($T/many, $T/copy)\n"),
-             QStringList{expand("0 : Failed to Move ($T/many/d0/f0.txt) to ($T/copy/), Source Folder Kept")});
+    QCOMPARE(run("@DIRECTORY.COPY($T/many, $T/copy)\n"),
+             QStringList{expand("0 : Failed to Copy ($T/many/d0/f0.txt) to ($T/copy/d0/f0.txt)")});
+    QCOMPARE(testfiles::read(path("copy/d0/f0.txt")), QByteArray("older copy"));
     QFile::setPermissions(path("copy/d0/f0.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(run("@DIRECTORY.COPY($T/many, $T/copy)\n"), QStringList{});
     QStringList copied = tree("copy");
@@ -104,7 +130,8 @@ void TestDirectoryCommands::copyOfManyFiles()
     QCOMPARE(copied, expected);
     for (const QString &name : expected) {
         QCOMPARE(testfiles::read(path("copy/" + name)), testfiles::read(path("many/" + name)));
-        QCOMPARE(QFileInfo(path("copy/" + name)).lastModified(), QFileInfo(path("many/" + name)).lastModified());
+        QCOMPARE(QFileInfo(path("copy/" + name)).lastModified(),
+                 QFileInfo(path("many/" + name)).lastModified());
     }
 }
 
@@ -188,7 +215,7 @@ void TestDirectoryCommands::deleteStopsAtAReadOnlyFile()
 {
     file("d/ro.txt", "r");
     QFile::setPermissions(path("d/ro.txt"), QFileDevice::ReadOwner);
-    run("@DIRECTORY.DELETE($T/d)\n");
+    QCOMPARE(run("@DIRECTORY.DELETE($T/d)\n"), QStringList{expand("0 : Failed to Delete ($T/d/ro.txt)")});
     QVERIFY(QFileInfo::exists(path("d/ro.txt")));
 }
 
@@ -218,12 +245,178 @@ void TestDirectoryCommands::moveDeletesTheSourceOnlyWhenAllArrived()
     file("b/two.txt", "read-only target");
     QFile::setPermissions(path("b/two.txt"), QFileDevice::ReadOwner);
     QCOMPARE(run("@DIRECTORY.MOVE($T/a, $T/b)\n"),
-             QStringList{expand("0 : Failed to Move ($T/a/two.txt) to ($T/b/), Source Folder Kept")});
-    QCOMPARE(tree("a"), (QStringList{"one.txt", "two.txt"}));
+             (QStringList{expand("0 : Failed to Copy ($T/a/two.txt) to ($T/b/two.txt)"),
+                          expand("0 : Failed to Move ($T/a/two.txt) to ($T/b/), Source Folder Kept")}));
+    QCOMPARE(tree("a"), QStringList{"two.txt"});
+    QCOMPARE(testfiles::read(path("b/one.txt")), QByteArray("1"));
     QFile::setPermissions(path("b/two.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(run("@DIRECTORY.MOVE($T/a, $T/b)\n"), QStringList{});
     QVERIFY(!QFileInfo::exists(path("a")));
     QCOMPARE(testfiles::read(path("b/two.txt")), QByteArray("2"));
+}
+
+void TestDirectoryCommands::moveLeavesWhatItDidNotCopy()
+{
+    file("a/one.txt", "1");
+    file("a/.hidden", "h");
+    file("a/sub/.profile", "p");
+    file("elsewhere.txt", "e");
+    QVERIFY(QFile::link(path("elsewhere.txt"), path("a/link.txt")));
+    QVERIFY(QFile::link(path("nothing"), path("a/dangling")));
+    QCOMPARE(run("@DIRECTORY.MOVE($T/a, $T/b)\n"),
+             QStringList{expand("0 : Failed to Move ($T/a/.hidden) to ($T/b/), Source Folder Kept")});
+    QCOMPARE(tree("a"), (QStringList{".hidden", "dangling", "link.txt", "sub/", "sub/.profile"}));
+    QCOMPARE(tree("b"), (QStringList{"link.txt", "one.txt", "sub/"}));
+    QCOMPARE(testfiles::read(path("elsewhere.txt")), QByteArray("e"));
+}
+
+void TestDirectoryCommands::moveKeepsFilesWrittenMeanwhile()
+{
+    file("a/changed.txt", "before", 3);
+    file("a/same.txt", "s", 3);
+    // While the copy runs, another program changes a copied file and adds one.
+    bool written = false;
+    const TreeContext context{m_runner.platform(),
+                              [&] {
+                                  if (written || !QFileInfo::exists(path("b/changed.txt")))
+                                      return;
+                                  testfiles::write(path("a/changed.txt"), "after!");
+                                  testfiles::write(path("a/new.txt"), "new");
+                                  written = true;
+                              },
+                              {},
+                              {}};
+    QCOMPARE(MoveDirectoryTree(context, path("a/"), path("b/")), path("a/changed.txt"));
+    QCOMPARE(tree("a"), (QStringList{"changed.txt", "new.txt"}));
+    QCOMPARE(testfiles::read(path("a/changed.txt")), QByteArray("after!"));
+    QCOMPARE(testfiles::read(path("b/same.txt")), QByteArray("s"));
+}
+
+void TestDirectoryCommands::masterRefusesAMissingOrUnreadableMaster()
+{
+    file("t/keep.txt", "k");
+    file("t/sub/deep.txt", "d");
+    QDir().mkpath(path("locked"));
+    QCOMPARE(runWhileUnreadable(
+                 "locked", "@DIRECTORY.MASTER($T/unplugged, $T/t)\n@DIRECTORY.MASTER($T/locked, $T/t)\n"),
+             (QStringList{expand("0 : Refused, Master Folder Missing or Unreadable ($T/unplugged/)"),
+                          expand("1 : Failed to Read ($T/locked/)"),
+                          expand("1 : Refused, Master Folder Missing or Unreadable ($T/locked/)")}));
+    QCOMPARE(tree("t"), (QStringList{"keep.txt", "sub/", "sub/deep.txt"}));
+}
+
+void TestDirectoryCommands::masterKeepsWhatItCannotCompare()
+{
+    file("m/keep.txt", "k");
+    file("m/private/secret.txt", "s");
+    file("t/private/secret.txt", "s");
+    file("t/private/other.txt", "unknown to the master?");
+    file("t/extra.txt", "goes");
+    QCOMPARE(runWhileUnreadable("m/private", "@DIRECTORY.MASTER($T/m, $T/t)\n"),
+             QStringList{expand("0 : Failed to Read ($T/m/private/)")});
+    QCOMPARE(tree("t"), (QStringList{"keep.txt", "private/", "private/other.txt", "private/secret.txt"}));
+}
+
+void TestDirectoryCommands::linksInTheDestinationAreNotFollowed()
+{
+    // A folder link back into the source, and a dangling link leading out.
+    file("a/sub/x.txt", "source data");
+    file("a/y.txt", "y");
+    QDir().mkpath(path("b"));
+    QVERIFY(QFile::link(path("a/sub"), path("b/sub")));
+    QVERIFY(QFile::link(path("outside/y.txt"), path("b/y.txt")));
+    QDir().mkpath(path("outside"));
+    QCOMPARE(run("@DIRECTORY.COPY($T/a, $T/b)\n@DIRECTORY.SYNC($T/a, $T/b)\n"),
+             (QStringList{expand("0 : Failed to Create Folder ($T/b/sub/)"),
+                          expand("0 : Failed to Copy ($T/a/y.txt) to ($T/b/y.txt)"),
+                          expand("1 : Failed to Create Folder ($T/b/sub/)"),
+                          expand("1 : Failed to Copy ($T/a/y.txt) to ($T/b/y.txt)")}));
+    QCOMPARE(testfiles::read(path("a/sub/x.txt")), QByteArray("source data"));
+    QVERIFY(QFileInfo(path("b/y.txt")).isSymLink());
+    QVERIFY(!QFileInfo::exists(path("outside/y.txt")));
+}
+
+void TestDirectoryCommands::theSourceItselfIsNeverReplaced()
+{
+    // The destination's file is the source's own (as through a bind mount).
+    file("a/x.txt", "only copy");
+    QDir().mkpath(path("b"));
+    QVERIFY(::link(QFile::encodeName(path("a/x.txt")).constData(),
+                   QFile::encodeName(path("b/x.txt")).constData()) == 0);
+    QCOMPARE(run("@DIRECTORY.COPY($T/a, $T/b)\n"),
+             QStringList{expand("0 : Failed to Copy ($T/a/x.txt) to ($T/b/x.txt)")});
+    QCOMPARE(testfiles::read(path("a/x.txt")), QByteArray("only copy"));
+    QCOMPARE(testfiles::read(path("b/x.txt")), QByteArray("only copy"));
+}
+
+void TestDirectoryCommands::syncReadsBeforeReplacing()
+{
+    file("l/report.txt", "newer, unreadable", 0);
+    file("r/report.txt", "older, the only readable copy", 5);
+    QCOMPARE(runWhileUnreadable("l/report.txt", "@DIRECTORY.SYNC($T/l, $T/r)\n"),
+             QStringList{expand("0 : Failed to Copy ($T/l/report.txt) to ($T/r/report.txt)")});
+    QCOMPARE(testfiles::read(path("r/report.txt")), QByteArray("older, the only readable copy"));
+}
+
+void TestDirectoryCommands::fullDiskFailuresAreLogged_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("copy") << "COPY";
+    QTest::newRow("sync") << "SYNC";
+    QTest::newRow("master") << "MASTER";
+}
+
+void TestDirectoryCommands::fullDiskFailuresAreLogged()
+{
+    // The disk fills up during the large file: the old copy stays whole.
+    QFETCH(QString, command);
+    file("a/big.txt", QByteArray(64 * 1024, 'b'), 0);
+    file("a/small.txt", "s", 0);
+    file("b/big.txt", "old big", 5);
+    QStringList log;
+    {
+        const testfiles::FileSizeLimit limit(16 * 1024);
+        log = run("@DIRECTORY." + command + "($T/a, $T/b)\n");
+    }
+    QCOMPARE(log, QStringList{expand("0 : Failed to Copy ($T/a/big.txt) to ($T/b/big.txt)")});
+    QCOMPARE(testfiles::read(path("b/big.txt")), QByteArray("old big"));
+    QCOMPARE(testfiles::read(path("b/small.txt")), QByteArray("s"));
+    QCOMPARE(tree("b"), (QStringList{"big.txt", "small.txt"}));
+}
+
+void TestDirectoryCommands::deleteRefusesFoldersHoldingHome()
+{
+    file("users/me/notes.txt", "n");
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", path("users/me").toUtf8());
+    const QStringList log = run("@DIRECTORY.DELETE($T/users)\n@DIRECTORY.DELETE($T/users/me/..)\n");
+    qputenv("HOME", realHome);
+    QCOMPARE(log,
+             (QStringList{
+                 expand("0 : Refused to Delete ($T/users), a File-System Root or the Home Folder"),
+                 expand("1 : Refused to Delete ($T/users/me/..), a File-System Root or the Home Folder")}));
+    QCOMPARE(tree("users"), (QStringList{"me/", "me/notes.txt"}));
+}
+
+void TestDirectoryCommands::folderNamesWithNulAreRefused()
+{
+    // The system would see only the part before the NUL ("a"), while the
+    // listing built ever longer names from it.
+    file("a/x.txt", "x");
+    const QString nul(QChar(0));
+    QCOMPARE(run("@DIRECTORY.COPY($T/a" + nul + "b, $T/c)\n@DIRECTORY.SYNC($T/a, $T/c" + nul +
+                 "d)\n"
+                 "@DIRECTORY.MASTER($T/a, $T/c" +
+                 nul + "d)\n@DIRECTORY.MOVE($T/a" + nul +
+                 "b, $T/c)\n"
+                 "@DIRECTORY.DELETE($T/a" +
+                 nul + "b)\n"),
+             (QStringList{expand("0 : Refused, Path Holds A NUL Character ($T/a\\0b/)"),
+                          expand("1 : Refused, Path Holds A NUL Character ($T/c\\0d/)"),
+                          expand("2 : Refused, Path Holds A NUL Character ($T/c\\0d/)"),
+                          expand("3 : Refused, Path Holds A NUL Character ($T/a\\0b/)"),
+                          expand("4 : Refused, Path Holds A NUL Character ($T/a\\0b)")}));
+    QCOMPARE(tree(""), (QStringList{"a/", "a/x.txt", "s.qtx"}));
 }
 
 QTEST_GUILESS_MAIN(TestDirectoryCommands)

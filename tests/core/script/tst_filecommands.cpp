@@ -1,5 +1,7 @@
+#include "core/common/apperror.h"
 #include "core/common/localdatetime.h"
 #include "support/commandrunner.h"
+#include "support/permissionsapply.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,6 +47,8 @@ private slots:
     void zipEntryNames();
     void zipFileStoresTheBareName();
     void unzip();
+    void zipFailuresAreLogged();
+    void skippedEntriesAreLoggedBeforeAnError();
 };
 
 void TestFileCommands::init()
@@ -153,7 +157,7 @@ void TestFileCommands::zipFileStoresTheBareName()
     QDir().mkpath(path("data"));
     testfiles::write(path("data/one.txt"), "1");
     QCOMPARE(run("@ZIP.FILE($T/f.zip, $T/data/one.txt)\n@ZIP.FILE($T/g.zip, $T/data/missing.txt)\n"),
-             QStringList{});
+             QStringList{expand("1 : Failed to Add ($T/data/missing.txt) to ($T/g.zip)")});
     QCOMPARE(zipNames(path("f.zip")), QStringList{"one.txt"});
     QVERIFY(!QFileInfo::exists(path("g.zip")));
 }
@@ -178,6 +182,58 @@ void TestFileCommands::unzip()
              QStringList{expand("0 : Skipped Unsafe Entry (../up.txt) of ($T/evil.zip)")});
     QVERIFY(!QFileInfo::exists(path("up.txt")));
     QCOMPARE(testfiles::read(path("in/ok.txt")), QByteArray("y"));
+}
+
+void TestFileCommands::zipFailuresAreLogged()
+{
+    QDir().mkpath(path("data/shut"));
+    testfiles::write(path("data/read-only.txt"), "r");
+    testfiles::write(path("data/unreadable.txt"), "u");
+    testfiles::write(path("data/shut/inside.txt"), "i");
+    QFile::setPermissions(path("data/read-only.txt"), QFileDevice::ReadOwner);
+    QFile::setPermissions(path("data/unreadable.txt"), QFileDevice::WriteOwner);
+    QFile::setPermissions(path("data/shut"), QFileDevice::Permissions());
+    const QString nul(QChar(0));
+    QStringList log;
+    {
+        const PermissionsApply permissions;
+        log = run("@ZIP.DIRECTORY($T/d.zip, $T/data/)\n@ZIP.DIRECTORY($T/no/such/folder/e.zip, $T/data/)\n"
+                  "@ZIP.FILE($T/no/f.zip, $T/data/read-only.txt)\n@ZIP.DIRECTORY($T/n.zip, $T/da" +
+                  nul + "ta)\n");
+    }
+    QFile::setPermissions(path("data/shut"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(log,
+             (QStringList{expand("0 : Failed to Read ($T/data/shut/)"),
+                          expand("0 : Failed to Add ($T/data/unreadable.txt) to ($T/d.zip)"),
+                          expand("1 : Failed to Read ($T/data/shut/)"),
+                          expand("1 : Failed to Add ($T/data/unreadable.txt) to ($T/no/such/folder/e.zip)"),
+                          expand("1 : Failed to Write Archive ($T/no/such/folder/e.zip)"),
+                          expand("2 : Failed to Write Archive ($T/no/f.zip)"),
+                          expand("3 : Refused, Path Holds A NUL Character ($T/da\\0ta)")}));
+    QCOMPARE(zipNames(path("d.zip")), QStringList{"read-only.txt"});
+}
+
+void TestFileCommands::skippedEntriesAreLoggedBeforeAnError()
+{
+    // "." ends nothing; a link in the destination ends the run, and what was
+    // skipped before is still told.
+    QProcess p;
+    p.start(QStringLiteral("python3"), {"-c",
+                                        "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w')\n"
+                                        "z.writestr('.','x')\nz.writestr('../up.txt','x')\n"
+                                        "z.writestr('ok.txt','y')\nz.close()",
+                                        path("mixed.zip")});
+    p.waitForFinished();
+    QDir().mkpath(path("in"));
+    QVERIFY(QFile::link(path("elsewhere.txt"), path("in/ok.txt")));
+    TestScriptHost host(m_runner.platform());
+    testfiles::write(path("s.qtx"), expand("@ZIP.UNZIP($T/mixed.zip, $T/in)\n").toUtf8());
+    QVERIFY_THROWS_EXCEPTION(AppError, host.run(path("s.qtx")));
+    QCOMPARE(host.entries.filter(QStringLiteral("Skipped")),
+             (QStringList{expand("0 : Skipped Unsafe Entry (.) of ($T/mixed.zip)"),
+                          expand("0 : Skipped Unsafe Entry (../up.txt) of ($T/mixed.zip)")}));
+    QVERIFY(!QFileInfo::exists(path("elsewhere.txt")));
 }
 
 QTEST_GUILESS_MAIN(TestFileCommands)

@@ -2,6 +2,7 @@
 
 #include "core/common/apperror.h"
 #include "core/launch/texthelpers.h"
+#include "core/script/commands/commandlog.h"
 #include "core/script/commands/directorytrees.h"
 #include "core/script/scripthost.h"
 #include "core/script/scriptrun.h"
@@ -11,16 +12,15 @@
 namespace directorycommands {
 namespace {
 
+using commandlog::refuseNul;
+using commandlog::report;
+
 TreeContext contextOf(ScriptRun &run)
 {
     ScriptHost &host = run.host();
     return TreeContext{host.platform(), [&host] { host.processEvents(); },
-                       [&host](qint64 done, qint64 total) { host.progress(done, total); }};
-}
-
-void report(ScriptRun &run, const QString &text)
-{
-    run.AddLogLine(run.lineNumber() + text);
+                       [&host](qint64 done, qint64 total) { host.progress(done, total); },
+                       [&run](const QString &text) { report(run, text); }};
 }
 
 enum class BothWays { No, Yes };
@@ -38,6 +38,8 @@ bool folders(ScriptRun &run, const ScriptCommand &command, QString *from, QStrin
     if (from->isEmpty() || to->isEmpty())
         throw AppError(QStringLiteral("DIRECTORY.%1 needs two folders; line %2 names only one.")
                            .arg(command.sub, run.lineNumber()));
+    if (refuseNul(run, {*from, *to}))
+        return false;
     if (IsSameOrInside(*to, *from) || (bothWays == BothWays::Yes && IsSameOrInside(*from, *to))) {
         report(run, QStringLiteral(" : Refused, One Folder Is Inside The Other (") + *from +
                         QStringLiteral(") (") + *to + u')');
@@ -53,6 +55,12 @@ bool refuseProtected(ScriptRun &run, const QString &folder)
     report(run, QStringLiteral(" : Refused to Delete (") + folder +
                     QStringLiteral("), a File-System Root or the Home Folder"));
     return true;
+}
+
+void reportDeletion(ScriptRun &run, const QString &stoppedAt)
+{
+    if (!stoppedAt.isEmpty())
+        report(run, QStringLiteral(" : Failed to Delete (") + stoppedAt + u')');
 }
 
 } // namespace
@@ -74,16 +82,20 @@ void directorySync(ScriptRun &run, const ScriptCommand &command)
 void directoryMaster(ScriptRun &run, const ScriptCommand &command)
 {
     QString master, target;
-    if (folders(run, command, &master, &target, BothWays::Yes))
-        MirrorDirectory(contextOf(run), master, target);
+    // A master that is not there (an unplugged drive, a typo) or cannot be
+    // read would make the target lose everything.
+    if (folders(run, command, &master, &target, BothWays::Yes) &&
+        !MirrorDirectory(contextOf(run), master, target))
+        report(run, QStringLiteral(" : Refused, Master Folder Missing or Unreadable (") + master + u')');
 }
 
 void directoryDelete(ScriptRun &run, const ScriptCommand &command)
 {
     const QString &folder = command.params[0];
-    if (folder.isEmpty() || !QFileInfo(folder).isDir() || refuseProtected(run, folder))
+    if (folder.isEmpty() || refuseNul(run, {folder}) || !QFileInfo(folder).isDir() ||
+        refuseProtected(run, folder))
         return;
-    DeleteDirectoryTree(folder);
+    reportDeletion(run, DeleteDirectoryTree(folder));
 }
 
 void directoryMove(ScriptRun &run, const ScriptCommand &command)
@@ -91,14 +103,11 @@ void directoryMove(ScriptRun &run, const ScriptCommand &command)
     QString from, to;
     if (!folders(run, command, &from, &to) || refuseProtected(run, command.params[0]))
         return;
-    // The source goes only when every file has arrived.
-    const QStringList failed = CopyDirectoryTree(contextOf(run), from, to);
-    if (!failed.isEmpty()) {
-        report(run, QStringLiteral(" : Failed to Move (") + failed.first() + QStringLiteral(") to (") + to +
+    // Only what arrived whole leaves the source.
+    const QString left = MoveDirectoryTree(contextOf(run), from, to);
+    if (!left.isEmpty())
+        report(run, QStringLiteral(" : Failed to Move (") + left + QStringLiteral(") to (") + to +
                         QStringLiteral("), Source Folder Kept"));
-        return;
-    }
-    DeleteDirectoryTree(command.params[0]);
 }
 
 } // namespace directorycommands

@@ -3,11 +3,11 @@
 #include "core/launch/filelisting.h"
 #include "core/launch/texthelpers.h"
 #include "core/script/commands/fileops.h"
+#include "platform/platform.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
 #include <QStorageInfo>
 
 namespace {
@@ -23,27 +23,80 @@ QString mapEntry(const QString &entry, const QString &from, const QString &to)
     return entry.startsWith(from) ? to + QStringView(entry).mid(from.size()) : entry;
 }
 
-// Creates folders, remembering those made or seen so a tree of thousands of
-// files asks the file system once per folder.
+void report(const TreeContext &context, const QString &text)
+{
+    if (context.report)
+        context.report(text);
+}
+
+// Creates folders inside one tree, never through a link, remembering those
+// made or seen so a tree of thousands of files asks the file system once
+// per folder, and reports each once when it cannot be made.
 class FolderMaker {
 public:
-    void make(const QString &folder)
+    FolderMaker(const TreeContext &context, const QString &tree) : m_context(context), m_tree(tree)
     {
-        if (folder.isEmpty() || m_known.contains(folder))
-            return;
-        QDir().mkpath(folder);
-        m_known.insert(folder);
+        // The tree's own folder is the one the user named: made as named.
+        if (!QDir().mkpath(tree))
+            fail(tree);
+        m_known.insert(tree, QFileInfo(tree).isDir());
+    }
+
+    bool make(const QString &folder)
+    {
+        if (folder.isEmpty())
+            return true;
+        const auto known = m_known.constFind(folder);
+        if (known != m_known.constEnd())
+            return *known;
+        const bool made = m_context.platform.createFolderIn(m_tree, folder) == 0;
+        if (!made)
+            fail(folder);
+        m_known.insert(folder, made);
+        return made;
     }
 
 private:
-    QSet<QString> m_known;
+    void fail(const QString &folder)
+    {
+        report(m_context, QStringLiteral(" : Failed to Create Folder (") + folder + u')');
+    }
+
+    const TreeContext &m_context;
+    QString m_tree;
+    QHash<QString, bool> m_known;
 };
 
-QStringList listTree(const QString &folder)
-{
+struct TreeListing {
     QStringList entries;
-    ListTree(folder, entries, QStringLiteral("*.*"), true);
-    return entries;
+    QStringList unreadable;
+};
+
+TreeListing listTree(const TreeContext &context, const QString &folder)
+{
+    TreeListing listing;
+    ListTree(folder, listing.entries, QStringLiteral("*.*"), true, &listing.unreadable);
+    for (const QString &entry : listing.unreadable)
+        report(context, QStringLiteral(" : Failed to Read (") + entry + u')');
+    return listing;
+}
+
+bool isInsideAny(const QString &path, const QStringList &entries)
+{
+    for (const QString &entry : entries) {
+        if (path == entry || path.startsWith(AddTrailingBackslash(entry)))
+            return true;
+    }
+    return false;
+}
+
+// Copies a file into `tree`, reporting a failure.
+bool copy(const TreeContext &context, const QString &tree, const QString &from, const QString &to)
+{
+    if (fileops::copyFileIn(context.platform, tree, from, to))
+        return true;
+    report(context, QStringLiteral(" : Failed to Copy (") + from + QStringLiteral(") to (") + to + u')');
+    return false;
 }
 
 void progress(const TreeContext &context, qint64 done, qint64 total)
@@ -73,11 +126,12 @@ QString canonicalOrClean(const QString &path)
     return QDir::cleanPath(QFileInfo(existing).canonicalFilePath() + rest);
 }
 
-// The first pass of a sync: files of `a` reach `b`, the newer one wins.
-void syncFirstPass(const TreeContext &context, const QString &a, const QString &b, FolderMaker &folders)
+// The first pass of a sync: the listed files of `a` reach `b`, the newer one
+// wins. The copy that replaces an older file is read in full before the old
+// one goes.
+void syncFirstPass(const TreeContext &context, const QString &a, const QString &b, const QStringList &left)
 {
-    folders.make(b);
-    const QStringList left = listTree(a);
+    FolderMaker folders(context, b);
     QStringList right;
     right.reserve(left.size());
     for (const QString &entry : left) {
@@ -88,20 +142,16 @@ void syncFirstPass(const TreeContext &context, const QString &a, const QString &
         const QString &l = left[i], &d = right[i];
         if (isFolderEntry(d))
             folders.make(d);
-        folders.make(ExtractFilePath(d));
-        if (!isFolderEntry(d)) {
+        if (!isFolderEntry(d) && folders.make(ExtractFilePath(d))) {
             const std::optional<qint64> timeD = fileops::packedTime(context.platform, d);
             if (timeD) {
                 const std::optional<qint64> timeL = fileops::packedTime(context.platform, l);
-                if (fileops::isNewer(timeL, timeD)) {
-                    fileops::deleteFile(d);
-                    fileops::copyFile(context.platform, l, d);
-                } else if (fileops::isNewer(timeD, timeL)) {
-                    fileops::deleteFile(l);
-                    fileops::copyFile(context.platform, d, l);
-                }
+                if (fileops::isNewer(timeL, timeD))
+                    copy(context, b, l, d);
+                else if (fileops::isNewer(timeD, timeL))
+                    copy(context, a, d, l);
             } else {
-                fileops::copyFile(context.platform, l, d);
+                copy(context, b, l, d);
             }
         }
         processEvents(context);
@@ -109,77 +159,127 @@ void syncFirstPass(const TreeContext &context, const QString &a, const QString &
     }
 }
 
+// Whether a moved file's copy is whole and its source unchanged since: the
+// source is still the plain file that was copied, with the copy's size and time.
+bool arrivedWhole(Platform &platform, const QString &source, const QString &target)
+{
+    const QFileInfo from(source), to(target);
+    if (from.isSymLink() || !from.isFile() || to.isSymLink() || !to.isFile() || from.size() != to.size())
+        return false;
+    const std::optional<qint64> time = platform.modificationTime(source);
+    return time && time == platform.modificationTime(target);
+}
+
+// What keeps a folder: its first file by name, else what keeps its first
+// sub-folder, else the folder itself.
+QString firstLeftIn(const QString &folder)
+{
+    const QFileInfoList entries = SortedByName(
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    for (const QFileInfo &entry : entries) {
+        if (!entry.isDir() || entry.isSymLink())
+            return entry.filePath();
+    }
+    return entries.isEmpty() ? folder : firstLeftIn(entries.first().filePath());
+}
+
 } // namespace
 
-QStringList CopyDirectoryTree(const TreeContext &context, const QString &from, const QString &to)
+CopiedTree CopyDirectoryTree(const TreeContext &context, const QString &from, const QString &to)
 {
-    FolderMaker folders;
-    folders.make(to);
-    const QStringList source = listTree(from);
-    QStringList failed;
-    for (qsizetype i = 0; i < source.size(); ++i) {
-        const QString target = mapEntry(source[i], from, to);
+    FolderMaker folders(context, to);
+    const TreeListing source = listTree(context, from);
+    CopiedTree result;
+    result.failed = source.unreadable;
+    for (qsizetype i = 0; i < source.entries.size(); ++i) {
+        const QString &entry = source.entries[i];
+        const QString target = mapEntry(entry, from, to);
         if (isFolderEntry(target)) {
             folders.make(target);
+            result.folders.append(entry);
+        } else if (folders.make(ExtractFilePath(target)) && copy(context, to, entry, target)) {
+            result.files.append(entry);
         } else {
-            if (QFileInfo(target).isFile())
-                fileops::deleteFile(target);
-            folders.make(ExtractFilePath(target));
-            if (!fileops::copyFile(context.platform, source[i], target))
-                failed.append(source[i]);
+            result.failed.append(entry);
         }
         processEvents(context);
-        progress(context, i + 1, source.size());
+        progress(context, i + 1, source.entries.size());
     }
-    return failed;
+    return result;
+}
+
+QString MoveDirectoryTree(const TreeContext &context, const QString &from, const QString &to)
+{
+    const CopiedTree copied = CopyDirectoryTree(context, from, to);
+    for (const QString &file : copied.files) {
+        if (arrivedWhole(context.platform, file, mapEntry(file, from, to)) && !fileops::deleteFile(file))
+            report(context, QStringLiteral(" : Failed to Delete (") + file + u')');
+    }
+    // Deepest first: each folder goes only when nothing is left in it.
+    for (auto folder = copied.folders.crbegin(); folder != copied.folders.crend(); ++folder)
+        QDir().rmdir(*folder);
+    if (!QDir().rmdir(from) && QFileInfo::exists(from))
+        return copied.failed.isEmpty() ? firstLeftIn(from) : copied.failed.first();
+    return QString();
 }
 
 void SyncDirectories(const TreeContext &context, const QString &first, const QString &second)
 {
-    FolderMaker folders;
-    syncFirstPass(context, first, second, folders);
+    syncFirstPass(context, first, second, listTree(context, first).entries);
     // Second pass, listed afresh: what only the second folder holds.
-    for (const QString &entry : listTree(second)) {
+    FolderMaker folders(context, first);
+    for (const QString &entry : listTree(context, second).entries) {
         const QString back = mapEntry(entry, second, first);
         if (isFolderEntry(entry))
             folders.make(back);
         else if (!QFileInfo(back).isFile())
-            fileops::copyFile(context.platform, entry, back);
+            copy(context, first, entry, back);
     }
 }
 
-void MirrorDirectory(const TreeContext &context, const QString &master, const QString &target)
+bool MirrorDirectory(const TreeContext &context, const QString &master, const QString &target)
 {
-    FolderMaker folders;
-    syncFirstPass(context, master, target, folders);
-    for (const QString &entry : listTree(target)) {
+    if (!QFileInfo(master).isDir())
+        return false;
+    const TreeListing left = listTree(context, master);
+    if (left.unreadable.contains(master))
+        return false;
+    syncFirstPass(context, master, target, left.entries);
+    for (const QString &entry : listTree(context, target).entries) {
         const QString back = mapEntry(entry, target, master);
+        // What the master holds there is unknown: its counterpart stays.
+        if (isInsideAny(back, left.unreadable))
+            continue;
         if (!isFolderEntry(entry)) {
             if (!QFileInfo(back).isFile()) {
-                fileops::deleteFile(entry);
+                if (!fileops::deleteFile(entry))
+                    report(context, QStringLiteral(" : Failed to Delete (") + entry + u')');
                 QDir().rmdir(ExtractFilePath(entry)); // only when it is now empty
             }
         } else if (!QFileInfo(back).isDir()) {
             QDir().rmdir(entry);
         }
     }
+    return true;
 }
 
-bool DeleteDirectoryTree(const QString &folder)
+QString DeleteDirectoryTree(const QString &folder)
 {
     const QFileInfo info(folder);
     if (info.isSymLink() || !info.isDir())
-        return QFile::remove(folder);
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo entry = it.fileInfo();
-        const bool deleted = (entry.isDir() && !entry.isSymLink()) ? DeleteDirectoryTree(entry.filePath())
-                                                                   : fileops::deleteFile(entry.filePath());
-        if (!deleted)
-            return false;
+        return QFile::remove(folder) ? QString() : folder;
+    const QFileInfoList entries = SortedByName(
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir() && !entry.isSymLink()) {
+            const QString stopped = DeleteDirectoryTree(entry.filePath());
+            if (!stopped.isEmpty())
+                return stopped;
+        } else if (!fileops::deleteFile(entry.filePath())) {
+            return entry.filePath();
+        }
     }
-    return QDir().rmdir(folder);
+    return QDir().rmdir(folder) ? QString() : folder;
 }
 
 bool IsSameOrInside(const QString &inner, const QString &outer)
@@ -192,7 +292,7 @@ bool IsSameOrInside(const QString &inner, const QString &outer)
 bool IsProtectedFolder(const QString &folder)
 {
     const QString path = canonicalOrClean(folder);
-    if (path == u"/" || path == canonicalOrClean(QDir::homePath()))
+    if (path == u"/" || IsSameOrInside(QDir::homePath(), path))
         return true;
     const QStorageInfo storage(path);
     return storage.isValid() && QDir::cleanPath(storage.rootPath()) == path;

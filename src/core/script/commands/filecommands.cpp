@@ -4,6 +4,7 @@
 #include "core/launch/filelisting.h"
 #include "core/launch/texthelpers.h"
 #include "core/launch/ziparchive.h"
+#include "core/script/commands/commandlog.h"
 #include "core/script/commands/fileops.h"
 #include "core/script/scripthost.h"
 #include "core/script/scriptrun.h"
@@ -15,15 +16,23 @@
 namespace filecommands {
 namespace {
 
-// The file commands' own log lines start with the bare line number.
-void report(ScriptRun &run, const QString &text)
-{
-    run.AddLogLine(run.lineNumber() + text);
-}
+using commandlog::refuseNul;
+using commandlog::report;
 
 ZipProgress progressOf(ScriptRun &run)
 {
     return [&run](qsizetype done, qsizetype total) { run.host().progress(done, total); };
+}
+
+// Writes the archive and logs every file left out and an archive not written.
+void zipFiles(ScriptRun &run, const QString &archive, const QString &base, const QStringList &files)
+{
+    QStringList leftOut;
+    const bool written = ZipFileList(run.host().platform(), archive, base, files, progressOf(run), &leftOut);
+    for (const QString &file : leftOut)
+        report(run, QStringLiteral(" : Failed to Add (") + file + QStringLiteral(") to (") + archive + u')');
+    if (!written)
+        report(run, QStringLiteral(" : Failed to Write Archive (") + archive + u')');
 }
 
 } // namespace
@@ -77,7 +86,8 @@ void fileTouch(ScriptRun &run, const ScriptCommand &command)
 void zipFile(ScriptRun &run, const ScriptCommand &command)
 {
     const QString &file = command.params[1];
-    ZipFileList(run.host().platform(), command.params[0], ExtractFilePath(file), {file}, progressOf(run));
+    if (!refuseNul(run, {command.params[0], file}))
+        zipFiles(run, command.params[0], ExtractFilePath(file), {file});
 }
 
 void zipDirectory(ScriptRun &run, const ScriptCommand &command)
@@ -85,18 +95,28 @@ void zipDirectory(ScriptRun &run, const ScriptCommand &command)
     // The base is the folder part of the folder as written: "/data/docs"
     // stores "docs/a.txt", "/data/docs/" stores "a.txt".
     const QString &folder = command.params[1];
-    QStringList files;
-    ListFiles(AddTrailingBackslash(folder), files, QStringLiteral("*.*"), true);
-    ZipFileList(run.host().platform(), command.params[0], ExtractFilePath(folder), files, progressOf(run));
+    if (refuseNul(run, {command.params[0], folder}))
+        return;
+    QStringList entries, unreadable;
+    ListTree(AddTrailingBackslash(folder), entries, QStringLiteral("*.*"), true, &unreadable);
+    for (const QString &entry : unreadable)
+        report(run, QStringLiteral(" : Failed to Read (") + entry + u')');
+    entries.removeIf([](const QString &entry) { return entry.endsWith(u'/'); });
+    zipFiles(run, command.params[0], ExtractFilePath(folder), entries);
 }
 
 void zipUnzip(ScriptRun &run, const ScriptCommand &command)
 {
-    const QStringList skipped =
-        UnzipArchive(command.params[0], AddTrailingBackslash(command.params[1]), progressOf(run));
-    for (const QString &name : skipped)
-        report(run, QStringLiteral(" : Skipped Unsafe Entry (") + name + QStringLiteral(") of (") +
-                        command.params[0] + u')');
+    const QString &archive = command.params[0];
+    if (refuseNul(run, {archive, command.params[1]}))
+        return;
+    UnzipArchive(
+        run.host().platform(), archive, AddTrailingBackslash(command.params[1]),
+        [&](const QString &name) {
+            report(run, QStringLiteral(" : Skipped Unsafe Entry (") + name + QStringLiteral(") of (") +
+                            archive + u')');
+        },
+        progressOf(run));
 }
 
 } // namespace filecommands

@@ -23,6 +23,13 @@ bool copyFile(Platform &platform, const QString &from, const QString &to)
     return platform.copyFile(from, to) == 0;
 }
 
+bool copyFileIn(Platform &platform, const QString &tree, const QString &from, const QString &to)
+{
+    if (isReadOnly(to))
+        return false;
+    return platform.copyFileIn(tree, from, to) == 0;
+}
+
 bool deleteFile(const QString &path)
 {
     if (isReadOnly(path))

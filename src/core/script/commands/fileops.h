@@ -18,6 +18,10 @@ bool isReadOnly(const QString &path);
 // source's modification time; the target's folder must exist.
 bool copyFile(Platform &platform, const QString &from, const QString &to);
 
+// The same inside the folder tree `tree`: no link below it is followed, and
+// the old target stays whole until the copy is complete.
+bool copyFileIn(Platform &platform, const QString &tree, const QString &from, const QString &to);
+
 // Deletes a file unless it is read-only.
 bool deleteFile(const QString &path);
 
