@@ -3,8 +3,8 @@
 #include "cli/consoleoutput.h"
 #include "core/app/traymenu.h"
 #include "core/common/apperror.h"
+#include "core/common/shellqueries.h"
 #include "core/config/inistore.h"
-#include "core/launch/shellqueries.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "core/common/apperror.h"
-#include "core/launch/shellqueries.h"
+#include "core/common/shellqueries.h"
+#include "core/launch/shellactions.h"
 #include "platform/linux/linuxplatform.h"
 #include "platform/linux/mounttable.h"
 #include "support/testfiles.h"

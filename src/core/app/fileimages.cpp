@@ -1,8 +1,8 @@
 #include "core/app/fileimages.h"
 
+#include "core/common/texthelpers.h"
 #include "core/launch/desktopentry.h"
 #include "core/launch/shelllink.h"
-#include "core/launch/texthelpers.h"
 #include "core/launch/versionresource.h"
 
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "core/app/scanfolder.h"
 
+#include "core/common/shellqueries.h"
+#include "core/common/texthelpers.h"
 #include "core/launch/filelisting.h"
-#include "core/launch/shellqueries.h"
-#include "core/launch/texthelpers.h"
 
 #include <QDir>
 

@@ -2,12 +2,12 @@
 
 #include "core/common/apperror.h"
 #include "core/common/clock.h"
+#include "core/common/texthelpers.h"
 #include "core/config/configpath.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
 #include "core/config/modifyconfig.h"
 #include "core/launch/dispatch.h"
-#include "core/launch/texthelpers.h"
 
 #include <QDir>
 #include <QFileInfo>

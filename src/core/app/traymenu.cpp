@@ -3,10 +3,10 @@
 #include "core/app/fileimages.h"
 #include "core/app/scanfolder.h"
 #include "core/common/apperror.h"
+#include "core/common/texthelpers.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
 #include "core/launch/launchitem.h"
-#include "core/launch/texthelpers.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 #include "core/config/configpath.h"
 
+#include "core/common/shellqueries.h"
+#include "core/common/texthelpers.h"
 #include "core/config/configschema.h"
-#include "core/launch/shellqueries.h"
-#include "core/launch/texthelpers.h"
 
 QString ConfigFilePath(Platform &platform)
 {

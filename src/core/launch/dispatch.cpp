@@ -1,11 +1,12 @@
 #include "core/launch/dispatch.h"
 
+#include "core/common/shellqueries.h"
+#include "core/common/texthelpers.h"
 #include "core/config/inistore.h"
 #include "core/launch/launchhost.h"
 #include "core/launch/launchitem.h"
 #include "core/launch/programfile.h"
-#include "core/launch/shellqueries.h"
-#include "core/launch/texthelpers.h"
+#include "core/launch/shellactions.h"
 #include "platform/platform.h"
 
 #include <QFileInfo>

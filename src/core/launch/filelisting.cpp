@@ -1,6 +1,6 @@
 #include "core/launch/filelisting.h"
 
-#include "core/launch/texthelpers.h"
+#include "core/common/texthelpers.h"
 
 #include <QDir>
 #include <QFileInfo>

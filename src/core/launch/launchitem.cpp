@@ -1,6 +1,6 @@
 #include "core/launch/launchitem.h"
 
-#include "core/launch/texthelpers.h"
+#include "core/common/texthelpers.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "core/launch/ziparchive.h"
 
 #include "core/common/apperror.h"
-#include "core/launch/texthelpers.h"
+#include "core/common/texthelpers.h"
 #include "core/launch/zipspans.h"
 #include "core/launch/zipwriter.h"
 #include "platform/platform.h"

@@ -1,6 +1,6 @@
 #include "core/script/scriptparser.h"
 
-#include "core/launch/texthelpers.h"
+#include "core/common/texthelpers.h"
 
 namespace {
 

@@ -2,9 +2,10 @@
 
 #include "core/common/clock.h"
 #include "core/common/localdatetime.h"
+#include "core/common/shellqueries.h"
+#include "core/common/texthelpers.h"
 #include "core/launch/programfile.h"
-#include "core/launch/shellqueries.h"
-#include "core/launch/texthelpers.h"
+#include "core/launch/shellactions.h"
 #include "core/script/commandtable.h"
 #include "core/script/scripthost.h"
 #include "core/script/scriptlog.h"

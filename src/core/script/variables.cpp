@@ -2,8 +2,8 @@
 
 #include "core/common/clock.h"
 #include "core/common/localdatetime.h"
-#include "core/launch/shellqueries.h"
-#include "core/launch/texthelpers.h"
+#include "core/common/shellqueries.h"
+#include "core/common/texthelpers.h"
 #include "platform/platform.h"
 
 #include <string_view>

@@ -1,9 +1,10 @@
 #include "platform/linux/linuxplatform.h"
 
+#include "core/common/shellqueries.h"
+#include "core/common/texthelpers.h"
 #include "core/launch/desktopentry.h"
 #include "core/launch/programfile.h"
-#include "core/launch/shellqueries.h"
-#include "core/launch/texthelpers.h"
+#include "core/launch/shellactions.h"
 #include "platform/linux/filecopy.h"
 #include "platform/linux/mounttable.h"
 #include "platform/linux/spawn.h"

@@ -1,5 +1,6 @@
-#include "core/launch/shellqueries.h"
-#include "core/launch/texthelpers.h"
+#include "core/common/shellqueries.h"
+#include "core/common/texthelpers.h"
+#include "core/launch/shellactions.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "core/script/commands/directorycommands.h"
 
 #include "core/common/apperror.h"
-#include "core/launch/texthelpers.h"
+#include "core/common/texthelpers.h"
 #include "core/script/commands/commandlog.h"
 #include "core/script/commands/directorytrees.h"
 #include "core/script/scripthost.h"

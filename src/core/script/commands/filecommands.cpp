@@ -1,8 +1,8 @@
 #include "core/script/commands/filecommands.h"
 
 #include "core/common/localdatetime.h"
+#include "core/common/texthelpers.h"
 #include "core/launch/filelisting.h"
-#include "core/launch/texthelpers.h"
 #include "core/launch/ziparchive.h"
 #include "core/script/commands/commandlog.h"
 #include "core/script/commands/fileops.h"

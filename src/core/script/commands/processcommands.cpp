@@ -1,9 +1,10 @@
 #include "core/script/commands/processcommands.h"
 
+#include "core/common/shellqueries.h"
+#include "core/common/texthelpers.h"
 #include "core/config/integertext.h"
 #include "core/dialogs/dialogservice.h"
-#include "core/launch/shellqueries.h"
-#include "core/launch/texthelpers.h"
+#include "core/launch/shellactions.h"
 #include "core/script/scripthost.h"
 #include "core/script/scriptlog.h"
 #include "core/script/scriptrun.h"

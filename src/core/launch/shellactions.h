@@ -2,25 +2,11 @@
 
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 
 class Platform;
 
-// The system queries and shell operations every subsystem uses, on top of
-// the platform.
-
-// A user folder by its shell name, with a trailing separator; the lone
-// separator when the desktop has no such folder.
-QString GetShellFolder(Platform &platform, QStringView name);
-QString GetTempFolder(Platform &platform);
-QString GetUserLoginName(Platform &platform);
-QString GetComputerNetName(Platform &platform);
-QString GetSystemFolder(Platform &platform);
-QString GetWindowsFolder(Platform &platform);
-
-// Appends one line per drive: its root, " - " and its kind
-// ("/media/usb/ - Floppy Drive").
-void ListDrives(Platform &platform, QStringList &list);
+// Starting programs and asking the desktop to open things, on top of the
+// platform: what every launch comes down to.
 
 // Starts a program with a parameters text and does not wait. The text is
 // split into arguments by ProgramArguments. Raises AppError "Failed to execute %s : %d"
@@ -40,4 +26,3 @@ QString ProgramCommandLine(const QString &executable, const QString &parameters)
 bool ShellVerb(Platform &platform, const QString &verb, const QString &file);
 bool ShellVerbParams(Platform &platform, const QString &verb, const QString &file, const QString &parameters);
 bool OpenDocument(Platform &platform, const QString &text);
-bool IsFileLocked(Platform &platform, const QString &file);

@@ -1,4 +1,4 @@
-#include "core/launch/texthelpers.h"
+#include "core/common/texthelpers.h"
 
 namespace {
 
