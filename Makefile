@@ -3,11 +3,14 @@
 #   make test   install what is missing, build, run every test
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-asan
+FUZZ_DIR ?= build-fuzz
+# Seconds each fuzz target runs under "make fuzz".
+FUZZ_SECONDS ?= 300
 GENERATOR := -G Ninja
 # Release, but with assertions on: tests and daily use share one build.
 CONFIG := -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2
 
-.PHONY: deps configure build run test sanitize bench format clean
+.PHONY: deps configure build run test sanitize fuzz bench format clean
 
 deps:
 	@scripts/install-deps
@@ -32,6 +35,13 @@ sanitize: deps
 	cmake --build $(SANITIZE_DIR)
 	cd $(SANITIZE_DIR) && ctest --output-on-failure -j2
 
+# clang with libFuzzer; only the core library and the fuzz targets are built.
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DQUILLTRAY_BUILD_TESTS=OFF -DQUILLTRAY_FUZZ=ON
+	cmake --build $(FUZZ_DIR) --target fuzz_targets
+	tests/fuzz/run-all $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 bench: deps
 	cmake -S . -B $(BUILD_DIR) $(GENERATOR) $(CONFIG) -DQUILLTRAY_BUILD_BENCH=ON
 	cmake --build $(BUILD_DIR)
@@ -41,4 +51,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

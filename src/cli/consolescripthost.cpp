@@ -4,6 +4,7 @@
 #include "core/common/apperror.h"
 #include "core/script/scriptlog.h"
 #include "core/script/scriptrun.h"
+#include "platform/platform.h"
 
 #include <QThread>
 
@@ -59,7 +60,7 @@ void ConsoleScriptHost::runNestedScript(const QString &file, int depth)
 {
     // A nested run has a log of its own; its errors end it, not this run.
     try {
-        SpoolScriptLog log(m_out);
+        SpoolScriptLog log(m_platform.tempFolder(), m_out);
         ScriptRun(*this, log, depth).Execute(file);
     } catch (const AppError &error) {
         printLine(m_err, QStringLiteral("quilltray: ") + error.message());
@@ -106,7 +107,7 @@ int runScriptCommand(const QStringList &scriptAndArgs, const QString &programPat
     ConsoleScriptHost::stopOnInterrupt();
     ConsoleScriptHost host(platform, QStringList{programPath} + scriptAndArgs, out, err);
     try {
-        SpoolScriptLog log(out);
+        SpoolScriptLog log(platform.tempFolder(), out);
         const bool finished = ScriptRun(host, log).Execute(scriptAndArgs.first());
         std::fflush(out);
         return finished ? 0 : 130;

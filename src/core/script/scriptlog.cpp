@@ -1,12 +1,15 @@
 #include "core/script/scriptlog.h"
 
 #include "core/common/apperror.h"
+#include "core/common/texthelpers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -72,11 +75,21 @@ void MemoryScriptLog::saveTo(const QString &fileName) const
     });
 }
 
-SpoolScriptLog::SpoolScriptLog(FILE *echo) : m_file(std::tmpfile()), m_echo(echo)
+SpoolScriptLog::SpoolScriptLog(const QString &folder, FILE *echo, qint64 limit) : m_echo(echo), m_limit(limit)
 {
-    if (!m_file)
-        throw AppError(QStringLiteral("Cannot create a temporary file for the log: %1")
-                           .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    QByteArray path = QFile::encodeName(QDir(folder).filePath(QStringLiteral("quilltray-log-XXXXXX")));
+    const int fd = mkstemp(path.data());
+    if (fd >= 0) {
+        unlink(path.constData());
+        m_file = fdopen(fd, "w+");
+    }
+    if (!m_file) {
+        const int error = errno;
+        if (fd >= 0)
+            close(fd);
+        throw AppError(QStringLiteral("Cannot create the log's temporary file in \"%1\": %2")
+                           .arg(folder, QString::fromLocal8Bit(std::strerror(error))));
+    }
 }
 
 SpoolScriptLog::~SpoolScriptLog()
@@ -84,14 +97,32 @@ SpoolScriptLog::~SpoolScriptLog()
     std::fclose(m_file);
 }
 
+void SpoolScriptLog::write(const QByteArray &bytes, FILE *echo)
+{
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_file);
+    if (echo)
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), echo);
+    m_size += bytes.size();
+    ++m_count;
+}
+
 void SpoolScriptLog::spool(const QString &entry, FILE *echo)
 {
     QByteArray bytes = entry.toUtf8();
     bytes += '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_file);
-    if (echo)
+    if (!m_full && m_size + bytes.size() > m_limit) {
+        m_full = true;
+        // Only the kept log needs the note: the echo goes on with every entry.
+        write(QStringLiteral("Log Full at %1 bytes: the entries after this one are not kept\n")
+                  .arg(FormatThousands(m_limit))
+                  .toUtf8(),
+              nullptr);
+    }
+    if (!m_full) {
+        write(bytes, echo);
+    } else if (echo) {
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), echo);
-    ++m_count;
+    }
 }
 
 void SpoolScriptLog::append(const QString &entry)
@@ -105,6 +136,8 @@ void SpoolScriptLog::clear()
     if (ftruncate(fileno(m_file), 0) == 0)
         std::rewind(m_file);
     m_count = 0;
+    m_size = 0;
+    m_full = false;
 }
 
 void SpoolScriptLog::replace(const QStringList &entries)

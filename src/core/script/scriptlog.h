@@ -39,12 +39,18 @@ private:
     std::vector<QString> m_entries;
 };
 
-// A log spooled to a temporary file, for the console runner: its memory does
-// not grow with the length of a run. With `echo`, every entry is also written
-// there as it is added.
+// A log spooled to a temporary file in `folder` (the platform's temporary
+// folder), for the console runner: its memory does not grow with the length
+// of a run. The file is removed at once, so it never outlives the run, and
+// it is kept to `limit` bytes, so an endless loop cannot fill the disk: past
+// that, one entry says so and later entries are not kept. With `echo`, every
+// entry is also written there as it is added, kept or not. Raises AppError
+// naming the folder when the file cannot be made.
 class SpoolScriptLog final : public ScriptLog {
 public:
-    explicit SpoolScriptLog(FILE *echo = nullptr);
+    static constexpr qint64 kDefaultLimit = 64 * 1024 * 1024;
+
+    explicit SpoolScriptLog(const QString &folder, FILE *echo = nullptr, qint64 limit = kDefaultLimit);
     ~SpoolScriptLog() override;
     void append(const QString &entry) override;
     void clear() override;
@@ -54,9 +60,13 @@ public:
 
 private:
     void spool(const QString &entry, FILE *echo);
+    void write(const QByteArray &bytes, FILE *echo);
 
     FILE *m_file = nullptr;
     FILE *m_echo = nullptr;
+    qint64 m_limit;
+    qint64 m_size = 0;
+    bool m_full = false;
     qsizetype m_count = 0;
 };
 

@@ -60,9 +60,11 @@ ScriptCommand ParseCommandLine(const QString &line, const Expander &expand)
     text = removeChars(expand(text), u"\")(;");
     command.text = text;
 
+    // The items are not expanded again: what the variables put in stays as it
+    // is, so an argument naming variables cannot multiply the line.
     SplitToList(command.params, text, u',');
     for (QString &item : command.params)
-        item = Trimmed(expand(unescapeParameter(item)));
+        item = Trimmed(unescapeParameter(item));
 
     // Only the letters a–z are upper-cased.
     for (QChar &c : commandText) {

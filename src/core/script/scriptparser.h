@@ -10,7 +10,7 @@ struct ScriptCommand {
     QString word;       // upper case, before the first "."
     QString sub;        // upper case, after the first "."; empty without "."
     QString text;       // the parameters after expansion, without " ( ) ;"
-    QStringList params; // the text split at ",", each item unescaped, expanded, trimmed
+    QStringList params; // the text split at ",", each item unescaped and trimmed
 };
 
 using Expander = std::function<QString(const QString &)>;

@@ -245,49 +245,6 @@ std::optional<QString> variableValue(qint64 step, const VariableContext &context
     }
 }
 
-struct NextStep {
-    qint64 step;
-    qsizetype at;     // where its variable is first found
-    qsizetype length; // the variable's length
-};
-
-bool sameAsciiNoCase(QStringView a, QStringView b)
-{
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode(), y = b[i].unicode();
-        if (x >= 'A' && x <= 'Z')
-            x += 32;
-        if (y >= 'A' && y <= 'Z')
-            y += 32;
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
-// Replaces every occurrence of the variable found at `first` (its name is
-// ASCII, so letter case is compared the quick way); the value is not
-// searched again.
-QString replaceVariable(const QString &text, qsizetype first, qsizetype length, const QString &value)
-{
-    const QStringView name = QStringView(text).mid(first, length);
-    QString out;
-    out.reserve(text.size() + value.size());
-    qsizetype from = 0;
-    for (qsizetype at = first; at >= 0 && at + length <= text.size();) {
-        if (sameAsciiNoCase(QStringView(text).mid(at, length), name)) {
-            out += QStringView(text).mid(from, at - from);
-            out += value;
-            from = at + length;
-            at = text.indexOf(u'#', from);
-        } else {
-            at = text.indexOf(u'#', at + 1);
-        }
-    }
-    out += QStringView(text).mid(from);
-    return out;
-}
-
 // Every span of the text that names a variable, left to right. Every
 // variable lies between two neighbouring "#" signs, so only those spans are
 // looked up.
@@ -320,26 +277,6 @@ std::vector<Span> variableSpans(const QString &text)
     return spans;
 }
 
-// The variables replaced one after the other in their order, each in the
-// text the previous one left: a value may hold a later variable.
-QString expandStepByStep(const QString &text, const VariableContext &context)
-{
-    QString result = text;
-    qint64 from = 0;
-    for (;;) {
-        std::optional<NextStep> next;
-        for (const Span &span : variableSpans(result)) {
-            if (span.step >= from && (!next || span.step < next->step))
-                next = NextStep{span.step, span.at, span.length};
-        }
-        if (!next)
-            return result;
-        from = next->step + 1;
-        if (const std::optional<QString> value = variableValue(next->step, context))
-            result = replaceVariable(result, next->at, next->length, *value);
-    }
-}
-
 } // namespace
 
 QString ExpandVariables(const QString &text, const VariableContext &context)
@@ -350,43 +287,42 @@ QString ExpandVariables(const QString &text, const VariableContext &context)
     if (spans.empty())
         return text;
 
-    // The usual line: spans apart, values without "#". Then replacing them
-    // in one pass gives what replacing step after step gives.
-    bool simple = true;
-    for (size_t k = 1; k < spans.size() && simple; ++k)
-        simple = spans[k - 1].at + spans[k - 1].length <= spans[k].at;
-    if (simple) {
-        std::vector<std::pair<qint64, std::optional<QString>>> values; // by step
-        std::vector<Span> ordered = spans;
-        std::sort(ordered.begin(), ordered.end(),
-                  [](const Span &a, const Span &b) { return a.step < b.step; });
-        for (const Span &span : ordered) {
-            if (!values.empty() && values.back().first == span.step)
-                continue;
-            std::optional<QString> value = variableValue(span.step, context);
-            if (value && value->contains(u'#')) {
-                simple = false;
-                break;
-            }
-            values.emplace_back(span.step, std::move(value));
-        }
-        if (simple) {
-            QString out;
-            out.reserve(text.size() + 64);
-            qsizetype from = 0;
-            for (const Span &span : spans) {
-                const auto value =
-                    std::lower_bound(values.begin(), values.end(), span.step,
-                                     [](const auto &v, qint64 step) { return v.first < step; });
-                if (!value->second)
-                    continue; // a list item the list does not have stays
-                out += QStringView(text).mid(from, span.at - from);
-                out += *value->second;
-                from = span.at + span.length;
-            }
-            out += QStringView(text).mid(from);
-            return out;
-        }
+    // The variables take their places in their fixed order: where two share
+    // a "#", the earlier one in that order is replaced and the other is not.
+    // Neighbouring spans are the only ones that can share a sign.
+    std::vector<size_t> order(spans.size());
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return spans[a].step < spans[b].step; });
+    std::vector<std::optional<QString>> replacement(spans.size());
+    std::optional<QString> value;
+    for (size_t n = 0; n < order.size(); ++n) {
+        const size_t k = order[n];
+        if (n == 0 || spans[order[n - 1]].step != spans[k].step)
+            value = variableValue(spans[k].step, context);
+        if (!value)
+            continue; // a list item the list does not have stays
+        const bool sharesWithLeft =
+            k > 0 && replacement[k - 1] && spans[k - 1].at + spans[k - 1].length > spans[k].at;
+        const bool sharesWithRight =
+            k + 1 < spans.size() && replacement[k + 1] && spans[k].at + spans[k].length > spans[k + 1].at;
+        if (!sharesWithLeft && !sharesWithRight)
+            replacement[k] = value;
     }
-    return expandStepByStep(text, context);
+
+    // Values go in as they are: what they hold is never searched again, so a
+    // value naming variables cannot make the text grow beyond its values.
+    QString out;
+    out.reserve(text.size() + 64);
+    qsizetype from = 0;
+    for (size_t k = 0; k < spans.size(); ++k) {
+        if (!replacement[k])
+            continue;
+        out += QStringView(text).mid(from, spans[k].at - from);
+        out += *replacement[k];
+        from = spans[k].at + spans[k].length;
+    }
+    out += QStringView(text).mid(from);
+    return out;
 }

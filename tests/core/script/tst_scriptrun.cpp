@@ -32,6 +32,7 @@ class TestScriptRun : public QObject {
 private slots:
     void lines_data();
     void lines();
+    void argumentsAreExpandedOnce();
     void numbersHaveThousandsSeparators();
     void labelsAndJumps();
     void backwardJumpLoopsUntilStopped();
@@ -102,6 +103,22 @@ void TestScriptRun::lines()
     FakePlatform platform;
     TestScriptHost host(platform);
     QCOMPARE(runScript(host, script), log);
+}
+
+void TestScriptRun::argumentsAreExpandedOnce()
+{
+    // Arguments that name variables reach the command and the log as they
+    // were given, in a parameter as in a plain line.
+    FakePlatform platform;
+    TestScriptHost host(platform);
+    host.commandLine = QStringList{QStringLiteral("/usr/bin/quilltray"), QStringLiteral("/data/#1#/x#TIME#")};
+    for (int i = 2; i <= 23; ++i)
+        host.commandLine << QStringLiteral("#List0_%1##List0_%1#").arg(i + 1);
+    QCOMPARE(runScript(host, "@DEBUG(#List0_1#, #List0_2#)\n#List0_2#\n"),
+             (QStringList{
+                 "Line: [0] Executing (DEBUG / []) - Params {/data/#1#/x#TIME#\r\n#List0_3##List0_3#\r\n}",
+                 "/data/#1#/x#TIME#, #List0_3##List0_3#", "Line: [1] - Shelling (#List0_3##List0_3#)",
+                 "Line: [1] File or Directory Does't Exist (#List0_3##List0_3#)"}));
 }
 
 void TestScriptRun::numbersHaveThousandsSeparators()

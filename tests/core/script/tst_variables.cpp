@@ -55,6 +55,7 @@ private slots:
     void variables();
     void textWithoutHashCostsNothing();
     void tempFileIsTheSameWithinOneCall();
+    void valuesNamingVariablesDoNotMultiply();
 };
 
 void TestVariables::init()
@@ -115,12 +116,18 @@ void TestVariables::variables_data()
                                              << "#List0_5# #List1_0#";
     QTest::newRow("unknown names stay") << "#nothing# 50# #"
                                         << "#nothing# 50# #";
-    QTest::newRow("a value holding a later variable") << "<#3#>"
-                                                      << "<four>";
-    QTest::newRow("a value holding an earlier variable") << "<#5#>"
-                                                         << "<#TIME#>";
-    QTest::newRow("variables sharing a sign, in their order") << "#4#3#"
-                                                              << "four4#";
+    QTest::newRow("a value naming a later variable stays as it is") << "<#3#>"
+                                                                    << "<#4#>";
+    QTest::newRow("a value naming an earlier variable stays as it is") << "<#5#>"
+                                                                       << "<#TIME#>";
+    QTest::newRow("an empty value joins no new variable") << "#TI#1#ME#"
+                                                          << "#TIME#";
+    QTest::newRow("a shared sign goes to the earlier variable in the order") << "#4#0#"
+                                                                             << "#4/s/run.qtx";
+    QTest::newRow("one variable sharing signs with itself, left to right") << "#4#4#4#"
+                                                                           << "four4four";
+    QTest::newRow("a missing list item leaves its sign to a neighbour") << "#List0_9#4#"
+                                                                        << "#List0_9four";
 }
 
 void TestVariables::variables()
@@ -146,6 +153,21 @@ void TestVariables::tempFileIsTheSameWithinOneCall()
     QCOMPARE(twice, QStringLiteral("/tmp/123456.tmp /tmp/123456.tmp"));
     m_clock.sinceStart = 123999;
     QCOMPARE(expand(QStringLiteral("#tempfile#")), QStringLiteral("/tmp/123999.tmp"));
+}
+
+void TestVariables::valuesNamingVariablesDoNotMultiply()
+{
+    // Each argument names the next one twice: expanding values again would
+    // double the text per argument.
+    QStringList arguments{QStringLiteral("/usr/bin/quilltray")};
+    for (int i = 1; i <= 30; ++i)
+        arguments << QStringLiteral("#List0_%1##List0_%1#").arg(i + 1);
+    m_lists[0] = arguments;
+    QCOMPARE(expand(QStringLiteral("#List0_1#")), QStringLiteral("#List0_2##List0_2#"));
+    QCOMPARE(expand(QStringLiteral("#List0_1##List0_2#")),
+             QStringLiteral("#List0_2##List0_2##List0_3##List0_3#"));
+    const QString all = expand(QStringLiteral("#ListText0#"));
+    QCOMPARE(all, arguments.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestVariables)

@@ -1,0 +1,44 @@
+// A ZIP archive on any bytes, listed and extracted into a scratch folder: an
+// archive or an error, never a sanitizer report, and nothing written beside
+// the folder. Each written file is held to a small size, so an archive that
+// claims gigabytes costs a failed write, not the disk.
+#include "core/common/apperror.h"
+#include "core/launch/ziparchive.h"
+#include "fuzzinput.h"
+
+#include <QDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr rlim_t kLargestFile = 256 * 1024;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // A write past the limit then fails with EFBIG instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{kLargestFile, kLargestFile};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString archive = WriteFuzzInput(data, size, QStringLiteral("fuzz.zip"));
+    const QString base = FuzzScratchFolder() + QStringLiteral("/base");
+    QDir(base).removeRecursively();
+    try {
+        UnzipArchive(archive, base + QStringLiteral("/out"));
+    } catch (const AppError &) {
+    }
+    const QStringList beside =
+        QDir(base).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (!beside.isEmpty() && beside != QStringList{QStringLiteral("out")})
+        FuzzFailure("an entry was written outside the folder it was extracted to");
+    QDir(base).removeRecursively();
+    return 0;
+}
