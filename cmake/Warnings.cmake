@@ -6,10 +6,8 @@ option(QUILLTRAY_CLANG_TIDY "Run clang-tidy on each file as it is compiled" OFF)
 
 if(QUILLTRAY_CLANG_TIDY)
   find_program(CLANG_TIDY_PROGRAM clang-tidy REQUIRED)
+  # Which findings stop the build is .clang-tidy's WarningsAsErrors.
   set(QUILLTRAY_CLANG_TIDY_COMMAND ${CLANG_TIDY_PROGRAM} --quiet)
-  if(QUILLTRAY_WERROR)
-    list(APPEND QUILLTRAY_CLANG_TIDY_COMMAND --warnings-as-errors=*)
-  endif()
   # Code generated into the build folder (moc) is not ours to check.
   file(WRITE ${CMAKE_BINARY_DIR}/.clang-tidy "Checks: '-*,bugprone-use-after-move'\n")
 endif()
