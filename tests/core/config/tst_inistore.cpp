@@ -354,7 +354,7 @@ void TestIniStore::failingSaveKeepsOldFile()
     const QByteArray original("[a]\nk=old\n");
     testfiles::write(path(), original);
 
-    struct rlimit saved;
+    struct rlimit saved {};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = saved;
