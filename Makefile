@@ -9,6 +9,18 @@ FUZZ_SECONDS ?= 300
 GENERATOR := -G Ninja
 # Release, but with assertions on: tests and daily use share one build.
 CONFIG := -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2
+# Settings that configure the build again, which keeps them until told otherwise:
+#   make test WERROR=ON   warnings are errors (CI)
+#   make test TIDY=ON     clang-tidy checks each file as it compiles, so after
+#                         the first build only the files that changed
+ifdef WERROR
+CONFIG += -DQUILLTRAY_WERROR=$(WERROR)
+.PHONY: $(BUILD_DIR)/build.ninja
+endif
+ifdef TIDY
+CONFIG += -DQUILLTRAY_CLANG_TIDY=$(TIDY)
+.PHONY: $(BUILD_DIR)/build.ninja
+endif
 
 .PHONY: deps configure build run test sanitize fuzz bench format clean
 
@@ -49,6 +61,11 @@ bench: deps
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails, naming the files, when any source differs from .clang-format.
+.PHONY: format-check
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -45,7 +45,8 @@ int ConsoleDialogs::askYesNo(const QString &question)
 }
 
 ConsoleScriptHost::ConsoleScriptHost(Platform &platform, QStringList commandLine, FILE *out, FILE *err)
-    : m_platform(platform), m_dialogs(err), m_commandLine(std::move(commandLine)), m_out(out), m_err(err)
+    : m_platform(platform), m_dialogs(err), m_commandLine(std::move(commandLine)), m_out(out), m_err(err),
+      m_errIsTerminal(err && isatty(fileno(err)))
 {}
 
 void ConsoleScriptHost::stopOnInterrupt()

@@ -45,7 +45,7 @@ private:
     QStringList m_commandLine;
     FILE *m_out;
     FILE *m_err;
-    bool m_errIsTerminal;
+    bool m_errIsTerminal; // progress is drawn only on a terminal, never into a file or pipe
     bool m_progressShown = false;
 };
 

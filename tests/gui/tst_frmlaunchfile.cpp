@@ -18,6 +18,26 @@
 #include <QTimer>
 #include <QToolButton>
 
+// A clock that moves on by `step` each time it is read, so a run lasts
+// seconds on it without the test waiting for them.
+class SteppingClock final : public Clock {
+public:
+    explicit SteppingClock(qint64 step) : m_step(step) {}
+    QDateTime now() override { return QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)); }
+    qint64 millisecondsSinceStart() override
+    {
+        lastRead = m_next;
+        m_next += m_step;
+        return lastRead;
+    }
+
+    qint64 lastRead = -1;
+
+private:
+    qint64 m_step;
+    qint64 m_next = 0;
+};
+
 class TestFrmLaunchFile : public QObject {
     Q_OBJECT
 
@@ -70,23 +90,26 @@ void TestFrmLaunchFile::runsHiddenAndGoesAwayAfterwards()
 void TestFrmLaunchFile::longRunShowsItselfAndCanBeCancelled()
 {
     testfiles::write(m_dir.filePath("long.qtx"), ":loop\n@DEBUG(tick)\n@SLEEP(20)\n@GOTO(loop)\n");
+    SteppingClock clock(100);
     bool wasVisible = false;
-    QTimer::singleShot(GuiScriptHost::kShowAfterMs + 500, [&] {
+    qint64 shownAt = -1;
+    // The run lets events through only once its window is up, so this runs
+    // at the first moment the window can be reached.
+    QTimer::singleShot(0, [&] {
         const auto windows = runnerWindows();
         QVERIFY(!windows.isEmpty());
         wasVisible = windows.last()->isVisible();
+        shownAt = clock.lastRead;
         windows.last()->btnCancel->click();
     });
-    struct RealTime final : Clock {
-        QDateTime now() override { return QDateTime::currentDateTime(); }
-        qint64 millisecondsSinceStart() override { return 0; }
-    } realTime;
-    ScriptEnvironment env{m_platform, m_dialogs, realTime, {}, {}, {}};
+    ScriptEnvironment env{m_platform, m_dialogs, clock, {}, {}, {}};
     QElapsedTimer timer;
     timer.start();
     RunScriptFile(env, m_dir.filePath("long.qtx"));
     QVERIFY(wasVisible);
-    QVERIFY(timer.elapsed() < 20000);
+    QVERIFY2(shownAt > GuiScriptHost::kShowAfterMs && shownAt <= GuiScriptHost::kShowAfterMs + 1000,
+             qPrintable(QString::number(shownAt)));
+    QVERIFY2(timer.elapsed() < 10000, "Cancel did not stop the run");
 }
 
 void TestFrmLaunchFile::debugShowMakesItVisible()
@@ -120,8 +143,9 @@ void TestFrmLaunchFile::debugShowMakesItVisible()
 void TestFrmLaunchFile::longSleepShowsTheWindowAndAnswersCancel()
 {
     testfiles::write(m_dir.filePath("sleeps.qtx"), "@SLEEP(60000)\n@DEBUG(after)\n");
+    SteppingClock clock(1000);
     bool wasVisible = false, quiet = false;
-    QTimer::singleShot(GuiScriptHost::kShowAfterMs + 500, [&] {
+    QTimer::singleShot(0, [&] {
         const auto windows = runnerWindows();
         QVERIFY(!windows.isEmpty());
         wasVisible = windows.last()->isVisible();
@@ -130,7 +154,7 @@ void TestFrmLaunchFile::longSleepShowsTheWindowAndAnswersCancel()
         quiet = windows.last()->testAttribute(Qt::WA_ShowWithoutActivating);
         windows.last()->btnCancel->click();
     });
-    ScriptEnvironment env = environment();
+    ScriptEnvironment env{m_platform, m_dialogs, clock, {}, {}, {}};
     QElapsedTimer timer;
     timer.start();
     RunScriptFile(env, m_dir.filePath("sleeps.qtx"));

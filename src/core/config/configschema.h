@@ -16,12 +16,12 @@ inline constexpr QStringView kFileName = u"QuillTray.cfg";
 struct BoolSetting {
     QStringView section;
     QStringView key;
-    bool defaultValue;
+    bool defaultValue = false;
 };
 struct IntSetting {
     QStringView section;
     QStringView key;
-    qint32 defaultValue;
+    qint32 defaultValue = 0;
 };
 struct StringSetting {
     QStringView section;
@@ -70,7 +70,7 @@ QString formSection(QStringView formName);
 // Keys of a form section. The section name is the form's, so these carry no section.
 struct FormKey {
     QStringView key;
-    qint32 defaultValue;
+    qint32 defaultValue = 0;
 };
 namespace form {
 inline constexpr FormKey Top{u"Top", 0};

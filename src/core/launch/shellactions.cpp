@@ -93,4 +93,3 @@ bool OpenDocument(Platform &platform, const QString &text)
 {
     return platform.openDocument(text);
 }
-

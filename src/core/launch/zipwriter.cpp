@@ -48,7 +48,8 @@ bool writePart(const QString &path, const std::vector<ZipItem> &all, const std::
         zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
     }
     zip_register_progress_callback_with_state(
-        zip.get(), 0.001, [](zip_t *, double done, void *state) { static_cast<std::atomic<double> *>(state)->store(done); },
+        zip.get(), 0.001,
+        [](zip_t *, double done, void *state) { static_cast<std::atomic<double> *>(state)->store(done); },
         nullptr, fraction);
     // Written beside its final name and renamed into place.
     if (zip_close(zip.get()) != 0)
@@ -61,7 +62,8 @@ bool writePart(const QString &path, const std::vector<ZipItem> &all, const std::
 // Copies every entry of the parts, still compressed, into `archive` in the
 // items' order.
 bool mergeParts(const QString &archive, const std::vector<QString> &parts,
-                const std::vector<std::pair<size_t, zip_uint64_t>> &placeOf, const std::vector<ZipItem> &items)
+                const std::vector<std::pair<size_t, zip_uint64_t>> &placeOf,
+                const std::vector<ZipItem> &items)
 {
     std::vector<ZipHandle> sources;
     for (const QString &part : parts) {
@@ -79,7 +81,8 @@ bool mergeParts(const QString &archive, const std::vector<QString> &parts,
         zip_source_t *source = zip_source_zip(out.get(), from, index, ZIP_FL_COMPRESSED, 0, -1);
         if (!source)
             return false;
-        const zip_int64_t added = zip_file_add(out.get(), items[i].name.constData(), source, ZIP_FL_ENC_UTF_8);
+        const zip_int64_t added =
+            zip_file_add(out.get(), items[i].name.constData(), source, ZIP_FL_ENC_UTF_8);
         if (added < 0) {
             zip_source_free(source);
             return false;
@@ -106,7 +109,8 @@ bool WriteZip(const QString &archive, const std::vector<ZipItem> &items,
     qint64 total = 0;
     for (const ZipItem &item : items)
         total += item.size;
-    const size_t workers = (total >= kParallelFrom && items.size() >= 2 && QThread::idealThreadCount() >= 2) ? 2 : 1;
+    const size_t workers =
+        (total >= kParallelFrom && items.size() >= 2 && QThread::idealThreadCount() >= 2) ? 2 : 1;
 
     // Balance the parts by size; each keeps the items' order.
     std::vector<std::vector<size_t>> parts(workers);

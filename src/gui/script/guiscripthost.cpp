@@ -1,6 +1,7 @@
 #include "gui/script/guiscripthost.h"
 
 #include "core/common/apperror.h"
+#include "core/common/clock.h"
 #include "core/script/scriptrun.h"
 #include "gui/common/waithold.h"
 #include "gui/script/frmlaunchfile.h"
@@ -16,11 +17,9 @@
 #include <exception>
 
 GuiScriptHost::GuiScriptHost(ScriptEnvironment &environment, TfrmLaunchFile &window)
-    : m_environment(environment), m_window(window)
-{
-    m_running.start();
-    m_sinceEvents.start();
-}
+    : m_environment(environment), m_window(window), m_startedAt(environment.clock.millisecondsSinceStart()),
+      m_eventsProcessedAt(m_startedAt)
+{}
 
 Platform &GuiScriptHost::platform()
 {
@@ -67,7 +66,7 @@ void GuiScriptHost::processEvents()
         WaitHold hold(&m_window);
         QCoreApplication::processEvents();
     }
-    m_sinceEvents.restart();
+    m_eventsProcessedAt = m_environment.clock.millisecondsSinceStart();
 }
 
 void GuiScriptHost::sleep(qint64 milliseconds)
@@ -105,7 +104,8 @@ void GuiScriptHost::lineDone()
 
 void GuiScriptHost::keepReachable()
 {
-    if (!m_reachable && m_running.elapsed() > kShowAfterMs) {
+    const qint64 now = m_environment.clock.millisecondsSinceStart();
+    if (!m_reachable && now - m_startedAt > kShowAfterMs) {
         // Shown for Cancel, without taking the keyboard from what the user
         // is typing in: a background run must not steal the focus.
         m_reachable = true;
@@ -113,7 +113,7 @@ void GuiScriptHost::keepReachable()
         m_window.setAttribute(Qt::WA_ShowWithoutActivating);
         m_window.show();
     }
-    if (m_reachable && m_sinceEvents.elapsed() > 50)
+    if (m_reachable && now - m_eventsProcessedAt > 50)
         processEvents();
 }
 

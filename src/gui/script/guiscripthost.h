@@ -2,8 +2,6 @@
 
 #include "core/script/scripthost.h"
 
-#include <QElapsedTimer>
-
 struct ScriptEnvironment;
 class TfrmLaunchFile;
 
@@ -35,8 +33,9 @@ private:
 
     ScriptEnvironment &m_environment;
     TfrmLaunchFile &m_window;
-    QElapsedTimer m_running;
-    QElapsedTimer m_sinceEvents;
+    // Times on the environment's clock, so a test's clock can move them.
+    qint64 m_startedAt;
+    qint64 m_eventsProcessedAt;
     bool m_reachable = false;
 };
 

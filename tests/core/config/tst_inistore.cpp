@@ -354,7 +354,7 @@ void TestIniStore::failingSaveKeepsOldFile()
     const QByteArray original("[a]\nk=old\n");
     testfiles::write(path(), original);
 
-    struct rlimit saved;
+    struct rlimit saved {};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = saved;
@@ -391,7 +391,7 @@ void TestIniStore::droppedLinesAreKeptInABackup_data()
     QTest::newRow("a repeated section") << QByteArray("[a]\nk=v\n[A]\nk=dup\n") << true;
     QTest::newRow("binary garbage") << QByteArray("\x7f"
                                                   "ELF\x02\x01\0\0\xff\n[a]\nk=v\n",
-                                                  20)
+                                                  18)
                                     << true;
     QTest::newRow("blank and Ctrl-Z lines only") << QByteArray("\n \t\n\x1a\n[a]\n\nk=v\n") << false;
     QTest::newRow("a byte-order mark before the first header")

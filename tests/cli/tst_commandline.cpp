@@ -283,7 +283,8 @@ void TestCommandLine::runStopsOnInterrupt()
     QProcess process;
     process.start(qEnvironmentVariable("QUILLTRAY_BIN"), {"--run", m_dir.filePath("loop.qtx")});
     QVERIFY(process.waitForStarted());
-    QTest::qWait(500);
+    // The first log line shows the run under way, and so Ctrl-C handled.
+    QVERIFY(process.waitForReadyRead(10000));
     ::kill(pid_t(process.processId()), SIGINT);
     QVERIFY(process.waitForFinished(5000));
     QCOMPARE(process.exitCode(), 130);
