@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     static FakePlatform platform;
     static StillClock clock;
-    std::array<QString, 11> vars;
-    std::array<QStringList, 11> lists;
+    ScriptSlots vars;
+    ScriptSlotLists lists;
     vars[0] = lines.size() > 1 ? lines[1] : QString();
     lists[0] = lines.mid(1);
     const VariableContext context{clock, platform, vars, lists};
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString trimmed = line.trimmed();
     if (!IsSkippedLine(trimmed)) {
         const ScriptCommand command =
-            ParseCommandLine(trimmed, [&](const QString &text) { return ExpandVariables(text, context); });
+            ParseScriptCommand(trimmed, [&](const QString &text) { return ExpandVariables(text, context); });
         FindLabelLine(command.text, lines);
     }
     return 0;

@@ -5,6 +5,7 @@
 #include "core/common/apperror.h"
 #include "core/launch/ziparchive.h"
 #include "fuzzinput.h"
+#include "platform/platform.h"
 
 #include <QDir>
 
@@ -31,8 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString archive = WriteFuzzInput(data, size, QStringLiteral("fuzz.zip"));
     const QString base = FuzzScratchFolder() + QStringLiteral("/base");
     QDir(base).removeRecursively();
+    static const std::unique_ptr<Platform> platform = createPlatform();
     try {
-        UnzipArchive(archive, base + QStringLiteral("/out"));
+        UnzipArchive(*platform, archive, base + QStringLiteral("/out"), [](const QString &) {});
     } catch (const AppError &) {
     }
     const QStringList beside =

@@ -1,9 +1,6 @@
 #include "core/app/fileimages.h"
 
 #include "core/common/texthelpers.h"
-#include "core/launch/desktopentry.h"
-#include "core/launch/shelllink.h"
-#include "core/launch/versionresource.h"
 
 #include <QFileInfo>
 
@@ -53,38 +50,13 @@ constexpr ExtensionImage kExtensions[] = {
     {".APPIMAGE", 55},
 };
 
-// The extension of the last path component, dot included; empty when there
-// is none or the component's only dot is its first character.
-QString lastComponentExtension(const QString &command)
-{
-    const qsizetype slash = qMax(command.lastIndexOf(u'/'), command.lastIndexOf(u'\\'));
-    const QStringView component = QStringView(command).mid(slash + 1);
-    const qsizetype dot = component.lastIndexOf(u'.');
-    if (dot <= 0)
-        return QString();
-    return component.mid(dot).toString();
-}
-
-// The text after the last "\", "/" or ":" without its extension.
-QString bareName(const QString &command)
-{
-    qsizetype cut = -1;
-    for (QChar delimiter : {u'\\', u'/', u':'})
-        cut = qMax(cut, command.lastIndexOf(delimiter));
-    QString name = command.mid(cut + 1);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot > 0)
-        name.truncate(dot);
-    return name;
-}
-
 } // namespace
 
 int FileTypeImageIndex(const QString &command)
 {
     if (!command.isEmpty() && QFileInfo(AddTrailingBackslash(command)).isDir())
         return images::Folder;
-    const QString extension = lastComponentExtension(command).toUpper();
+    const QString extension = LastComponentExtension(command).toUpper();
     if (!extension.isEmpty()) {
         for (const ExtensionImage &row : kExtensions) {
             const QLatin1String text(row.extension);
@@ -105,31 +77,4 @@ int FileTypeImageIndex(const QString &command)
     if (scheme == u"mailto:")
         return 37;
     return images::Generic;
-}
-
-QString ItemCaptionFor(const QString &command)
-{
-    const QFileInfo info(command);
-    if (!info.isFile())
-        return bareName(command);
-    const QString extension = lastComponentExtension(command).toLower();
-    if (extension == u".exe") {
-        const auto version = ReadVersionResource(command);
-        if (version && !Trimmed(version->fileDescription).isEmpty())
-            return version->fileDescription;
-        return bareName(command);
-    }
-    if (extension == u".lnk") {
-        const QString own = bareName(command);
-        const QString target = ReadShellLink(command).path;
-        if (own.compare(bareName(target), Qt::CaseInsensitive) == 0 && !QFileInfo::exists(target))
-            return command;
-        return own;
-    }
-    if (extension == u".desktop") {
-        const DesktopEntry entry = ReadDesktopEntry(command, CurrentMessagesLocale());
-        if (entry.valid && !Trimmed(entry.name).isEmpty())
-            return entry.name;
-    }
-    return bareName(command);
 }

@@ -2,16 +2,9 @@
 
 #include <QString>
 
-class Platform;
-
 // The picture index (0…103 in the shared 22 × 22 image list) for a command:
 // folders, then the file type by extension, then the link scheme.
 int FileTypeImageIndex(const QString &command);
-
-// The caption shown for a command that has none of its own: a program's
-// description, a shortcut's or desktop entry's name, else the file name
-// without its extension. Raises AppError for a shortcut that cannot be read.
-QString ItemCaptionFor(const QString &command);
 
 // Fixed picture indices of the program's own entries.
 namespace images {

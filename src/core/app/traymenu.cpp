@@ -1,6 +1,7 @@
 #include "core/app/traymenu.h"
 
 #include "core/app/fileimages.h"
+#include "core/app/itemcaptions.h"
 #include "core/app/scanfolder.h"
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"

@@ -202,3 +202,13 @@ QStringList SplitShellWords(const QString &text)
         words.append(word);
     return words;
 }
+
+QString LastComponentExtension(const QString &path)
+{
+    const qsizetype slash = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    const QStringView component = QStringView(path).mid(slash + 1);
+    const qsizetype dot = component.lastIndexOf(u'.');
+    if (dot <= 0)
+        return QString();
+    return component.mid(dot).toString();
+}

@@ -48,3 +48,8 @@ QString UrlEncode(const QString &text, bool blankAsPlus);
 // "…" and '…' group, a backslash escapes the next character (inside double
 // quotes only before " \ $ and `).
 QStringList SplitShellWords(const QString &text);
+
+// The extension of a path's last component, dot included ("/a.b/c.TXT" →
+// ".TXT"); empty when there is none or the component's only dot is its first
+// character.
+QString LastComponentExtension(const QString &path);

@@ -1,12 +1,16 @@
 #include "core/script/commandtable.h"
 
+#include "core/script/commands/dialogcommands.h"
 #include "core/script/commands/directorycommands.h"
 #include "core/script/commands/filecommands.h"
 #include "core/script/commands/processcommands.h"
+#include "core/script/commands/runcommands.h"
 
 namespace {
 
+using namespace dialogcommands;
 using namespace processcommands;
+using namespace runcommands;
 using namespace filecommands;
 using namespace directorycommands;
 

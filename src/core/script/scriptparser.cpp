@@ -41,7 +41,7 @@ bool IsSkippedLine(const QString &line)
     return line.front() == u':';
 }
 
-ScriptCommand ParseCommandLine(const QString &line, const Expander &expand)
+ScriptCommand ParseScriptCommand(const QString &line, const Expander &expand)
 {
     ScriptCommand command;
     const qsizetype at = line.indexOf(u'@');

@@ -19,7 +19,7 @@ using Expander = std::function<QString(const QString &)>;
 // or a ":label". The line is already trimmed.
 bool IsSkippedLine(const QString &line);
 
-ScriptCommand ParseCommandLine(const QString &line, const Expander &expand);
+ScriptCommand ParseScriptCommand(const QString &line, const Expander &expand);
 
 // The first line that, trimmed and in upper case, contains ":" + the trimmed,
 // upper-cased label; -1 when there is none.

@@ -65,7 +65,7 @@ bool ScriptRun::Execute(const QString &fileName)
 void ScriptRun::executeCommandLine(const QString &line)
 {
     const ScriptCommand command =
-        ParseCommandLine(line, [this](const QString &t) { return ExpandVariables(t); });
+        ParseScriptCommand(line, [this](const QString &t) { return ExpandVariables(t); });
     QString params;
     for (const QString &item : command.params)
         params += item + QStringLiteral("\r\n");

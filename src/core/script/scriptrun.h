@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/script/scriptparser.h"
+#include "core/script/variables.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,8 +30,8 @@ public:
     QString ExpandVariables(const QString &text);
 
     QString ScriptFileName;
-    std::array<QString, 11> ScriptVars;
-    std::array<QStringList, 11> ScriptLists;
+    ScriptSlots ScriptVars;
+    ScriptSlotLists ScriptLists;
 
     ScriptHost &host() { return m_host; }
     ScriptLog &log() { return m_log; }

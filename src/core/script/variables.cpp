@@ -51,9 +51,9 @@ enum Step {
     SendTo,
     Templates,
     SystemDrive,
-    FirstSlot,                      // "#0#" … "#10#"
-    FirstListText = FirstSlot + 11, // "#ListText0#" … "#ListText10#"
-    FirstListItem = FirstListText + 11
+    FirstSlot,                                // "#0#" … "#10#"
+    FirstListText = FirstSlot + kScriptSlots, // "#ListText0#" … "#ListText10#"
+    FirstListItem = FirstListText + kScriptSlots
 };
 
 constexpr const char16_t *kFixedNames[] = {

@@ -8,13 +8,18 @@
 class Clock;
 class Platform;
 
+// How many text slots ("#0#" … "#10#") and lists ("#List0_1#" …) a run has.
+inline constexpr int kScriptSlots = 11;
+using ScriptSlots = std::array<QString, kScriptSlots>;
+using ScriptSlotLists = std::array<QStringList, kScriptSlots>;
+
 // What the script variables read: the clock, the system, and the runner's
-// eleven text slots and eleven lists.
+// text slots and lists.
 struct VariableContext {
     Clock &clock;
     Platform &platform;
-    const std::array<QString, 11> &scriptVars;
-    const std::array<QStringList, 11> &scriptLists;
+    const ScriptSlots &scriptVars;
+    const ScriptSlotLists &scriptLists;
 };
 
 // Replaces the "#…#" variables of a script line by their current values, in

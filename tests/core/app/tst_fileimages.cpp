@@ -1,4 +1,5 @@
 #include "core/app/fileimages.h"
+#include "core/app/itemcaptions.h"
 #include "core/common/apperror.h"
 #include "support/testfiles.h"
 

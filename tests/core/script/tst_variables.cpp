@@ -41,8 +41,8 @@ class TestVariables : public QObject {
 
     CountingPlatform m_platform;
     FixedClock m_clock;
-    std::array<QString, 11> m_vars;
-    std::array<QStringList, 11> m_lists;
+    ScriptSlots m_vars;
+    ScriptSlotLists m_lists;
 
     QString expand(const QString &text)
     {

@@ -1,15 +1,10 @@
 #include "core/script/commands/processcommands.h"
 
-#include "core/common/shellqueries.h"
 #include "core/common/texthelpers.h"
 #include "core/config/integertext.h"
-#include "core/dialogs/dialogservice.h"
 #include "core/launch/shellactions.h"
 #include "core/script/scripthost.h"
-#include "core/script/scriptlog.h"
 #include "core/script/scriptrun.h"
-
-#include <QFileInfo>
 
 namespace processcommands {
 namespace {
@@ -28,19 +23,6 @@ void pause(ScriptRun &run, const ScriptCommand &command, const QString &name)
 }
 
 } // namespace
-
-void dialogMessage(ScriptRun &run, const ScriptCommand &command)
-{
-    run.host().dialogs().showMessage(command.text);
-}
-
-void dialogWarning(ScriptRun &run, const ScriptCommand &command)
-{
-    if (command.params.size() >= 2)
-        run.host().dialogs().showWarning(command.params[0], command.params[1]);
-    else
-        run.host().dialogs().showWarning(QFileInfo(run.ScriptFileName).completeBaseName(), command.text);
-}
 
 void systemSleep(ScriptRun &run, const ScriptCommand &command)
 {
@@ -80,44 +62,6 @@ void shellOpen(ScriptRun &run, const ScriptCommand &command)
 void shell(ScriptRun &run, const ScriptCommand &command)
 {
     ShellVerb(run.host().platform(), QString(), Trimmed(command.text));
-}
-
-void debugWrite(ScriptRun &run, const ScriptCommand &command)
-{
-    run.AddLogLine(command.text);
-}
-
-void debugSave(ScriptRun &run, const ScriptCommand &command)
-{
-    run.log().saveTo(command.text);
-}
-
-void debugLoad(ScriptRun &run, const ScriptCommand &command)
-{
-    run.log().replace(ReadTextLines(command.text));
-}
-
-void debugShow(ScriptRun &run, const ScriptCommand &)
-{
-    run.host().setWindowVisible(true);
-    run.host().processEvents();
-}
-
-void debugHide(ScriptRun &run, const ScriptCommand &)
-{
-    run.host().setWindowVisible(false);
-    run.host().processEvents();
-}
-
-void soundPlay(ScriptRun &run, const ScriptCommand &command)
-{
-    if (QFileInfo(command.params[0]).isFile())
-        run.host().playSound(command.params[0]);
-}
-
-void goTo(ScriptRun &run, const ScriptCommand &command)
-{
-    run.jumpTo(command.text);
 }
 
 } // namespace processcommands

@@ -1,0 +1,52 @@
+#include "core/app/itemcaptions.h"
+
+#include "core/common/texthelpers.h"
+#include "core/launch/desktopentry.h"
+#include "core/launch/shelllink.h"
+#include "core/launch/versionresource.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The text after the last "\", "/" or ":" without its extension.
+QString bareName(const QString &command)
+{
+    qsizetype cut = -1;
+    for (QChar delimiter : {u'\\', u'/', u':'})
+        cut = qMax(cut, command.lastIndexOf(delimiter));
+    QString name = command.mid(cut + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot > 0)
+        name.truncate(dot);
+    return name;
+}
+
+} // namespace
+
+QString ItemCaptionFor(const QString &command)
+{
+    const QFileInfo info(command);
+    if (!info.isFile())
+        return bareName(command);
+    const QString extension = LastComponentExtension(command).toLower();
+    if (extension == u".exe") {
+        const auto version = ReadVersionResource(command);
+        if (version && !Trimmed(version->fileDescription).isEmpty())
+            return version->fileDescription;
+        return bareName(command);
+    }
+    if (extension == u".lnk") {
+        const QString own = bareName(command);
+        const QString target = ReadShellLink(command).path;
+        if (own.compare(bareName(target), Qt::CaseInsensitive) == 0 && !QFileInfo::exists(target))
+            return command;
+        return own;
+    }
+    if (extension == u".desktop") {
+        const DesktopEntry entry = ReadDesktopEntry(command, CurrentMessagesLocale());
+        if (entry.valid && !Trimmed(entry.name).isEmpty())
+            return entry.name;
+    }
+    return bareName(command);
+}
