@@ -44,9 +44,15 @@ public:
     virtual QString currentDirectory() = 0;
     virtual bool setCurrentDirectory(const QString &folder) = 0;
     // Starts a program with exactly these arguments, without a shell, in the
-    // current directory. Returns 0, or the system's error number when it
-    // could not be started. With `wait`, returns when the program has ended.
-    virtual int startProgram(const QString &program, const QStringList &arguments, bool wait) = 0;
+    // current directory, and does not wait for it. Returns 0, or the system's
+    // error number when it could not be started.
+    virtual int startProgram(const QString &program, const QStringList &arguments) = 0;
+    // The same, returning when the program has ended. `whileWaiting` is
+    // called every few milliseconds meanwhile (the tray keeps painting); it
+    // must not start anything.
+    using WhileWaiting = std::function<void()>;
+    virtual int runProgramAndWait(const QString &program, const QStringList &arguments,
+                                  const WhileWaiting &whileWaiting) = 0;
     // Asks the desktop to perform a verb ("open", "edit", "print", "explore";
     // empty means the default action) on a file. False when the verb is
     // unknown or nothing could be started.
@@ -81,13 +87,6 @@ public:
     {
         return ENOSYS;
     }
-
-    // Called every few milliseconds while startProgram waits for a program,
-    // so the tray can repaint; it must not start anything.
-    void setWhileWaiting(std::function<void()> hook) { m_whileWaiting = std::move(hook); }
-
-protected:
-    std::function<void()> m_whileWaiting;
 };
 
 // The implementation for the desktop this program was built for.

@@ -85,6 +85,7 @@ public:
     void logAdded(const QString &entry) override { entries << entry.section(QStringLiteral(" - "), 1); }
     void sleep(qint64 milliseconds) override { sleeps << milliseconds; }
     void setWindowVisible(bool visible) override { windowVisible = visible; }
+    void whileWaiting() override { ++waits; }
     bool stopRequested() override { return stopAfterLines >= 0 && linesDone >= stopAfterLines; }
     void lineDone() override { ++linesDone; }
 
@@ -102,6 +103,7 @@ public:
     QList<qint64> sleeps;
     bool windowVisible = false;
     int nestedRuns = 0;
+    int waits = 0; // how often a wait for a program asked the host to breathe
     int linesDone = 0;
     int stopAfterLines = -1;
 

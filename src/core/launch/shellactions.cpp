@@ -56,9 +56,8 @@ QString ProgramCommandLine(const QString &executable, const QString &parameters)
 
 namespace {
 
-void startProgram(Platform &platform, const QString &executable, const QString &parameters, bool wait)
+void raiseIfFailed(int error, const QString &executable, const QString &parameters)
 {
-    const int error = platform.startProgram(executable, ProgramArguments(parameters), wait);
     if (error != 0)
         throw AppError(QStringLiteral("Failed to execute %1 : %2")
                            .arg(ProgramCommandLine(executable, parameters))
@@ -69,12 +68,14 @@ void startProgram(Platform &platform, const QString &executable, const QString &
 
 void RunProgram(Platform &platform, const QString &executable, const QString &parameters)
 {
-    startProgram(platform, executable, parameters, false);
+    raiseIfFailed(platform.startProgram(executable, ProgramArguments(parameters)), executable, parameters);
 }
 
-void RunProgramWait(Platform &platform, const QString &executable, const QString &parameters)
+void RunProgramWait(Platform &platform, const QString &executable, const QString &parameters,
+                    const std::function<void()> &whileWaiting)
 {
-    startProgram(platform, executable, parameters, true);
+    raiseIfFailed(platform.runProgramAndWait(executable, ProgramArguments(parameters), whileWaiting),
+                  executable, parameters);
 }
 
 bool ShellVerb(Platform &platform, const QString &verb, const QString &file)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Platform;
 
 // Starting programs and asking the desktop to open things, on top of the
@@ -12,8 +14,10 @@ class Platform;
 // split into arguments by ProgramArguments. Raises AppError "Failed to execute %s : %d"
 // when the program cannot be started.
 void RunProgram(Platform &platform, const QString &executable, const QString &parameters);
-// The same, returning when the program has ended.
-void RunProgramWait(Platform &platform, const QString &executable, const QString &parameters);
+// The same, returning when the program has ended; `whileWaiting` is called
+// every few milliseconds meanwhile and must not start anything.
+void RunProgramWait(Platform &platform, const QString &executable, const QString &parameters,
+                    const std::function<void()> &whileWaiting = {});
 
 // The arguments a parameters text gives a started program: blanks separate,
 // double quotes group and are removed, a backslash escapes a double quote.

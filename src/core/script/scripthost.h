@@ -28,6 +28,9 @@ public:
     virtual void setWindowVisible(bool visible) { Q_UNUSED(visible); }
     // Lets the interface repaint and other events run.
     virtual void processEvents() {}
+    // Called every few milliseconds while SHELL.WAIT waits for a program:
+    // windows may repaint, but nothing may start.
+    virtual void whileWaiting() {}
     // Pauses the run (SLEEP); may return early when the run is stopped.
     virtual void sleep(qint64 milliseconds) = 0;
     // Starts playing a wave file, replacing any sound still playing.

@@ -50,13 +50,6 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList progr
         sysTray->showMessage(QStringLiteral("quillTray"), message, QSystemTrayIcon::Warning, 10000);
     };
     m_scripts.scriptFailed = [this](const QString &message) { reportScriptFailure(message); };
-
-    // A program a script waits for does not freeze the tray's painting; no
-    // timer, request or input starts anything inside the wait.
-    m_platform.setWhileWaiting([] {
-        WaitHold hold;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
 }
 
 namespace {
@@ -78,7 +71,6 @@ void clearMenu(QMenu *menu)
 
 TfrmMain::~TfrmMain()
 {
-    m_platform.setWhileWaiting({});
     delete popTray;
 }
 

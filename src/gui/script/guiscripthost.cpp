@@ -69,6 +69,14 @@ void GuiScriptHost::processEvents()
     m_eventsProcessedAt = m_environment.clock.millisecondsSinceStart();
 }
 
+void GuiScriptHost::whileWaiting()
+{
+    // A program the script waits for does not freeze the windows' painting;
+    // no timer, request or input starts anything inside the wait.
+    WaitHold hold;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void GuiScriptHost::sleep(qint64 milliseconds)
 {
     // A long pause shows the window like any long run, so Cancel answers

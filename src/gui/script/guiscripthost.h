@@ -22,6 +22,7 @@ public:
     void runNestedScript(const QString &file, int depth) override;
     void setWindowVisible(bool visible) override;
     void processEvents() override;
+    void whileWaiting() override;
     void sleep(qint64 milliseconds) override;
     void playSound(const QString &file) override;
     void progress(qint64 done, qint64 total) override;

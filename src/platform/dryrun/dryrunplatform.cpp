@@ -61,9 +61,16 @@ bool DryRunPlatform::setCurrentDirectory(const QString &folder)
     return true;
 }
 
-int DryRunPlatform::startProgram(const QString &program, const QStringList &arguments, bool wait)
+int DryRunPlatform::startProgram(const QString &program, const QStringList &arguments)
 {
-    m_report(actionLine(wait ? u"run-program-wait" : u"run-program", QStringList{program} + arguments));
+    m_report(actionLine(u"run-program", QStringList{program} + arguments));
+    return 0;
+}
+
+int DryRunPlatform::runProgramAndWait(const QString &program, const QStringList &arguments,
+                                      const WhileWaiting &)
+{
+    m_report(actionLine(u"run-program-wait", QStringList{program} + arguments));
     return 0;
 }
 

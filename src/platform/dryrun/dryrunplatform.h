@@ -23,7 +23,9 @@ public:
 
     QString currentDirectory() override;
     bool setCurrentDirectory(const QString &folder) override;
-    int startProgram(const QString &program, const QStringList &arguments, bool wait) override;
+    int startProgram(const QString &program, const QStringList &arguments) override;
+    int runProgramAndWait(const QString &program, const QStringList &arguments,
+                          const WhileWaiting &whileWaiting) override;
     bool shellVerb(const QString &verb, const QString &file, const QString &parameters) override;
     bool openDocument(const QString &text) override;
     int copyFile(const QString &from, const QString &to) override;

@@ -20,9 +20,18 @@ bool FakePlatform::setCurrentDirectory(const QString &folder)
     return true;
 }
 
-int FakePlatform::startProgram(const QString &program, const QStringList &arguments, bool wait)
+int FakePlatform::startProgram(const QString &program, const QStringList &arguments)
 {
-    calls << actionLine(wait ? u"run-program-wait" : u"run-program", QStringList{program} + arguments);
+    calls << actionLine(u"run-program", QStringList{program} + arguments);
+    return startError;
+}
+
+int FakePlatform::runProgramAndWait(const QString &program, const QStringList &arguments,
+                                    const WhileWaiting &whileWaiting)
+{
+    calls << actionLine(u"run-program-wait", QStringList{program} + arguments);
+    if (whileWaiting)
+        whileWaiting(); // as a real wait does, at least once
     return startError;
 }
 

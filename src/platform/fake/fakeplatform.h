@@ -22,7 +22,9 @@ public:
 
     QString currentDirectory() override { return current; }
     bool setCurrentDirectory(const QString &folder) override;
-    int startProgram(const QString &program, const QStringList &arguments, bool wait) override;
+    int startProgram(const QString &program, const QStringList &arguments) override;
+    int runProgramAndWait(const QString &program, const QStringList &arguments,
+                          const WhileWaiting &whileWaiting) override;
     bool shellVerb(const QString &verb, const QString &file, const QString &parameters) override;
     bool openDocument(const QString &text) override;
     // Copies for real (tests of file commands work on real trees) and records it.

@@ -108,9 +108,15 @@ bool LinuxPlatform::setCurrentDirectory(const QString &folder)
     return !folder.isEmpty() && QDir::setCurrent(folder);
 }
 
-int LinuxPlatform::startProgram(const QString &program, const QStringList &arguments, bool wait)
+int LinuxPlatform::startProgram(const QString &program, const QStringList &arguments)
 {
-    return spawn::start(program, arguments, QString(), wait, m_whileWaiting);
+    return spawn::start(program, arguments, QString(), false, {});
+}
+
+int LinuxPlatform::runProgramAndWait(const QString &program, const QStringList &arguments,
+                                     const WhileWaiting &whileWaiting)
+{
+    return spawn::start(program, arguments, QString(), true, whileWaiting);
 }
 
 bool LinuxPlatform::startDetached(const QString &program, const QStringList &arguments, const QString &folder)

@@ -200,6 +200,7 @@ void TestScriptRun::minimumParametersAndShell()
                                           expand("shell\t\t$T\t"), "shell\tprint\t/x.txt\t",
                                           "shell\tedit\t/x.txt\t-n", "run-program-wait\t/opt/tool\ta b\tc"}));
     QVERIFY(host.windowVisible);
+    QCOMPARE(host.waits, 1); // SHELL.WAIT breathes through the host while it waits
 }
 
 void TestScriptRun::plainLinesStartRealPrograms()

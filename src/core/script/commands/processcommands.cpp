@@ -51,7 +51,8 @@ void shellRun(ScriptRun &run, const ScriptCommand &command)
 
 void shellWait(ScriptRun &run, const ScriptCommand &command)
 {
-    RunProgramWait(run.host().platform(), command.params[0], command.params[1]);
+    ScriptHost &host = run.host();
+    RunProgramWait(host.platform(), command.params[0], command.params[1], [&host] { host.whileWaiting(); });
 }
 
 void shellOpen(ScriptRun &run, const ScriptCommand &command)
