@@ -36,6 +36,9 @@ public:
     virtual std::vector<DriveInfo> drives() = 0;
     // Not writable for this user, or another program holds a lock on it.
     virtual bool isFileLocked(const QString &file) = 0;
+    // A program to be started rather than a document to be opened (the
+    // desktop's own executables; ".exe" is decided by the caller).
+    virtual bool isProgramFile(const QString &file) = 0;
     // A regular file's modification time in milliseconds since 1970 (UTC);
     // nothing for anything else. Folder commands ask this for every file.
     virtual std::optional<qint64> modificationTime(const QString &file) = 0;

@@ -48,6 +48,8 @@ private slots:
     void lockedFiles();
     void mountTable();
     void systemQueries();
+    void programFiles_data();
+    void programFiles();
 };
 
 void TestLinuxPlatform::parameters_data()
@@ -163,6 +165,34 @@ void TestLinuxPlatform::systemQueries()
     ListDrives(m_platform, drives);
     QVERIFY(drives.size() >= 1);
     QCOMPARE(drives.first(), QStringLiteral("kept"));
+}
+
+void TestLinuxPlatform::programFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<bool>("program");
+    QTest::newRow("an executable ELF file") << QByteArray("\x7f" "ELF\x02\x01") << true << true;
+    QTest::newRow("an executable script") << QByteArray("#!/bin/sh\n") << true << true;
+    QTest::newRow("an executable text without #!") << QByteArray("plain text\n") << true << false;
+    QTest::newRow("an ELF file without the execute bit") << QByteArray("\x7f" "ELF\x02\x01") << false << false;
+    QTest::newRow("an empty executable file") << QByteArray() << true << false;
+}
+
+void TestLinuxPlatform::programFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, executable);
+    QFETCH(bool, program);
+    const QString file = m_dir.filePath(QStringLiteral("candidate"));
+    QFile::remove(file);
+    testfiles::write(file, content);
+    QFile::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (executable)
+        permissions |= QFileDevice::ExeOwner;
+    QFile::setPermissions(file, permissions);
+    QCOMPARE(m_platform.isProgramFile(file), program);
+    QVERIFY(!m_platform.isProgramFile(m_dir.path())); // a folder is never one
 }
 
 QTEST_GUILESS_MAIN(TestLinuxPlatform)

@@ -5,7 +5,6 @@
 #include "core/config/inistore.h"
 #include "core/launch/launchhost.h"
 #include "core/launch/launchitem.h"
-#include "core/launch/programfile.h"
 #include "core/launch/shellactions.h"
 #include "platform/platform.h"
 
@@ -102,7 +101,7 @@ LaunchOutcome launchCommand(const LaunchRules &rules, const QString &command, co
     const QString extension = ExtractFileExt(command).toLower();
     const bool isScript = extension == u".qtx" || extension == u".pnsc";
     LaunchOutcome outcome = LaunchOutcome::Launched;
-    if (extension == u".exe" || (!isScript && IsProgramFile(command))) {
+    if (extension == u".exe" || (!isScript && platform.isProgramFile(command))) {
         RunProgram(platform, command, parameters);
     } else if (isScript && rules.scripts == LaunchRules::Scripts::Run) {
         if (isFile)

@@ -4,7 +4,6 @@
 #include "core/common/localdatetime.h"
 #include "core/common/shellqueries.h"
 #include "core/common/texthelpers.h"
-#include "core/launch/programfile.h"
 #include "core/launch/shellactions.h"
 #include "core/script/commandtable.h"
 #include "core/script/scripthost.h"
@@ -110,7 +109,7 @@ void ScriptRun::executePlainLine(const QString &rawLine)
         if (extension == u".qtx" || extension == u".pnsc") {
             if (info.isFile())
                 runNested(target);
-        } else if (extension == u".exe" || IsProgramFile(target)) {
+        } else if (extension == u".exe" || platform.isProgramFile(target)) {
             RunProgram(platform, target, parameters);
         } else {
             ShellVerbParams(platform, QStringLiteral("open"), target, parameters);

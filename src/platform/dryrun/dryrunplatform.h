@@ -23,6 +23,7 @@ public:
 
     QString currentDirectory() override;
     bool setCurrentDirectory(const QString &folder) override;
+    bool isProgramFile(const QString &file) override { return m_real.isProgramFile(file); }
     int startProgram(const QString &program, const QStringList &arguments) override;
     int runProgramAndWait(const QString &program, const QStringList &arguments,
                           const WhileWaiting &whileWaiting) override;

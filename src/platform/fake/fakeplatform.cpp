@@ -20,6 +20,12 @@ bool FakePlatform::setCurrentDirectory(const QString &folder)
     return true;
 }
 
+bool FakePlatform::isProgramFile(const QString &file)
+{
+    const QFileInfo info(file);
+    return info.isFile() && info.isExecutable();
+}
+
 int FakePlatform::startProgram(const QString &program, const QStringList &arguments)
 {
     calls << actionLine(u"run-program", QStringList{program} + arguments);

@@ -22,6 +22,8 @@ public:
 
     QString currentDirectory() override { return current; }
     bool setCurrentDirectory(const QString &folder) override;
+    // Any regular file with an execute bit.
+    bool isProgramFile(const QString &file) override;
     int startProgram(const QString &program, const QStringList &arguments) override;
     int runProgramAndWait(const QString &program, const QStringList &arguments,
                           const WhileWaiting &whileWaiting) override;

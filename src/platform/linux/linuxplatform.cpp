@@ -3,7 +3,7 @@
 #include "core/common/shellqueries.h"
 #include "core/common/texthelpers.h"
 #include "core/launch/desktopentry.h"
-#include "core/launch/programfile.h"
+#include "platform/linux/programfile.h"
 #include "core/launch/shellactions.h"
 #include "platform/linux/filecopy.h"
 #include "platform/linux/mounttable.h"
@@ -106,6 +106,11 @@ QString LinuxPlatform::currentDirectory()
 bool LinuxPlatform::setCurrentDirectory(const QString &folder)
 {
     return !folder.isEmpty() && QDir::setCurrent(folder);
+}
+
+bool LinuxPlatform::isProgramFile(const QString &file)
+{
+    return IsProgramFile(file);
 }
 
 int LinuxPlatform::startProgram(const QString &program, const QStringList &arguments)

@@ -18,6 +18,7 @@ public:
 
     QString currentDirectory() override;
     bool setCurrentDirectory(const QString &folder) override;
+    bool isProgramFile(const QString &file) override;
     int startProgram(const QString &program, const QStringList &arguments) override;
     int runProgramAndWait(const QString &program, const QStringList &arguments,
                           const WhileWaiting &whileWaiting) override;

@@ -25,6 +25,7 @@ public:
     std::optional<qint64> modificationTime(const QString &) override { return std::nullopt; }
     QString currentDirectory() override { return QString(); }
     bool setCurrentDirectory(const QString &) override { return true; }
+    bool isProgramFile(const QString &) override { return false; }
     int startProgram(const QString &, const QStringList &) override { return 0; }
     int runProgramAndWait(const QString &, const QStringList &, const WhileWaiting &) override { return 0; }
     bool shellVerb(const QString &, const QString &, const QString &) override { return true; }

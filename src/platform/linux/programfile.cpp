@@ -1,4 +1,4 @@
-#include "core/launch/programfile.h"
+#include "platform/linux/programfile.h"
 
 #include <QFile>
 #include <QFileInfo>
