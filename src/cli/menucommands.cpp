@@ -5,11 +5,10 @@
 #include "core/common/apperror.h"
 #include "core/common/shellqueries.h"
 #include "core/config/inistore.h"
+#include "platform/platform.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 int runPrintMenuCommand(const QString &configFile, Platform &platform, FILE *out, FILE *err)
 {
@@ -33,26 +32,12 @@ int runPrintMenuCommand(const QString &configFile, Platform &platform, FILE *out
 
 int runAutostartCommand(bool on, const QString &program, Platform &platform, FILE *out, FILE *err)
 {
-    const QString folder = GetShellFolder(platform, u"Startup");
-    const QString entry = folder + QStringLiteral("quilltray.desktop");
-    if (!on) {
-        if (QFileInfo::exists(entry) && !QFile::remove(entry)) {
-            printLine(err, QStringLiteral("quilltray: cannot remove %1").arg(entry));
-            return 1;
-        }
-        printLine(out, QStringLiteral("quillTray no longer starts with the session."));
-        return 0;
-    }
-    QDir().mkpath(folder);
-    QSaveFile file(entry);
-    const QByteArray text = "[Desktop Entry]\nType=Application\nName=quillTray\n"
-                            "Comment=Launcher in the system tray\nExec=\"" +
-                            QFileInfo(program).absoluteFilePath().toUtf8() +
-                            "\"\nIcon=quilltray\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        printLine(err, QStringLiteral("quilltray: cannot write %1: %2").arg(entry, file.errorString()));
+    const Platform::AutostartResult result = platform.setAutostart(on, QFileInfo(program).absoluteFilePath());
+    if (!result.ok) {
+        printLine(err, QStringLiteral("quilltray: ") + result.detail);
         return 1;
     }
-    printLine(out, QStringLiteral("quillTray starts with the session (%1).").arg(entry));
+    printLine(out, on ? QStringLiteral("quillTray starts with the session (%1).").arg(result.detail)
+                      : QStringLiteral("quillTray no longer starts with the session."));
     return 0;
 }

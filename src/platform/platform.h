@@ -56,6 +56,13 @@ public:
     using WhileWaiting = std::function<void()>;
     virtual int runProgramAndWait(const QString &program, const QStringList &arguments,
                                   const WhileWaiting &whileWaiting) = 0;
+    // Starts `program` with the desktop session, or no longer. `detail` is
+    // where that was set up, or why it failed.
+    struct AutostartResult {
+        bool ok = false;
+        QString detail;
+    };
+    virtual AutostartResult setAutostart(bool on, const QString &program) = 0;
     // Asks the desktop to perform a verb ("open", "edit", "print", "explore";
     // empty means the default action) on a file. False when the verb is
     // unknown or nothing could be started.

@@ -61,6 +61,12 @@ bool DryRunPlatform::setCurrentDirectory(const QString &folder)
     return true;
 }
 
+Platform::AutostartResult DryRunPlatform::setAutostart(bool on, const QString &program)
+{
+    m_report(actionLine(u"autostart", {on ? QStringLiteral("on") : QStringLiteral("off"), program}));
+    return {true, QStringLiteral("dry run")};
+}
+
 int DryRunPlatform::startProgram(const QString &program, const QStringList &arguments)
 {
     m_report(actionLine(u"run-program", QStringList{program} + arguments));

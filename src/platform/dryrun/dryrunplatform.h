@@ -25,6 +25,7 @@ public:
     bool setCurrentDirectory(const QString &folder) override;
     bool isProgramFile(const QString &file) override { return m_real.isProgramFile(file); }
     int startProgram(const QString &program, const QStringList &arguments) override;
+    AutostartResult setAutostart(bool on, const QString &program) override;
     int runProgramAndWait(const QString &program, const QStringList &arguments,
                           const WhileWaiting &whileWaiting) override;
     bool shellVerb(const QString &verb, const QString &file, const QString &parameters) override;

@@ -26,6 +26,12 @@ bool FakePlatform::isProgramFile(const QString &file)
     return info.isFile() && info.isExecutable();
 }
 
+Platform::AutostartResult FakePlatform::setAutostart(bool on, const QString &program)
+{
+    calls << actionLine(u"autostart", {on ? QStringLiteral("on") : QStringLiteral("off"), program});
+    return {true, QStringLiteral("fake")};
+}
+
 int FakePlatform::startProgram(const QString &program, const QStringList &arguments)
 {
     calls << actionLine(u"run-program", QStringList{program} + arguments);

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -111,6 +112,28 @@ bool LinuxPlatform::setCurrentDirectory(const QString &folder)
 bool LinuxPlatform::isProgramFile(const QString &file)
 {
     return IsProgramFile(file);
+}
+
+Platform::AutostartResult LinuxPlatform::setAutostart(bool on, const QString &program)
+{
+    // A freedesktop autostart entry in the user's autostart folder.
+    const QString folder = userFolder(u"Startup").value_or(QString());
+    if (folder.isEmpty())
+        return {false, QStringLiteral("this desktop has no autostart folder")};
+    const QString entry = folder + QStringLiteral("/quilltray.desktop");
+    if (!on) {
+        if (QFileInfo::exists(entry) && !QFile::remove(entry))
+            return {false, QStringLiteral("cannot remove %1").arg(entry)};
+        return {true, entry};
+    }
+    QDir().mkpath(folder);
+    QSaveFile file(entry);
+    const QByteArray text = "[Desktop Entry]\nType=Application\nName=quillTray\n"
+                            "Comment=Launcher in the system tray\nExec=\"" +
+                            program.toUtf8() + "\"\nIcon=quilltray\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        return {false, QStringLiteral("cannot write %1: %2").arg(entry, file.errorString())};
+    return {true, entry};
 }
 
 int LinuxPlatform::startProgram(const QString &program, const QStringList &arguments)

@@ -20,6 +20,7 @@ public:
     bool setCurrentDirectory(const QString &folder) override;
     bool isProgramFile(const QString &file) override;
     int startProgram(const QString &program, const QStringList &arguments) override;
+    AutostartResult setAutostart(bool on, const QString &program) override;
     int runProgramAndWait(const QString &program, const QStringList &arguments,
                           const WhileWaiting &whileWaiting) override;
     bool shellVerb(const QString &verb, const QString &file, const QString &parameters) override;

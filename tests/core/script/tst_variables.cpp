@@ -27,6 +27,7 @@ public:
     bool setCurrentDirectory(const QString &) override { return true; }
     bool isProgramFile(const QString &) override { return false; }
     int startProgram(const QString &, const QStringList &) override { return 0; }
+    AutostartResult setAutostart(bool, const QString &) override { return {}; }
     int runProgramAndWait(const QString &, const QStringList &, const WhileWaiting &) override { return 0; }
     bool shellVerb(const QString &, const QString &, const QString &) override { return true; }
     bool openDocument(const QString &) override { return true; }
