@@ -39,6 +39,10 @@ public:
     // A program to be started rather than a document to be opened (the
     // desktop's own executables; ".exe" is decided by the caller).
     virtual bool isProgramFile(const QString &file) = 0;
+    // The localised name of a desktop entry (a ".desktop" file, the native
+    // shortcut); empty when the file is none. The freedesktop reader serves
+    // unless a desktop has shortcuts of another kind.
+    virtual QString desktopEntryName(const QString &file);
     // A regular file's modification time in milliseconds since 1970 (UTC);
     // nothing for anything else. Folder commands ask this for every file.
     virtual std::optional<qint64> modificationTime(const QString &file) = 0;

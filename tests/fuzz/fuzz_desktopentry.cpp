@@ -1,6 +1,6 @@
 // The desktop-entry reader and its Exec line on any bytes.
-#include "core/launch/desktopentry.h"
 #include "fuzzinput.h"
+#include "platform/desktopentry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -172,10 +172,14 @@ void TestLinuxPlatform::programFiles_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("executable");
     QTest::addColumn<bool>("program");
-    QTest::newRow("an executable ELF file") << QByteArray("\x7f" "ELF\x02\x01") << true << true;
+    QTest::newRow("an executable ELF file") << QByteArray("\x7f"
+                                                          "ELF\x02\x01")
+                                            << true << true;
     QTest::newRow("an executable script") << QByteArray("#!/bin/sh\n") << true << true;
     QTest::newRow("an executable text without #!") << QByteArray("plain text\n") << true << false;
-    QTest::newRow("an ELF file without the execute bit") << QByteArray("\x7f" "ELF\x02\x01") << false << false;
+    QTest::newRow("an ELF file without the execute bit") << QByteArray("\x7f"
+                                                                       "ELF\x02\x01")
+                                                         << false << false;
     QTest::newRow("an empty executable file") << QByteArray() << true << false;
 }
 

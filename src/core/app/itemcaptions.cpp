@@ -1,9 +1,9 @@
 #include "core/app/itemcaptions.h"
 
 #include "core/common/texthelpers.h"
-#include "core/launch/desktopentry.h"
 #include "core/launch/shelllink.h"
 #include "core/launch/versionresource.h"
+#include "platform/platform.h"
 
 #include <QFileInfo>
 
@@ -24,7 +24,7 @@ QString bareName(const QString &command)
 
 } // namespace
 
-QString ItemCaptionFor(const QString &command)
+QString ItemCaptionFor(Platform &platform, const QString &command)
 {
     const QFileInfo info(command);
     if (!info.isFile())
@@ -44,9 +44,9 @@ QString ItemCaptionFor(const QString &command)
         return own;
     }
     if (extension == u".desktop") {
-        const DesktopEntry entry = ReadDesktopEntry(command, CurrentMessagesLocale());
-        if (entry.valid && !Trimmed(entry.name).isEmpty())
-            return entry.name;
+        const QString name = platform.desktopEntryName(command);
+        if (!Trimmed(name).isEmpty())
+            return name;
     }
     return bareName(command);
 }

@@ -34,10 +34,10 @@ MenuEntry launchItem(const QString &command, QString caption, QString hint)
 // The caption a command without one of its own shows. A shortcut that
 // cannot be read is shown by its file name, and the build goes on; what was
 // wrong is added to `problems`.
-QString derivedCaption(const QString &command, QStringList *problems)
+QString derivedCaption(Platform &platform, const QString &command, QStringList *problems)
 {
     try {
-        return ItemCaptionFor(command);
+        return ItemCaptionFor(platform, command);
     } catch (const AppError &error) {
         if (problems)
             problems->append(error.message());
@@ -46,7 +46,7 @@ QString derivedCaption(const QString &command, QStringList *problems)
 }
 
 // The entries of one category section, by the item rules.
-void fillCategory(MenuEntry &submenu, const QStringList &lines, QStringList &problems)
+void fillCategory(Platform &platform, MenuEntry &submenu, const QStringList &lines, QStringList &problems)
 {
     for (const QString &line : lines) {
         if (line == u"-") {
@@ -61,7 +61,7 @@ void fillCategory(MenuEntry &submenu, const QStringList &lines, QStringList &pro
                     submenu.items.push_back(MenuEntry::divider());
                 } else if (!item->command.isEmpty()) {
                     const QString caption = Trimmed(item->caption).isEmpty()
-                                                ? derivedCaption(item->command, &problems)
+                                                ? derivedCaption(platform, item->command, &problems)
                                                 : item->caption;
                     submenu.items.push_back(launchItem(item->command, caption, line));
                 }
@@ -71,7 +71,7 @@ void fillCategory(MenuEntry &submenu, const QStringList &lines, QStringList &pro
             continue;
         }
         if (QFileInfo(line).isFile())
-            submenu.items.push_back(launchItem(line, derivedCaption(line, &problems), line));
+            submenu.items.push_back(launchItem(line, derivedCaption(platform, line, &problems), line));
     }
     submenu.enabled = !submenu.items.empty();
 }
@@ -114,7 +114,8 @@ MenuEntry BuildScanSubmenu(Platform &platform, QStringList *problems)
     scanned.caption = QStringLiteral("Scanned");
     scanned.image = images::ScanFolder;
     for (const QString &file : ListScanFolder(platform))
-        scanned.items.push_back(launchItem(file, derivedCaption(file, problems), file + QString(9, u'|')));
+        scanned.items.push_back(
+            launchItem(file, derivedCaption(platform, file, problems), file + QString(9, u'|')));
     if (!scanned.items.empty())
         scanned.items.push_back(MenuEntry::divider());
     scanned.items.push_back(item(QStringLiteral("Open Scan Dir..."), images::Folder,
@@ -144,7 +145,7 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> 
         QStringList lines;
         ReadNumberedList(store, schema::categorySection(name), lines);
         menu.push_back(category);
-        fillCategory(menu.back(), lines, problems);
+        fillCategory(platform, menu.back(), lines, problems);
     }
     menu.push_back(MenuEntry::divider());
 

@@ -2,11 +2,11 @@
 
 #include "core/common/shellqueries.h"
 #include "core/common/texthelpers.h"
-#include "core/launch/desktopentry.h"
-#include "platform/linux/programfile.h"
 #include "core/launch/shellactions.h"
+#include "platform/desktopentry.h"
 #include "platform/linux/filecopy.h"
 #include "platform/linux/mounttable.h"
+#include "platform/linux/programfile.h"
 #include "platform/linux/spawn.h"
 #include "platform/linux/xdgfolders.h"
 
@@ -130,7 +130,8 @@ Platform::AutostartResult LinuxPlatform::setAutostart(bool on, const QString &pr
     QSaveFile file(entry);
     const QByteArray text = "[Desktop Entry]\nType=Application\nName=quillTray\n"
                             "Comment=Launcher in the system tray\nExec=\"" +
-                            program.toUtf8() + "\"\nIcon=quilltray\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
+                            program.toUtf8() +
+                            "\"\nIcon=quilltray\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
         return {false, QStringLiteral("cannot write %1: %2").arg(entry, file.errorString())};
     return {true, entry};

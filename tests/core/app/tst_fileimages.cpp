@@ -1,6 +1,7 @@
 #include "core/app/fileimages.h"
 #include "core/app/itemcaptions.h"
 #include "core/common/apperror.h"
+#include "platform/fake/fakeplatform.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 class TestFileImages : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
+    FakePlatform m_platform;
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString expand(QString text) const { return text.replace(QLatin1String("$T"), m_dir.path()); }
 
@@ -98,13 +100,13 @@ void TestFileImages::captions()
 {
     QFETCH(QString, command);
     QFETCH(QString, caption);
-    QCOMPARE(ItemCaptionFor(expand(command)), caption);
+    QCOMPARE(ItemCaptionFor(m_platform, expand(command)), caption);
 }
 
 void TestFileImages::damagedShortcutRaises()
 {
     testfiles::write(path("broken.lnk"), "not a shortcut");
-    QVERIFY_THROWS_EXCEPTION(AppError, ItemCaptionFor(path("broken.lnk")));
+    QVERIFY_THROWS_EXCEPTION(AppError, ItemCaptionFor(m_platform, path("broken.lnk")));
 }
 
 QTEST_GUILESS_MAIN(TestFileImages)

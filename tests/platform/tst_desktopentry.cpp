@@ -1,4 +1,4 @@
-#include "core/launch/desktopentry.h"
+#include "platform/desktopentry.h"
 #include "support/testfiles.h"
 
 #include <QTemporaryDir>

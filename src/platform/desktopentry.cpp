@@ -1,4 +1,4 @@
-#include "core/launch/desktopentry.h"
+#include "platform/desktopentry.h"
 
 #include <QFile>
 #include <QHash>

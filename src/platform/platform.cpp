@@ -1,0 +1,9 @@
+#include "platform/platform.h"
+
+#include "platform/desktopentry.h"
+
+QString Platform::desktopEntryName(const QString &file)
+{
+    const DesktopEntry entry = ReadDesktopEntry(file, CurrentMessagesLocale());
+    return entry.valid ? entry.name : QString();
+}
