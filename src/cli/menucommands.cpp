@@ -32,7 +32,8 @@ int runPrintMenuCommand(const QString &configFile, Platform &platform, FILE *out
 
 int runAutostartCommand(bool on, const QString &program, Platform &platform, FILE *out, FILE *err)
 {
-    const Platform::AutostartResult result = platform.setAutostart(on, QFileInfo(program).absoluteFilePath());
+    const DesktopShell::AutostartResult result =
+        platform.setAutostart(on, QFileInfo(program).absoluteFilePath());
     if (!result.ok) {
         printLine(err, QStringLiteral("quilltray: ") + result.detail);
         return 1;

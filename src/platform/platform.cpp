@@ -2,7 +2,7 @@
 
 #include "platform/desktopentry.h"
 
-QString Platform::desktopEntryName(const QString &file)
+QString FileSystem::desktopEntryName(const QString &file)
 {
     const DesktopEntry entry = ReadDesktopEntry(file, CurrentMessagesLocale());
     return entry.valid ? entry.name : QString();

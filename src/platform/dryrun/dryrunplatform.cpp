@@ -61,7 +61,7 @@ bool DryRunPlatform::setCurrentDirectory(const QString &folder)
     return true;
 }
 
-Platform::AutostartResult DryRunPlatform::setAutostart(bool on, const QString &program)
+DesktopShell::AutostartResult DryRunPlatform::setAutostart(bool on, const QString &program)
 {
     m_report(actionLine(u"autostart", {on ? QStringLiteral("on") : QStringLiteral("off"), program}));
     return {true, QStringLiteral("dry run")};

@@ -26,7 +26,7 @@ bool FakePlatform::isProgramFile(const QString &file)
     return info.isFile() && info.isExecutable();
 }
 
-Platform::AutostartResult FakePlatform::setAutostart(bool on, const QString &program)
+DesktopShell::AutostartResult FakePlatform::setAutostart(bool on, const QString &program)
 {
     calls << actionLine(u"autostart", {on ? QStringLiteral("on") : QStringLiteral("off"), program});
     return {true, QStringLiteral("fake")};

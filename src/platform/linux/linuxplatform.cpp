@@ -114,7 +114,7 @@ bool LinuxPlatform::isProgramFile(const QString &file)
     return IsProgramFile(file);
 }
 
-Platform::AutostartResult LinuxPlatform::setAutostart(bool on, const QString &program)
+DesktopShell::AutostartResult LinuxPlatform::setAutostart(bool on, const QString &program)
 {
     // A freedesktop autostart entry in the user's autostart folder.
     const QString folder = userFolder(u"Startup").value_or(QString());

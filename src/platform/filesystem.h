@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+#include <cerrno>
+#include <functional>
+#include <optional>
+
+// What the desktop knows of files (programs, shortcuts, locks), and writing
+// files so that a failure or a link in the way never loses data.
+class FileSystem {
+public:
+    // Not writable for this user, or another program holds a lock on it.
+    virtual bool isFileLocked(const QString &file) = 0;
+    // A program to be started rather than a document to be opened (the
+    // desktop's own executables; ".exe" is decided by the caller).
+    virtual bool isProgramFile(const QString &file) = 0;
+    // The localised name of a desktop entry (a ".desktop" file, the native
+    // shortcut); empty when the file is none. The freedesktop reader serves
+    // unless a desktop has shortcuts of another kind.
+    virtual QString desktopEntryName(const QString &file);
+    // A regular file's modification time in milliseconds since 1970 (UTC);
+    // nothing for anything else. Folder commands ask this for every file.
+    virtual std::optional<qint64> modificationTime(const QString &file) = 0;
+
+    // Copies a regular file, replacing the target, which gets the source's
+    // modification time; the target's folder must exist. The data moves
+    // inside the kernel where it can. Returns 0, or the system's error number.
+    virtual int copyFile(const QString &from, const QString &to) = 0;
+
+    // Writing inside a folder tree `tree` (a folder path ending in the
+    // separator) that the other paths lie in: below it no symbolic link is
+    // followed, so a link in the way fails and nothing is written through it,
+    // and a file is written beside its target and renamed over it, so a
+    // failed write leaves the old file whole. Each returns 0, or the system's
+    // error number; a desktop that cannot do this refuses (ENOSYS).
+    // Creates a folder with its missing parents.
+    virtual int createFolderIn(const QString & /*tree*/, const QString & /*folder*/) { return ENOSYS; }
+    // Copies as copyFile does; a target that is the source itself (reached
+    // through a link or a bind mount) fails before anything changes.
+    virtual int copyFileIn(const QString & /*tree*/, const QString & /*from*/, const QString & /*to*/)
+    {
+        return ENOSYS;
+    }
+    // Writes a new file from what `read` gives (bytes into the buffer, 0 at
+    // the end, negative to stop: ECANCELED), with the permissions `mode`
+    // less the umask and, when given, a modification time in seconds since 1970.
+    using FileSource = std::function<qint64(char *buffer, qint64 size)>;
+    virtual int writeFileIn(const QString & /*tree*/, const QString & /*to*/, unsigned /*mode*/,
+                            std::optional<qint64> /*modified*/, const FileSource & /*read*/)
+    {
+        return ENOSYS;
+    }
+
+protected:
+    ~FileSystem() = default;
+};
