@@ -15,17 +15,24 @@
 #include <QTime>
 #include <QTimer>
 
+namespace {
+
+// The tray form on a fake platform, with the scan folder and the rest of the
+// user's folders inside the test's folder, and dialogs that record.
+struct Tray {
+    explicit Tray(const QString &appData) { platform.userFolders.insert(QStringLiteral("appdata"), appData); }
+    FakePlatform platform;
+    RecordingDialogs dialogs;
+    TfrmMain frm{platform, dialogs, {}};
+};
+
+} // namespace
+
 class TestFrmMain : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
     QString cfg() const { return m_dir.filePath("QuillTray.cfg"); }
-
-    // The scan folder and the rest of the user's folders inside the test's folder.
-    void useTestFolders(FakePlatform &platform) const
-    {
-        platform.userFolders.insert(QStringLiteral("appdata"), m_dir.filePath("appdata"));
-    }
 
     static QStringList captions(const QMenu *menu)
     {
@@ -56,10 +63,8 @@ void TestFrmMain::menuFromTheConfiguration()
     testfiles::write(cfg(),
                      "[Options]\nQTNotifications=0\n[Cats]\nCount=1\n1=Web\n"
                      "[CatWeb]\nCount=2\n1=https://example.org|||||||\n2=mailto:x@example.com|||||||\n");
-    FakePlatform platform;
-    useTestFolders(platform);
-    RecordingDialogs dialogs;
-    TfrmMain frm(platform, dialogs, {});
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
     frm.FormCreate(cfg(), {});
     QCOMPARE(captions(frm.popTray).mid(0, 4), (QStringList{"Scanned", "-", "Web", "-"}));
     QMenu *web = frm.popTray->actions()[2]->menu();
@@ -74,11 +79,9 @@ void TestFrmMain::failingStartUpStillGivesAMenu()
 {
     testfiles::write(m_dir.filePath("prog.exe"), "MZ");
     testfiles::write(cfg(), ("[QTStartUp]\nCount=1\n1=" + m_dir.filePath("prog.exe") + "|-x|P\n").toUtf8());
-    FakePlatform platform;
-    useTestFolders(platform);
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
     platform.startError = 13;
-    RecordingDialogs dialogs;
-    TfrmMain frm(platform, dialogs, {});
     const auto errors = [&dialogs] { return dialogs.shown.filter(QStringLiteral("error: ")); };
     frm.FormCreate(cfg(), {});
     QCOMPARE(errors(), QStringList{"error: Failed to execute " + m_dir.filePath("prog.exe") + " -x : 13"});
@@ -88,10 +91,8 @@ void TestFrmMain::failingStartUpStillGivesAMenu()
 void TestFrmMain::exitRunsTheShutDownSequence()
 {
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n");
-    FakePlatform platform;
-    useTestFolders(platform);
-    RecordingDialogs dialogs;
-    TfrmMain frm(platform, dialogs, {});
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
     frm.FormCreate(cfg(), {});
     QSignalSpy finished(&frm, &TfrmMain::finished);
     frm.popTray->actions().last()->trigger();
@@ -102,10 +103,8 @@ void TestFrmMain::exitRunsTheShutDownSequence()
 void TestFrmMain::dividersInARowAreBothDrawn()
 {
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[Cats]\nCount=4\n1=A\n2=-\n3=-\n4=B\n");
-    FakePlatform platform;
-    useTestFolders(platform);
-    RecordingDialogs dialogs;
-    TfrmMain frm(platform, dialogs, {});
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
     frm.FormCreate(cfg(), {});
     const QList<QAction *> actions = frm.popTray->actions();
     QCOMPARE(captions(frm.popTray).mid(2, 4), (QStringList{"A", "-", "-", "B"}));
@@ -117,10 +116,8 @@ void TestFrmMain::dividersInARowAreBothDrawn()
 void TestFrmMain::rebuildLeavesNoOldSubmenus()
 {
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[Cats]\nCount=2\n1=A\n2=B\n");
-    FakePlatform platform;
-    useTestFolders(platform);
-    RecordingDialogs dialogs;
-    TfrmMain frm(platform, dialogs, {});
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
     frm.FormCreate(cfg(), {});
     const auto submenus = [&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -139,10 +136,8 @@ void TestFrmMain::firstMenuFailureIsReportedOnce()
 {
     // A configuration that cannot be read fails start-up and the menu alike.
     QDir().mkpath(m_dir.filePath("unreadable.cfg"));
-    FakePlatform platform;
-    useTestFolders(platform);
-    RecordingDialogs dialogs;
-    TfrmMain frm(platform, dialogs, {});
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
     const auto errors = [&dialogs] { return dialogs.shown.filter(QStringLiteral("error: ")); };
     frm.FormCreate(m_dir.filePath("unreadable.cfg"), {});
     QCOMPARE(errors().size(), 1);
@@ -157,10 +152,8 @@ void TestFrmMain::exitWithAConfigurationThatCannotBeSavedEnds()
                              m_dir.filePath("prog.exe") + "|-s|S\n[Big]\nx=" + QString(8192, u'x') + "\n")
                                 .toUtf8());
     testfiles::write(m_dir.filePath("prog.exe"), "MZ");
-    FakePlatform platform;
-    useTestFolders(platform);
-    RecordingDialogs dialogs;
-    TfrmMain frm(platform, dialogs, {});
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
     const auto errors = [&dialogs] { return dialogs.shown.filter(QStringLiteral("error: ")); };
     frm.FormCreate(cfg(), {});
     QVERIFY(errors().isEmpty());
@@ -185,10 +178,8 @@ void TestFrmMain::hourlyCheckStartsAfterStartUp()
                                            "1=/opt/hourly|x|H\n[LauncherOptions]\nLastHour=%1\n")
                                 .arg(hour)
                                 .toUtf8());
-    FakePlatform platform;
-    useTestFolders(platform);
-    RecordingDialogs dialogs;
-    TfrmMain frm(platform, dialogs, {});
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
     QVERIFY(!frm.tmrHourly->isActive()); // no tick can come inside the start-up list
     frm.FormCreate(cfg(), {});
     QVERIFY(frm.tmrHourly->isActive());
@@ -202,10 +193,8 @@ void TestFrmMain::nothingStartsInsideAWait()
     testfiles::write(m_dir.filePath("forwarded.qtx"), "@SHELL.RUN(/opt/forwarded, x)\n");
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[LauncherHourly]\nCount=1\n1=/opt/hourly|x|H\n"
                             "[LauncherOptions]\nLastHour=-1\n");
-    FakePlatform platform;
-    useTestFolders(platform);
-    RecordingDialogs dialogs;
-    TfrmMain frm(platform, dialogs, {});
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
     frm.FormCreate(cfg(), {});
     platform.calls.clear();
     {
@@ -222,11 +211,9 @@ void TestFrmMain::scriptEndedByAnErrorIsReported()
 {
     testfiles::write(m_dir.filePath("fails.qtx"), "@DEBUG(one)\n@SHELL.RUN(/opt/tool, -x)\n@DEBUG(never)\n");
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n");
-    FakePlatform platform;
-    useTestFolders(platform);
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
     platform.startError = 2;
-    RecordingDialogs dialogs;
-    TfrmMain frm(platform, dialogs, {});
     frm.FormCreate(cfg(), {});
     QStringList failures;
     frm.reportScriptFailure = [&](const QString &message) { failures << message; };
@@ -253,10 +240,8 @@ void TestFrmMain::clicksOpenTheirWindows()
     QFETCH(int, reason);
     QFETCH(QStringList, calls);
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n");
-    FakePlatform platform;
-    useTestFolders(platform);
-    RecordingDialogs dialogs;
-    TfrmMain frm(platform, dialogs, {});
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
     QStringList windowCalls;
     frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
     frm.FormCreate(cfg(), {});
@@ -269,10 +254,8 @@ void TestFrmMain::clicksOpenTheirWindows()
 void TestFrmMain::menuEntriesOpenTheirWindows()
 {
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[QTForms]\nCount=1\n1=Tools\n");
-    FakePlatform platform;
-    useTestFolders(platform);
-    RecordingDialogs dialogs;
-    TfrmMain frm(platform, dialogs, {});
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
     QStringList windowCalls;
     frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
     frm.FormCreate(cfg(), {});
