@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!IsSkippedLine(trimmed)) {
         const ScriptCommand command =
             ParseScriptCommand(trimmed, [&](const QString &text) { return ExpandVariables(text, context); });
-        FindLabelLine(command.text, lines);
+        if (LabelIndex(lines).find(command.text) != FindLabelLine(command.text, lines))
+            FuzzFailure("the label index and the label rule found different lines");
     }
     return 0;
 }

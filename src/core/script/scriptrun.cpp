@@ -143,7 +143,9 @@ void ScriptRun::runNested(const QString &file)
 
 void ScriptRun::jumpTo(const QString &label)
 {
-    const int target = FindLabelLine(label, m_lines);
+    if (!m_labels)
+        m_labels.emplace(m_lines);
+    const int target = m_labels->find(label);
     if (target < 0) {
         AddLogLine(QStringLiteral("Line: [") + m_lineNumber + QStringLiteral("] - Goto Not Found (") + label +
                    u')');

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class ScriptHost;
 class ScriptLog;
@@ -52,6 +53,7 @@ private:
     ScriptLog &m_log;
     int m_depth;
     QStringList m_lines;
+    std::optional<LabelIndex> m_labels; // made at the first GOTO
     qsizetype m_position = 0;
     QString m_lineNumber;
     qint64 m_prefixSecond = -1;

@@ -33,6 +33,8 @@ private slots:
     void lines_data();
     void lines();
     void argumentsAreExpandedOnce();
+    void labelIndexFollowsTheRule_data();
+    void labelIndexFollowsTheRule();
     void numbersHaveThousandsSeparators();
     void labelsAndJumps();
     void backwardJumpLoopsUntilStopped();
@@ -292,6 +294,29 @@ void TestScriptRun::byteOrderMarkAndLineEnds()
     host.run(path("bom.qtx"));
     QCOMPARE(host.entries.filter(QRegularExpression(QStringLiteral("^[a-z]"))),
              (QStringList{"one", "zwei äö", "three"}));
+}
+
+void TestScriptRun::labelIndexFollowsTheRule_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("line");
+    QTest::newRow("a label line") << "loop" << 1;
+    QTest::newRow("any letter case, blanks around") << "  LOOP " << 1;
+    QTest::newRow("the first line that holds it, even mid-line") << "end" << 2;
+    QTest::newRow("non-ASCII letters fold too") << "größe" << 4;
+    QTest::newRow("missing") << "nowhere" << -1;
+    QTest::newRow("empty: the first line with a colon") << "" << 1;
+}
+
+void TestScriptRun::labelIndexFollowsTheRule()
+{
+    QFETCH(QString, label);
+    QFETCH(int, line);
+    const QStringList lines{"@DEBUG(no colon here)", "  :Loop", "@DEBUG(a:END b)", ":end", ":GRÖSSE"};
+    QCOMPARE(FindLabelLine(label, lines), line);
+    LabelIndex index(lines);
+    QCOMPARE(index.find(label), line);
+    QCOMPARE(index.find(label), line); // asked again, from what was found
 }
 
 QTEST_GUILESS_MAIN(TestScriptRun)
