@@ -46,16 +46,23 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // Answered before anything else is set up: they are what scripts ask most.
+    if (line.mode == CommandLine::Mode::Help) {
+        printText(stdout, usageText());
+        return 0;
+    }
+    if (line.mode == CommandLine::Mode::Version) {
+        printLine(stdout, QStringLiteral("quillTray " QUILLTRAY_VERSION));
+        return 0;
+    }
+
     const auto platform = createPlatform();
     const QString configFile = line.configFile.isEmpty() ? ConfigFilePath(*platform) : line.configFile;
 
     switch (line.mode) {
     case CommandLine::Mode::Help:
-        printText(stdout, usageText());
-        return 0;
     case CommandLine::Mode::Version:
-        printLine(stdout, QStringLiteral("quillTray " QUILLTRAY_VERSION));
-        return 0;
+        break; // answered above
     case CommandLine::Mode::Get:
         return runGetCommand(configFile, line.arguments[0], line.arguments[1], stdout, stderr);
     case CommandLine::Mode::Set:
