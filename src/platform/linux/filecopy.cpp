@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -267,24 +269,30 @@ int copyFile(const QByteArray &from, const QByteArray &to)
     struct stat st {};
     if (const int error = openSource(from, &in, &st))
         return error;
-    // Copying a file onto itself would truncate it.
-    struct stat target {};
-    if (::stat(to.constData(), &target) == 0 && target.st_dev == st.st_dev && target.st_ino == st.st_ino)
-        return EINVAL;
-    Fd out(::open(to.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, st.st_mode & 07777));
-    if (out.get() < 0)
-        return errno;
-    int error = copyData(in.get(), out.get(), st.st_size);
-    if (!error) {
-        const struct timespec times[2] = {st.st_atim, st.st_mtim};
-        if (::futimens(out.get(), times) != 0)
-            error = errno;
+    // A link at the target is written through, as before: the file it names
+    // is replaced. A dangling one is refused rather than followed.
+    QByteArray target = to;
+    struct stat link {};
+    if (::lstat(to.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char resolved[PATH_MAX];
+        struct stat named {};
+        if (::realpath(to.constData(), resolved) && ::stat(resolved, &named) == 0) {
+            if (!(named.st_mode & 0222))
+                return EACCES; // the file it names is read-only: it stays
+            target = resolved;
+        }
     }
-    if (::close(out.release()) != 0 && !error)
-        error = errno;
-    if (error)
-        ::unlink(to.constData());
-    return error;
+    // The new file is written beside the old one and renamed over it, so a
+    // full disk or a failed read leaves the old file whole.
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    const Fd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0)
+        return errno;
+    return placeFile(dir, target.mid(slash + 1), st.st_mode & 07777, &st, [&](int out) {
+        const int error = copyData(in.get(), out, st.st_size);
+        return error ? error : setTimes(out, st.st_mtim);
+    });
 }
 
 } // namespace filecopy

@@ -39,6 +39,7 @@ private slots:
     void init();
     void copy();
     void copyFailures();
+    void copyReplacesOnlyWithACompleteFile();
     void renameNeverReplaces();
     void deleteNeedsTwoParameters();
     void moveOfReadOnlySource();
@@ -80,6 +81,32 @@ void TestFileCommands::copyFailures()
     QCOMPARE(testfiles::read(path("ro.txt")), QByteArray("read-only"));
     QCOMPARE(testfiles::read(path("a.txt")), QByteArray("a"));
     QVERIFY(!QFileInfo::exists(path("none")));
+}
+
+void TestFileCommands::copyReplacesOnlyWithACompleteFile()
+{
+    // A full disk: the old target stays whole and nothing is left beside it.
+    testfiles::write(path("big.txt"), QByteArray(64 * 1024, 'n'));
+    testfiles::write(path("b.txt"), "old content");
+    {
+        testfiles::FileSizeLimit limit(16 * 1024);
+        QCOMPARE(run("@FILE.COPY($T/big.txt, $T/b.txt)\n@FILE.MOVE($T/big.txt, $T/b.txt)\n"),
+                 (QStringList{expand("0 : Failed to Copy ($T/big.txt) to ($T/b.txt)"),
+                              expand("1 : Failed to Move ($T/big.txt) to ($T/b.txt)")}));
+    }
+    QCOMPARE(testfiles::read(path("b.txt")), QByteArray("old content"));
+    QVERIFY(QFileInfo::exists(path("big.txt")));
+    QVERIFY(QDir(m_runner.root())
+                .entryList({QStringLiteral(".quilltray-*")}, QDir::Files | QDir::Hidden)
+                .isEmpty());
+
+    // A link at the target: the file it names gets the copy, the link stays.
+    testfiles::write(path("real.txt"), "old");
+    QVERIFY(QFile::link(path("real.txt"), path("link.txt")));
+    testfiles::write(path("a.txt"), "new");
+    QCOMPARE(run("@FILE.COPY($T/a.txt, $T/link.txt)\n"), QStringList{});
+    QVERIFY(QFileInfo(path("link.txt")).isSymLink());
+    QCOMPARE(testfiles::read(path("real.txt")), QByteArray("new"));
 }
 
 void TestFileCommands::renameNeverReplaces()
