@@ -117,12 +117,15 @@ QString TrayLifecycle::ShutDown()
         saveError = error.message();
     }
     bool enabled = false;
+    QStringList entries;
     {
         TIniStore store(ConfigFilePath);
         enabled = schema::read(store, schema::EnableShutdown);
+        if (enabled)
+            ReadNumberedList(store, schema::ShutDownList, entries);
     }
     if (enabled) {
-        const int count = RunLaunchEntries(readList(schema::ShutDownList), m_platform, *this);
+        const int count = RunLaunchEntries(entries, m_platform, *this);
         ShowNotification(kTitle, QStringLiteral("Run (%1) Shut-Down Launches!").arg(count));
     }
     return saveError;

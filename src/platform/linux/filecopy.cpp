@@ -186,6 +186,16 @@ int setTimes(int out, const struct timespec &modified)
     return ::futimens(out, times) == 0 ? 0 : errno;
 }
 
+// Places a copy of the open source `in` (its status `st`) as `name` in `dir`,
+// with the source's permissions and modification time.
+int placeCopy(const Fd &dir, const QByteArray &name, const Fd &in, const struct stat &st)
+{
+    return placeFile(dir, name, st.st_mode & 07777, &st, [&](int out) {
+        const int error = copyData(in.get(), out, st.st_size);
+        return error ? error : setTimes(out, st.st_mtim);
+    });
+}
+
 // Opens a regular file to copy from.
 int openSource(const QByteArray &from, Fd *in, struct stat *st)
 {
@@ -231,10 +241,7 @@ int copyFileIn(const QByteArray &tree, const QByteArray &from, const QByteArray 
         return error;
     if (const int error = openTargetFolder(tree, to, &dir, &name))
         return error;
-    return placeFile(dir, name, st.st_mode & 07777, &st, [&](int out) {
-        const int error = copyData(in.get(), out, st.st_size);
-        return error ? error : setTimes(out, st.st_mtim);
-    });
+    return placeCopy(dir, name, in, st);
 }
 
 int writeFileIn(const QByteArray &tree, const QByteArray &to, unsigned mode, std::optional<qint64> modified,
@@ -289,10 +296,7 @@ int copyFile(const QByteArray &from, const QByteArray &to)
     const Fd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0)
         return errno;
-    return placeFile(dir, target.mid(slash + 1), st.st_mode & 07777, &st, [&](int out) {
-        const int error = copyData(in.get(), out, st.st_size);
-        return error ? error : setTimes(out, st.st_mtim);
-    });
+    return placeCopy(dir, target.mid(slash + 1), in, st);
 }
 
 } // namespace filecopy
