@@ -4,9 +4,9 @@
 #include "core/config/colornames.h"
 #include "core/config/filesafety.h"
 #include "core/config/integertext.h"
+#include "core/config/linescan.h"
 #include "core/config/namekey.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QtDebug>
@@ -14,9 +14,6 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -41,9 +38,9 @@ QByteArray sectionKey(QStringView section)
 // names the key; lines without "=" never match.
 qsizetype findKeyLine(const IniSection &section, const KeyName &key)
 {
-    const qsizetype n = qsizetype(section.lines.size());
+    const qsizetype n = qsizetype(section.lines().size());
     for (qsizetype i = 0; i < n; ++i) {
-        const QByteArray &line = section.lines[size_t(i)];
+        const QByteArray &line = section.lines()[size_t(i)];
         const qsizetype eq = line.indexOf('=');
         if (eq >= 0 && namekey::matches(QByteArrayView(line).first(eq), key.folded, key.ascii))
             return i;
@@ -54,27 +51,6 @@ qsizetype findKeyLine(const IniSection &section, const KeyName &key)
 bool isBlank(QByteArrayView line)
 {
     return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
-}
-
-// The first CR or LF at or after `p`, or `end`. Lines are short and files
-// large, so this looks at sixteen bytes at a time where it can.
-const char *findLineBreak(const char *p, const char *end)
-{
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    while (end - p >= 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const int mask =
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, lf), _mm_cmpeq_epi8(chunk, cr)));
-        if (mask)
-            return p + __builtin_ctz(unsigned(mask));
-        p += 16;
-    }
-#endif
-    while (p < end && *p != '\n' && *p != '\r')
-        ++p;
-    return p;
 }
 
 } // namespace
@@ -106,45 +82,64 @@ void TIniStore::load()
         return;
     if (info.isDir())
         throw AppError(QStringLiteral("Cannot read \"%1\": it is a folder, not a file.").arg(m_fileName));
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot read \"%1\": %2").arg(m_fileName, file.errorString()));
-    m_content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw AppError(QStringLiteral("Cannot read \"%1\": %2").arg(m_fileName, file.errorString()));
+    QString reason;
+    if (!m_file.read(m_fileName, &reason))
+        throw AppError(QStringLiteral("Cannot read \"%1\": %2").arg(m_fileName, reason));
+    const QByteArrayView bytes = m_file.bytes();
+    m_content = QByteArray::fromRawData(bytes.data(), bytes.size());
 
-    // Lines end at CR LF, LF or CR. Unchanged lines stay views into m_content.
+    // Each section keeps its loaded text, split into lines only when asked.
     const char *p = m_content.constData();
     const char *const end = p + m_content.size();
     IniSection *current = nullptr;
+    const char *textStart = nullptr;
+    const char *textEnd = nullptr;
+    qsizetype kept = 0;
+    bool asSaved = true;
+    bool gap = false; // a dropped line after the section's last kept line
+    const auto finishSection = [&] {
+        if (current)
+            current->setLoadedText(QByteArrayView(textStart, textEnd - textStart), kept, asSaved);
+        current = nullptr;
+    };
     QSet<QByteArray> seen;
     while (p < end) {
-        const char *lineEnd = findLineBreak(p, end);
-        const QByteArrayView line(p, lineEnd - p);
-        p = lineEnd + 1;
-        if (lineEnd < end && *lineEnd == '\r' && p < end && *p == '\n')
-            ++p;
-
-        if (line.isEmpty() || (line.size() == 1 && line[0] == '\x1a'))
+        const char *const start = p;
+        const ScannedLine line = scanLine(p, end);
+        p = line.next;
+        if (!isKeptLine(line.text)) {
+            gap = kept > 0;
             continue;
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            const QByteArrayView name = line.sliced(1, line.size() - 2);
+        }
+        if (isSectionHeader(line.text)) {
+            finishSection();
+            const QByteArrayView name = line.text.sliced(1, line.text.size() - 2);
             QByteArray folded = namekey::fold(name);
             // A later section with a name already seen is dropped with its lines.
-            if (seen.contains(folded)) {
-                current = nullptr;
+            if (seen.contains(folded))
                 continue;
-            }
             seen.insert(folded);
             const qsizetype index = m_sections.append(name.toByteArray(), std::move(folded));
             current = &m_sections[index];
+            kept = 0;
+            asSaved = true;
+            gap = false;
             continue;
         }
-        if (current)
-            current->lines.push_back(QByteArray::fromRawData(line.data(), line.size()));
-        else if (!isBlank(line))
-            ++m_droppedLines;
+        if (!current) {
+            if (!isBlank(line.text))
+                ++m_droppedLines;
+            continue;
+        }
+        if (kept == 0)
+            textStart = start;
+        const char *const lineEnd = line.text.data() + line.text.size();
+        asSaved = asSaved && !gap && p - lineEnd == 2 && lineEnd[0] == '\r';
+        gap = false;
+        textEnd = p;
+        ++kept;
     }
+    finishSection();
     m_sections.resetLastHit();
 }
 
@@ -175,7 +170,7 @@ const QByteArray *TIniStore::findValueLine(QStringView section, QStringView key,
     const qsizetype line = findKeyLine(s, keyName(key));
     if (line < 0)
         return nullptr;
-    const QByteArray &text = s.lines[size_t(line)];
+    const QByteArray &text = s.lines()[size_t(line)];
     *valueStart = text.indexOf('=') + 1;
     return &text;
 }
@@ -226,10 +221,10 @@ void TIniStore::WriteString(QStringView section, QStringView key, QStringView va
     IniSection &s = m_sections[findOrAddSection(sectionName, namekey::fold(sectionName))];
     const qsizetype existing = findKeyLine(s, keyName(key));
     if (existing < 0) {
-        s.lines.push_back(std::move(line));
+        s.lines().push_back(std::move(line));
         m_changed = true;
-    } else if (s.lines[size_t(existing)] != line) {
-        s.lines[size_t(existing)] = std::move(line);
+    } else if (s.lines()[size_t(existing)] != line) {
+        s.lines()[size_t(existing)] = std::move(line);
         m_changed = true;
     }
 }
@@ -290,7 +285,7 @@ void TIniStore::ReadSection(QStringView section, QStringList &keys)
     const qsizetype index = m_sections.IndexOf(sectionKey(section));
     if (index < 0)
         return;
-    for (const QByteArray &line : m_sections[index].lines) {
+    for (const QByteArray &line : m_sections[index].lines()) {
         const qsizetype eq = line.indexOf('=');
         if (eq >= 0)
             keys.append(QString::fromUtf8(QByteArrayView(line).first(eq)));
@@ -308,7 +303,7 @@ void TIniStore::ReadSectionValues(QStringView section, QStringList &lines)
     const qsizetype index = m_sections.IndexOf(sectionKey(section));
     if (index < 0)
         return;
-    for (const QByteArray &line : m_sections[index].lines)
+    for (const QByteArray &line : m_sections[index].lines())
         lines.append(QString::fromUtf8(line));
 }
 
@@ -331,7 +326,7 @@ void TIniStore::DeleteKey(QStringView section, QStringView key)
     const qsizetype line = findKeyLine(s, keyName(key));
     if (line < 0)
         return;
-    s.lines.erase(s.lines.begin() + line);
+    s.lines().erase(s.lines().begin() + line);
     m_changed = true;
 }
 
@@ -340,24 +335,32 @@ QByteArray TIniStore::serialize() const
     qsizetype size = 0;
     for (qsizetype i = 0; i < m_sections.count(); ++i) {
         const IniSection &s = m_sections[i];
-        if (s.lines.empty())
+        if (!s.hasLines())
             continue;
         size += s.name.size() + 6;
-        for (const QByteArray &line : s.lines)
+        if (const QByteArrayView text = s.unchangedText(); !text.isEmpty()) {
+            size += text.size();
+            continue;
+        }
+        for (const QByteArray &line : s.lines())
             size += line.size() + 2;
     }
     QByteArray out;
     out.reserve(size);
     for (qsizetype i = 0; i < m_sections.count(); ++i) {
         const IniSection &s = m_sections[i];
-        if (s.lines.empty())
+        if (!s.hasLines())
             continue;
         out += '[';
         out += s.name;
         out += "]\r\n";
-        for (const QByteArray &line : s.lines) {
-            out += line;
-            out += "\r\n";
+        if (const QByteArrayView text = s.unchangedText(); !text.isEmpty()) {
+            out += text;
+        } else {
+            for (const QByteArray &line : s.lines()) {
+                out += line;
+                out += "\r\n";
+            }
         }
         out += "\r\n";
     }
@@ -368,10 +371,10 @@ void TIniStore::GetStrings(QStringList &lines) const
 {
     for (qsizetype i = 0; i < m_sections.count(); ++i) {
         const IniSection &s = m_sections[i];
-        if (s.lines.empty())
+        if (!s.hasLines())
             continue;
         lines.append(QLatin1Char('[') + QString::fromUtf8(s.name) + QLatin1Char(']'));
-        for (const QByteArray &line : s.lines)
+        for (const QByteArray &line : s.lines())
             lines.append(QString::fromUtf8(line));
         lines.append(QString());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/sectionlist.h"
+#include "core/config/wholefile.h"
 
 #include <QString>
 #include <QStringList>
@@ -81,7 +82,8 @@ private:
     const QByteArray *findValueLine(QStringView section, QStringView key, qsizetype *valueStart);
 
     QString m_fileName;
-    QByteArray m_content; // the loaded file; unchanged lines point into it
+    WholeFile m_file;
+    QByteArray m_content; // a view of m_file; unchanged lines point into it
     TSectionList m_sections;
     qsizetype m_lastSection = 0;
     qsizetype m_droppedLines = 0; // loaded lines the next save would lose

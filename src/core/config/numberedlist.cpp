@@ -58,7 +58,7 @@ void ReadNumberedList(TIniStore &store, QStringView section, QStringList &list, 
     qint32 last = 0;
     const qsizetype index = store.findSection(namekey::fold(section.toUtf8()));
     if (index >= 0) {
-        for (const QByteArray &line : store.m_sections[index].lines) {
+        for (const QByteArray &line : store.m_sections[index].lines()) {
             qsizetype eq = 0;
             const qint32 n = entryNumber(line, &eq);
             if (n >= 1 && n <= count) {
@@ -92,37 +92,37 @@ void WriteNumberedList(TIniStore &store, QStringView section, const QStringList 
     const QByteArray folded = namekey::fold(sectionName);
     const qsizetype found = store.findSection(folded);
     const std::vector<QByteArray> before =
-        found >= 0 ? store.m_sections[found].lines : std::vector<QByteArray>();
+        found >= 0 ? store.m_sections[found].lines() : std::vector<QByteArray>();
 
     const qint32 oldCount = store.ReadInteger(section, kCount, 0);
     store.WriteInteger(section, kCount, qint32(list.size()));
     const bool changedBefore = store.m_changed;
 
-    IniSection &s = store.m_sections[store.findOrAddSection(sectionName, folded)];
+    std::vector<QByteArray> &lines = store.m_sections[store.findOrAddSection(sectionName, folded)].lines();
 
     // Delete the first line of each key "1" … old count.
     if (oldCount > 0) {
         std::unordered_set<qint32> deleted;
         std::vector<QByteArray> kept;
-        kept.reserve(s.lines.size());
-        for (QByteArray &line : s.lines) {
+        kept.reserve(lines.size());
+        for (QByteArray &line : lines) {
             qsizetype eq = 0;
             const qint32 n = entryNumber(line, &eq);
             if (n >= 1 && n <= oldCount && deleted.insert(n).second)
                 continue;
             kept.push_back(std::move(line));
         }
-        if (kept.size() != s.lines.size())
+        if (kept.size() != lines.size())
             store.m_changed = true;
-        s.lines = std::move(kept);
+        lines = std::move(kept);
     }
 
     // Write "i=entry": replace the first remaining line of that key, or append.
     std::unordered_map<qint32, size_t> firstLine;
     const qint32 newCount = qint32(list.size());
-    for (size_t i = 0; i < s.lines.size(); ++i) {
+    for (size_t i = 0; i < lines.size(); ++i) {
         qsizetype eq = 0;
-        const qint32 n = entryNumber(s.lines[i], &eq);
+        const qint32 n = entryNumber(lines[i], &eq);
         if (n >= 1 && n <= newCount)
             firstLine.try_emplace(n, i);
     }
@@ -132,14 +132,14 @@ void WriteNumberedList(TIniStore &store, QStringView section, const QStringList 
         line += list[i - 1].toUtf8();
         const auto existing = firstLine.find(i);
         if (existing == firstLine.end()) {
-            s.lines.push_back(std::move(line));
+            lines.push_back(std::move(line));
             store.m_changed = true;
-        } else if (s.lines[existing->second] != line) {
-            s.lines[existing->second] = std::move(line);
+        } else if (lines[existing->second] != line) {
+            lines[existing->second] = std::move(line);
             store.m_changed = true;
         }
     }
 
     if (!changedBefore)
-        store.m_changed = s.lines != before;
+        store.m_changed = lines != before;
 }

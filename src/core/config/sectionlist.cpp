@@ -1,6 +1,30 @@
 #include "core/config/sectionlist.h"
 
+#include "core/config/linescan.h"
 #include "core/config/namekey.h"
+
+void IniSection::setLoadedText(QByteArrayView text, qsizetype count, bool asSaved)
+{
+    m_loaded = text;
+    m_loadedCount = count;
+    m_loadedAsSaved = asSaved && count > 0;
+}
+
+void IniSection::splitLoaded() const
+{
+    m_lines.reserve(size_t(m_loadedCount));
+    const char *p = m_loaded.data();
+    const char *const end = p + m_loaded.size();
+    while (p < end) {
+        const ScannedLine line = scanLine(p, end);
+        if (isKeptLine(line.text))
+            m_lines.push_back(QByteArray::fromRawData(line.text.data(), line.text.size()));
+        p = line.next;
+    }
+    m_loaded = QByteArrayView();
+    m_loadedCount = 0;
+    m_loadedAsSaved = false;
+}
 
 qsizetype TSectionList::findFrom(const QByteArray &folded, qsizetype start) const
 {

@@ -37,6 +37,7 @@ class TestIniStore : public QObject {
 private slots:
     void dialect_data();
     void dialect();
+    void largeFileReadsAndSavesWhole();
     void reads_data();
     void reads();
     void integers_data();
@@ -97,6 +98,15 @@ void TestIniStore::dialect_data()
     QTest::newRow("NUL bytes round-trip")
         << QByteArray("[a]\nk=a\0b\n", 10) << QByteArray("[a]\r\nk=a\0b\r\n\r\n", 14);
     QTest::newRow("a section with an empty name") << QByteArray("[]\nk=v") << QByteArray("[]\r\nk=v\r\n\r\n");
+    QTest::newRow("CR LF sections with a dropped line inside")
+        << QByteArray("[a]\r\nx=1\r\n\r\ny=2\r\n\x1a\r\nz=3\r\n\r\n[b]\r\nk=v\r\n")
+        << QByteArray("[a]\r\nx=1\r\ny=2\r\nz=3\r\n\r\n[b]\r\nk=v\r\n\r\n");
+    QTest::newRow("CR LF and LF mixed in one section")
+        << QByteArray("[a]\r\nx=1\r\ny=2\nz=3\r\n") << QByteArray("[a]\r\nx=1\r\ny=2\r\nz=3\r\n\r\n");
+    QTest::newRow("CR LF file whose last line has no break")
+        << QByteArray("[a]\r\nx=1\r\ny=2") << QByteArray("[a]\r\nx=1\r\ny=2\r\n\r\n");
+    QTest::newRow("a CR before CR LF ends an empty line")
+        << QByteArray("[a]\r\nx=1\r\r\ny=2\r\n") << QByteArray("[a]\r\nx=1\r\ny=2\r\n\r\n");
     QTest::newRow("a file of lone CRs")
         << QByteArray("[a]\rk=v\r\rm=w\r") << QByteArray("[a]\r\nk=v\r\nm=w\r\n\r\n");
 }
@@ -106,6 +116,31 @@ void TestIniStore::dialect()
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, saved);
     QCOMPARE(resave(input), saved);
+}
+
+// Files of a megabyte and more are read another way; a look-up anywhere and a
+// save of one change must see and keep every line of them.
+void TestIniStore::largeFileReadsAndSavesWhole()
+{
+    QByteArray content;
+    for (int s = 0; s < 3000; ++s) {
+        content += "[Sektion " + QByteArray::number(s) + "]\r\n";
+        for (int k = 0; k < 10; ++k)
+            content += QByteArray::number(k) + "=Wert für Größe " + QByteArray::number(s * 10 + k) + " — ✓\r\n";
+        content += "\r\n";
+    }
+    QVERIFY(content.size() > 1024 * 1024);
+    testfiles::write(path(), content);
+    {
+        TIniStore store(path());
+        QCOMPARE(store.ReadString(u"SEKTION 2999", u"9", QString()), QStringLiteral("Wert für Größe 29999 — ✓"));
+        QCOMPARE(store.ReadString(u"Sektion 0", u"0", QString()), QStringLiteral("Wert für Größe 0 — ✓"));
+        store.WriteString(u"Sektion 1500", u"3", u"neu");
+        store.UpdateFile();
+    }
+    QByteArray expected = content;
+    expected.replace("3=Wert für Größe 15003 — ✓", "3=neu");
+    QCOMPARE(testfiles::read(path()), expected);
 }
 
 void TestIniStore::reads_data()
