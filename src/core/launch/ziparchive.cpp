@@ -2,6 +2,7 @@
 
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
+#include "core/launch/libzip.h"
 #include "core/launch/zipspans.h"
 #include "core/launch/zipwriter.h"
 #include "platform/platform.h"
@@ -13,8 +14,6 @@
 #include <QStorageInfo>
 #include <QThread>
 
-#include <zip.h>
-
 #include <algorithm>
 #include <atomic>
 #include <memory>
@@ -24,18 +23,18 @@
 namespace {
 
 struct ZipCloser {
-    void operator()(zip_t *archive) const { zip_discard(archive); }
+    void operator()(zip_t *archive) const { libzip().zip_discard(archive); }
 };
 using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
 
 struct ZipFileCloser {
-    void operator()(zip_file_t *file) const { zip_fclose(file); }
+    void operator()(zip_file_t *file) const { libzip().zip_fclose(file); }
 };
 using ZipFileHandle = std::unique_ptr<zip_file_t, ZipFileCloser>;
 
 QString zipError(zip_t *archive)
 {
-    return QString::fromLocal8Bit(zip_strerror(archive));
+    return QString::fromLocal8Bit(libzip().zip_strerror(archive));
 }
 
 QString entryNameFor(const QString &file, const QString &base)
@@ -54,7 +53,7 @@ unsigned entryMode(zip_t *archive, zip_uint64_t index)
 {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0 ||
+    if (libzip().zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0 ||
         system != ZIP_OPSYS_UNIX || ((attributes >> 16) & 0777) == 0)
         return 0666;
     return (attributes >> 16) & 0777;
@@ -74,24 +73,24 @@ struct EntryToWrite {
 void extractEntry(Platform &platform, zip_t *archive, const QString &target, const EntryToWrite &entry,
                   const QString &archiveName)
 {
-    ZipFileHandle file(zip_fopen_index(archive, entry.index, 0));
+    ZipFileHandle file(libzip().zip_fopen_index(archive, entry.index, 0));
     if (!file)
         throw AppError(
             QStringLiteral("Cannot read \"%1\" from %2: %3").arg(entry.path, archiveName, zipError(archive)));
     zip_stat_t st;
     std::optional<qint64> modified;
-    if (zip_stat_index(archive, entry.index, 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME))
+    if (libzip().zip_stat_index(archive, entry.index, 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME))
         modified = qint64(st.mtime);
     QString readError;
     qint64 written = 0;
     const int error = platform.writeFileIn(
         target, entry.path, entryMode(archive, entry.index), modified,
         [&](char *buffer, qint64 size) -> qint64 {
-            const zip_int64_t n = zip_fread(file.get(), buffer, zip_uint64_t(size));
+            const zip_int64_t n = libzip().zip_fread(file.get(), buffer, zip_uint64_t(size));
             if (n < 0) {
-                readError =
-                    QStringLiteral("Cannot read \"%1\" from %2: %3")
-                        .arg(entry.path, archiveName, QString::fromLocal8Bit(zip_file_strerror(file.get())));
+                readError = QStringLiteral("Cannot read \"%1\" from %2: %3")
+                                .arg(entry.path, archiveName,
+                                     QString::fromLocal8Bit(libzip().zip_file_strerror(file.get())));
                 return -1;
             }
             written += n;
@@ -115,13 +114,15 @@ constexpr qint64 kParallelUnzipFrom = 4 * 1024 * 1024;
 
 ZipHandle openForReading(const QString &archive)
 {
+    if (!libzip().problem.isEmpty())
+        throw AppError(QStringLiteral("Cannot open the archive \"%1\": %2.").arg(archive, libzip().problem));
     int error = 0;
-    ZipHandle zip(zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error));
+    ZipHandle zip(libzip().zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error));
     if (!zip) {
         zip_error_t e;
-        zip_error_init_with_code(&e, error);
-        const QString reason = QString::fromLocal8Bit(zip_error_strerror(&e));
-        zip_error_fini(&e);
+        libzip().zip_error_init_with_code(&e, error);
+        const QString reason = QString::fromLocal8Bit(libzip().zip_error_strerror(&e));
+        libzip().zip_error_fini(&e);
         throw AppError(QStringLiteral("Cannot open the archive \"%1\": %2").arg(archive, reason));
     }
     return zip;
@@ -142,9 +143,9 @@ Extraction planExtraction(const QString &archive, const QString &target,
     ZipHandle zip = openForReading(archive);
     Extraction plan;
     QMap<QString, zip_uint64_t> fileEntries; // by path, the last entry of that name
-    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    const zip_int64_t count = libzip().zip_get_num_entries(zip.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char *rawName = zip_get_name(zip.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        const char *rawName = libzip().zip_get_name(zip.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         const QString name = rawName ? QString::fromUtf8(rawName) : QString();
         if (!IsSafeEntryName(name)) {
             if (skipped)
@@ -162,7 +163,7 @@ Extraction planExtraction(const QString &archive, const QString &target,
     plan.folders.removeDuplicates();
     for (auto it = fileEntries.cbegin(); it != fileEntries.cend(); ++it) {
         zip_stat_t st;
-        if (zip_stat_index(zip.get(), it.value(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        if (libzip().zip_stat_index(zip.get(), it.value(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
             throw AppError(
                 QStringLiteral("Cannot read \"%1\" from %2: %3").arg(it.key(), archive, zipError(zip.get())));
         if ((st.valid & ZIP_STAT_COMP_METHOD) && (st.valid & ZIP_STAT_COMP_SIZE) &&

@@ -1,9 +1,9 @@
 #include "core/launch/zipwriter.h"
 
+#include "core/launch/libzip.h"
+
 #include <QFile>
 #include <QThread>
-
-#include <zip.h>
 
 #include <algorithm>
 #include <atomic>
@@ -17,14 +17,15 @@ namespace {
 constexpr qint64 kParallelFrom = 4 * 1024 * 1024;
 
 struct Discard {
-    void operator()(zip_t *archive) const { zip_discard(archive); }
+    void operator()(zip_t *archive) const { libzip().zip_discard(archive); }
 };
 using ZipHandle = std::unique_ptr<zip_t, Discard>;
 
 ZipHandle openForWriting(const QString &path)
 {
     int error = 0;
-    return ZipHandle(zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+    return ZipHandle(
+        libzip().zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
 }
 
 // Writes one archive of `items` (indices into `all`); `fraction` follows the
@@ -36,23 +37,25 @@ bool writePart(const QString &path, const std::vector<ZipItem> &all, const std::
     if (!zip)
         return false;
     for (size_t i : items) {
-        zip_source_t *source = zip_source_file(zip.get(), QFile::encodeName(all[i].file).constData(), 0, -1);
+        zip_source_t *source =
+            libzip().zip_source_file(zip.get(), QFile::encodeName(all[i].file).constData(), 0, -1);
         if (!source)
             return false;
-        const zip_int64_t index = zip_file_add(zip.get(), all[i].name.constData(), source, ZIP_FL_ENC_UTF_8);
+        const zip_int64_t index =
+            libzip().zip_file_add(zip.get(), all[i].name.constData(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
-            zip_source_free(source);
+            libzip().zip_source_free(source);
             return false;
         }
         // Level 6, the usual default: libzip would otherwise pick its slowest.
-        zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
+        libzip().zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
     }
-    zip_register_progress_callback_with_state(
+    libzip().zip_register_progress_callback_with_state(
         zip.get(), 0.001,
         [](zip_t *, double done, void *state) { static_cast<std::atomic<double> *>(state)->store(done); },
         nullptr, fraction);
     // Written beside its final name and renamed into place.
-    if (zip_close(zip.get()) != 0)
+    if (libzip().zip_close(zip.get()) != 0)
         return false;
     (void)zip.release();
     fraction->store(1.0);
@@ -68,7 +71,7 @@ bool mergeParts(const QString &archive, const std::vector<QString> &parts,
     std::vector<ZipHandle> sources;
     for (const QString &part : parts) {
         int error = 0;
-        sources.emplace_back(zip_open(QFile::encodeName(part).constData(), ZIP_RDONLY, &error));
+        sources.emplace_back(libzip().zip_open(QFile::encodeName(part).constData(), ZIP_RDONLY, &error));
         if (!sources.back())
             return false;
     }
@@ -78,24 +81,24 @@ bool mergeParts(const QString &archive, const std::vector<QString> &parts,
     for (size_t i = 0; i < items.size(); ++i) {
         zip_t *from = sources[placeOf[i].first].get();
         const zip_uint64_t index = placeOf[i].second;
-        zip_source_t *source = zip_source_zip(out.get(), from, index, ZIP_FL_COMPRESSED, 0, -1);
+        zip_source_t *source = libzip().zip_source_zip(out.get(), from, index, ZIP_FL_COMPRESSED, 0, -1);
         if (!source)
             return false;
         const zip_int64_t added =
-            zip_file_add(out.get(), items[i].name.constData(), source, ZIP_FL_ENC_UTF_8);
+            libzip().zip_file_add(out.get(), items[i].name.constData(), source, ZIP_FL_ENC_UTF_8);
         if (added < 0) {
-            zip_source_free(source);
+            libzip().zip_source_free(source);
             return false;
         }
         zip_stat_t st;
-        if (zip_stat_index(from, index, 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME))
-            zip_file_set_mtime(out.get(), zip_uint64_t(added), st.mtime, 0);
+        if (libzip().zip_stat_index(from, index, 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME))
+            libzip().zip_file_set_mtime(out.get(), zip_uint64_t(added), st.mtime, 0);
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
-        if (zip_file_get_external_attributes(from, index, 0, &system, &attributes) == 0)
-            zip_file_set_external_attributes(out.get(), zip_uint64_t(added), 0, system, attributes);
+        if (libzip().zip_file_get_external_attributes(from, index, 0, &system, &attributes) == 0)
+            libzip().zip_file_set_external_attributes(out.get(), zip_uint64_t(added), 0, system, attributes);
     }
-    if (zip_close(out.get()) != 0)
+    if (libzip().zip_close(out.get()) != 0)
         return false;
     (void)out.release();
     return true;
@@ -106,6 +109,8 @@ bool mergeParts(const QString &archive, const std::vector<QString> &parts,
 bool WriteZip(const QString &archive, const std::vector<ZipItem> &items,
               const std::function<void(qint64 done, qint64 total)> &progress)
 {
+    if (!libzip().problem.isEmpty())
+        return false;
     qint64 total = 0;
     for (const ZipItem &item : items)
         total += item.size;
