@@ -8,6 +8,7 @@
 //   bench_tray bare                (the bare tray program)
 //   bench_tray popup CONFIGHOME    (times popTrayPopup, offscreen)
 #include "gui/app/frmmain.h"
+#include "gui/dialogs/guidialogservice.h"
 #include "platform/platform.h"
 #include "support/benchsupport.h"
 
@@ -247,7 +248,8 @@ int timePopup(const QString &configHome)
 {
     qputenv("XDG_CONFIG_HOME", configHome.toUtf8());
     auto platform = createPlatform();
-    TfrmMain frm(*platform, QApplication::arguments());
+    GuiDialogService dialogs;
+    TfrmMain frm(*platform, dialogs, QApplication::arguments());
     frm.FormCreate(QString(), {});
     std::vector<double> times;
     for (int i = 0; i < 7; ++i) {

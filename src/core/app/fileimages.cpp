@@ -54,14 +54,20 @@ constexpr ExtensionImage kExtensions[] = {
 
 int FileTypeImageIndex(const QString &command)
 {
-    if (!command.isEmpty() && QFileInfo(AddTrailingBackslash(command)).isDir())
+    return FileTypeImageIndex(command,
+                              !command.isEmpty() && QFileInfo(AddTrailingBackslash(command)).isDir());
+}
+
+int FileTypeImageIndex(const QString &command, bool isFolder)
+{
+    if (isFolder)
         return images::Folder;
     const QString extension = LastComponentExtension(command).toUpper();
     if (!extension.isEmpty()) {
         for (const ExtensionImage &row : kExtensions) {
-            const QLatin1String text(row.extension);
+            const QLatin1StringView text(row.extension);
             const bool group = text.startsWith(u' ');
-            if (group ? QString(text).contains(extension) : extension == text)
+            if (group ? text.contains(extension) : extension == text)
                 return row.image;
         }
     }

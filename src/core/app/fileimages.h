@@ -5,6 +5,9 @@
 // The picture index (0…103 in the shared 22 × 22 image list) for a command:
 // folders, then the file type by extension, then the link scheme.
 int FileTypeImageIndex(const QString &command);
+// The same for a command already known to name a folder or not, which
+// spares a look at the disk.
+int FileTypeImageIndex(const QString &command, bool isFolder);
 
 // Fixed picture indices of the program's own entries.
 namespace images {

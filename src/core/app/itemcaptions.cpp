@@ -26,8 +26,12 @@ QString bareName(const QString &command)
 
 QString ItemCaptionFor(Platform &platform, const QString &command)
 {
-    const QFileInfo info(command);
-    if (!info.isFile())
+    return ItemCaptionFor(platform, command, QFileInfo(command).isFile());
+}
+
+QString ItemCaptionFor(Platform &platform, const QString &command, bool isFile)
+{
+    if (!isFile)
         return bareName(command);
     const QString extension = LastComponentExtension(command).toLower();
     if (extension == u".exe") {

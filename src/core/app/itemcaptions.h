@@ -8,3 +8,5 @@ class Platform;
 // description, a shortcut's or desktop entry's name, else the file name
 // without its extension. Raises AppError for a shortcut that cannot be read.
 QString ItemCaptionFor(Platform &platform, const QString &command);
+// The same for a command already known to name an existing file or not.
+QString ItemCaptionFor(Platform &platform, const QString &command, bool isFile);

@@ -4,15 +4,19 @@
 #include "core/app/itemcaptions.h"
 #include "core/app/scanfolder.h"
 #include "core/common/apperror.h"
+#include "core/common/jsonwriter.h"
 #include "core/common/texthelpers.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
 #include "core/launch/launchitem.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QHash>
+#include <QSet>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -26,18 +30,66 @@ MenuEntry item(QString caption, int image, QString hint, MenuEntry::Action actio
     return e;
 }
 
-MenuEntry launchItem(const QString &command, QString caption, QString hint)
+// Whether a command names a folder or an existing file, asked of the disk
+// once for both its picture and its caption: a large menu is mostly stats.
+struct OnDisk {
+    bool folder = false;
+    bool file = false;
+};
+
+// What the disk says of the menu's commands, asked once per command. Many
+// commands share a folder that is not there (programs of another system,
+// links: "https://…" is a path below "https:"), so a missing folder is
+// remembered and the commands below it are not asked about one by one.
+class DiskLookups {
+public:
+    OnDisk lookAt(const QString &command)
+    {
+        if (command.isEmpty())
+            return {};
+        const auto known = m_commands.constFind(command);
+        if (known != m_commands.cend())
+            return *known;
+        const OnDisk result = ask(command);
+        m_commands.insert(command, result);
+        return result;
+    }
+
+private:
+    OnDisk ask(const QString &command)
+    {
+        const qsizetype slash = command.lastIndexOf(u'/');
+        const QString folder = slash > 0 ? command.left(slash) : QString();
+        if (!folder.isEmpty() && m_missingFolders.contains(folder))
+            return {};
+        // One stat for both questions; QFileInfo would ask two or three times.
+        struct stat st {};
+        if (::stat(QFile::encodeName(command).constData(), &st) == 0)
+            return {S_ISDIR(st.st_mode), S_ISREG(st.st_mode)};
+        if (errno == ENOENT && !folder.isEmpty() && ::stat(QFile::encodeName(folder).constData(), &st) != 0)
+            m_missingFolders.insert(folder);
+        return {};
+    }
+
+    QHash<QString, OnDisk> m_commands;
+    QSet<QString> m_missingFolders;
+};
+
+constexpr OnDisk kKnownFile{false, true};
+
+MenuEntry launchItem(const QString &command, QString caption, QString hint, OnDisk onDisk)
 {
-    return item(std::move(caption), FileTypeImageIndex(command), std::move(hint), MenuEntry::Action::Launch);
+    return item(std::move(caption), FileTypeImageIndex(command, onDisk.folder), std::move(hint),
+                MenuEntry::Action::Launch);
 }
 
 // The caption a command without one of its own shows. A shortcut that
 // cannot be read is shown by its file name, and the build goes on; what was
 // wrong is added to `problems`.
-QString derivedCaption(Platform &platform, const QString &command, QStringList *problems)
+QString derivedCaption(Platform &platform, const QString &command, OnDisk onDisk, QStringList *problems)
 {
     try {
-        return ItemCaptionFor(platform, command);
+        return ItemCaptionFor(platform, command, onDisk.file);
     } catch (const AppError &error) {
         if (problems)
             problems->append(error.message());
@@ -46,7 +98,8 @@ QString derivedCaption(Platform &platform, const QString &command, QStringList *
 }
 
 // The entries of one category section, by the item rules.
-void fillCategory(Platform &platform, MenuEntry &submenu, const QStringList &lines, QStringList &problems)
+void fillCategory(Platform &platform, DiskLookups &disk, MenuEntry &submenu, const QStringList &lines,
+                  QStringList &problems)
 {
     for (const QString &line : lines) {
         if (line == u"-") {
@@ -60,10 +113,11 @@ void fillCategory(Platform &platform, MenuEntry &submenu, const QStringList &lin
                 if (item->isDivider()) {
                     submenu.items.push_back(MenuEntry::divider());
                 } else if (!item->command.isEmpty()) {
+                    const OnDisk onDisk = disk.lookAt(item->command);
                     const QString caption = Trimmed(item->caption).isEmpty()
-                                                ? derivedCaption(platform, item->command, &problems)
+                                                ? derivedCaption(platform, item->command, onDisk, &problems)
                                                 : item->caption;
-                    submenu.items.push_back(launchItem(item->command, caption, line));
+                    submenu.items.push_back(launchItem(item->command, caption, line, onDisk));
                 }
             }
             // Fewer fields or an empty command: a "bare path" with bars, which
@@ -71,30 +125,40 @@ void fillCategory(Platform &platform, MenuEntry &submenu, const QStringList &lin
             continue;
         }
         if (QFileInfo(line).isFile())
-            submenu.items.push_back(launchItem(line, derivedCaption(platform, line, &problems), line));
+            submenu.items.push_back(
+                launchItem(line, derivedCaption(platform, line, kKnownFile, &problems), line, kKnownFile));
     }
     submenu.enabled = !submenu.items.empty();
 }
 
-QJsonArray toJson(const std::vector<MenuEntry> &entries)
+// Keys in the order of name, as the menu's JSON has always had them.
+void writeJson(JsonWriter &json, const std::vector<MenuEntry> &entries)
 {
-    QJsonArray array;
+    json.beginArray();
     for (const MenuEntry &e : entries) {
-        QJsonObject o;
+        json.beginObject();
         if (e.kind == MenuEntry::Kind::Divider) {
-            o.insert(QStringLiteral("divider"), true);
+            json.key("divider");
+            json.value(true);
         } else {
-            o.insert(QStringLiteral("caption"), e.caption);
-            o.insert(QStringLiteral("image"), e.image);
-            o.insert(QStringLiteral("enabled"), e.enabled);
-            if (e.kind == MenuEntry::Kind::Submenu)
-                o.insert(QStringLiteral("items"), toJson(e.items));
-            else
-                o.insert(QStringLiteral("hint"), e.hint);
+            json.key("caption");
+            json.value(e.caption);
+            json.key("enabled");
+            json.value(e.enabled);
+            if (e.kind != MenuEntry::Kind::Submenu) {
+                json.key("hint");
+                json.value(e.hint);
+            }
+            json.key("image");
+            json.value(e.image);
+            if (e.kind == MenuEntry::Kind::Submenu) {
+                json.key("items");
+                writeJson(json, e.items);
+            }
         }
-        array.append(o);
+        json.endObject();
     }
-    return array;
+    json.endArray();
 }
 
 } // namespace
@@ -114,8 +178,8 @@ MenuEntry BuildScanSubmenu(Platform &platform, QStringList *problems)
     scanned.caption = QStringLiteral("Scanned");
     scanned.image = images::ScanFolder;
     for (const QString &file : ListScanFolder(platform))
-        scanned.items.push_back(
-            launchItem(file, derivedCaption(platform, file, problems), file + QString(9, u'|')));
+        scanned.items.push_back(launchItem(file, derivedCaption(platform, file, kKnownFile, problems),
+                                           file + QString(9, u'|'), kKnownFile));
     if (!scanned.items.empty())
         scanned.items.push_back(MenuEntry::divider());
     scanned.items.push_back(item(QStringLiteral("Open Scan Dir..."), images::Folder,
@@ -133,6 +197,7 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> 
 
     QStringList categories;
     ReadNumberedList(store, schema::CategoryList, categories);
+    DiskLookups disk;
     for (const QString &name : categories) {
         if (name == u"-") {
             menu.push_back(MenuEntry::divider());
@@ -145,7 +210,7 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> 
         QStringList lines;
         ReadNumberedList(store, schema::categorySection(name), lines);
         menu.push_back(category);
-        fillCategory(platform, menu.back(), lines, problems);
+        fillCategory(platform, disk, menu.back(), lines, problems);
     }
     menu.push_back(MenuEntry::divider());
 
@@ -184,5 +249,7 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> 
 
 QByteArray MenuToJson(const std::vector<MenuEntry> &menu)
 {
-    return QJsonDocument(toJson(menu)).toJson(QJsonDocument::Indented);
+    JsonWriter json;
+    writeJson(json, menu);
+    return json.take();
 }

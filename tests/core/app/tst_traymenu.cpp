@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 class TestTrayMenu : public QObject {
     Q_OBJECT
 
@@ -49,6 +51,7 @@ private slots:
     void scanFolderEntries();
     void damagedShortcutsDoNotEndTheBuild();
     void json();
+    void jsonWrittenAsQtWritesIt();
 };
 
 void TestTrayMenu::init()
@@ -165,6 +168,47 @@ void TestTrayMenu::json()
     QCOMPARE(forms.value("caption").toString(), QStringLiteral("Launcher &Forms"));
     QCOMPARE(forms.value("items").toArray()[0].toObject(),
              (QJsonObject{{"caption", "Bar"}, {"image", 3}, {"enabled", true}, {"hint", "Bar"}}));
+}
+
+// The menu's JSON is written directly; it must be what QJsonDocument writes
+// for the same entries: every escape, empty submenus, text beyond ASCII.
+void TestTrayMenu::jsonWrittenAsQtWritesIt()
+{
+    QString every;
+    for (char16_t c = 1; c < 0x80; ++c)
+        every += QChar(c);
+    every += QStringLiteral("äß€😀");
+    MenuEntry item;
+    item.caption = every;
+    item.hint = QStringLiteral("C:\\path\\\"quoted\"|x||");
+    item.image = -3;
+    item.enabled = false;
+    MenuEntry empty;
+    empty.kind = MenuEntry::Kind::Submenu;
+    empty.caption = QString();
+    MenuEntry nested = empty;
+    nested.caption = QStringLiteral("nested");
+    nested.items = {item, MenuEntry::divider(), empty};
+    const std::vector<MenuEntry> menu{nested, item, MenuEntry::divider()};
+
+    const std::function<QJsonArray(const std::vector<MenuEntry> &)> reference = [&](const auto &entries) {
+        QJsonArray array;
+        for (const MenuEntry &e : entries) {
+            if (e.kind == MenuEntry::Kind::Divider) {
+                array.append(QJsonObject{{"divider", true}});
+                continue;
+            }
+            QJsonObject o{{"caption", e.caption}, {"image", e.image}, {"enabled", e.enabled}};
+            if (e.kind == MenuEntry::Kind::Submenu)
+                o.insert(QStringLiteral("items"), reference(e.items));
+            else
+                o.insert(QStringLiteral("hint"), e.hint);
+            array.append(o);
+        }
+        return array;
+    };
+    QCOMPARE(MenuToJson(menu), QJsonDocument(reference(menu)).toJson(QJsonDocument::Indented));
+    QCOMPARE(MenuToJson({}), QJsonDocument(QJsonArray()).toJson(QJsonDocument::Indented));
 }
 
 QTEST_GUILESS_MAIN(TestTrayMenu)
