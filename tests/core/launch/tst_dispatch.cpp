@@ -161,6 +161,13 @@ void TestDispatch::itemLines_data()
     QTest::newRow("two fields where three are needed") << "/bin/x|-a" << 3 << QStringList{};
     QTest::newRow("no bar: one field") << "/bin/x" << 2 << QStringList{};
     QTest::newRow("divider") << "-||-|||||||" << 3 << QStringList{"-", "", "-", ""};
+    QTest::newRow("a final bar adds no field") << "/bin/x|-a|" << 3 << QStringList{};
+    QTest::newRow("an empty field before a final bar counts")
+        << "/bin/x|-a||" << 3 << QStringList{"/bin/x", "-a", "", ""};
+    QTest::newRow("a bar alone is one empty field") << "|" << 1 << QStringList{"", "", "", ""};
+    QTest::newRow("an empty line has no field") << "" << 1 << QStringList{};
+    QTest::newRow("fields past the fourth are read past")
+        << "a|b|c|d|e|f|g|h|i|j|k" << 11 << QStringList{"a", "b", "c", "d"};
 }
 
 void TestDispatch::itemLines()
