@@ -79,25 +79,61 @@ void generate(const QString &configHome, int categories, int scanFiles, bool dam
         write(configHome + QStringLiteral("/Quill/QuillTrayAuto/dropped%1.txt").arg(i), "x");
 }
 
+// Runs a menu printer once; returns its time, `menu` receives what it printed.
+double runMenuPrinter(const QString &program, const QStringList &args, const QString &configHome,
+                      QByteArray *menu)
+{
+    const double t0 = bench::nowMs();
+    QProcess p;
+    if (!menu)
+        p.setStandardOutputFile(QProcess::nullDevice());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    p.waitForFinished(60000);
+    const double elapsed = bench::nowMs() - t0;
+    if (menu)
+        *menu = p.readAllStandardOutput();
+    return elapsed;
+}
+
 // The median time of `--print-menu`; `menu` receives what it printed.
 double printMenu(const QString &configHome, QByteArray *menu = nullptr)
 {
     std::vector<double> times;
-    for (int i = 0; i < 5; ++i) {
-        const double t0 = bench::nowMs();
-        QProcess p;
-        if (!menu)
-            p.setStandardOutputFile(QProcess::nullDevice());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(QUILLTRAY_BIN), {"--print-menu"});
-        p.waitForFinished(60000);
-        times.push_back(bench::nowMs() - t0);
-        if (menu)
-            *menu = p.readAllStandardOutput();
-    }
+    for (int i = 0; i < 5; ++i)
+        times.push_back(runMenuPrinter(QStringLiteral(QUILLTRAY_BIN), {"--print-menu"}, configHome, menu));
     return bench::median(times);
+}
+
+// `--print-menu` against the reference program, interleaved; both menus must
+// be the same.
+void compareWithReference(const QString &configHome)
+{
+    std::vector<double> ours, reference;
+    QByteArray ourMenu, referenceMenu;
+    for (int i = 0; i < 5; ++i) {
+        ours.push_back(runMenuPrinter(QStringLiteral(QUILLTRAY_BIN), {"--print-menu"}, configHome, &ourMenu));
+        reference.push_back(runMenuPrinter(QStringLiteral(MENU_REFERENCE), {}, configHome, &referenceMenu));
+    }
+    const bool same = !ourMenu.isEmpty() && ourMenu == referenceMenu;
+    printf("  10000 entries against a straightforward program of the same rules (QJsonDocument, a QFileInfo "
+           "per item): %.1f ms vs %.1f ms, ratio %.2fx, menus %s\n",
+           bench::median(ours), bench::median(reference), bench::median(ours) / bench::median(reference),
+           same ? "equal" : "DIFFER");
+}
+
+// Proportional set size of a process: its share of the pages it maps.
+long pssKiB(qint64 pid)
+{
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    rollup.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
 }
 
 // A virtual display with a tray host, for the start-up measurements.
@@ -151,7 +187,8 @@ struct Session {
         return !search.readAllStandardOutput().trimmed().isEmpty();
     }
 
-    // Starts a program, waits for its icon; returns the time and its memory then.
+    // Starts a program, waits for its icon; returns the time and its memory
+    // (PSS, KiB) a second later.
     std::pair<double, long> startUntilIcon(const QString &program, const QStringList &args,
                                            const QString &classname, const QString &configHome)
     {
@@ -168,19 +205,13 @@ struct Session {
             QThread::msleep(5);
         const double elapsed = bench::nowMs() - t0;
         QThread::msleep(1000); // idle
-        QFile status(QStringLiteral("/proc/%1/status").arg(p.processId()));
-        status.open(QIODevice::ReadOnly);
-        long rss = 0;
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("VmRSS:"))
-                rss = line.mid(6).trimmed().split(' ').value(0).toLong();
-        }
+        const long pss = pssKiB(p.processId());
         p.terminate();
         p.waitForFinished(5000);
         if (p.state() != QProcess::NotRunning)
             p.kill();
         p.waitForFinished();
-        return {elapsed, rss};
+        return {elapsed, pss};
     }
 };
 
@@ -195,6 +226,7 @@ int runAll(const QString &dirArg)
         generate(home, categories, 2000);
         printf("  %5d entries: %7.1f ms\n", categories * 50, printMenu(home));
     }
+    compareWithReference(dir + QStringLiteral("/c200"));
     {
         // A damaged "Count" of 2147483647 in every list: the lists stop at
         // their last entries, so the menu is the same and costs the same.
@@ -217,21 +249,21 @@ int runAll(const QString &dirArg)
         return 0;
     }
     std::vector<double> ours, bare;
-    long oursRss = 0, bareRss = 0;
+    long oursPss = 0, barePss = 0;
     for (int i = 0; i < 5; ++i) {
         const auto o =
             session.startUntilIcon(QStringLiteral(QUILLTRAY_BIN), {}, QStringLiteral("quilltray"), home);
         ours.push_back(o.first);
-        oursRss = std::max(oursRss, o.second);
+        oursPss = std::max(oursPss, o.second);
         const auto b = session.startUntilIcon(self, {"bare"}, QStringLiteral("bench_tray"), home);
         bare.push_back(b.first);
-        bareRss = std::max(bareRss, b.second);
+        barePss = std::max(barePss, b.second);
     }
     printf("start-up until the icon is shown (median of 5): quillTray %.0f ms, bare Qt tray %.0f ms, ratio "
            "%.2fx\n",
            bench::median(ours), bench::median(bare), bench::median(ours) / bench::median(bare));
-    printf("idle memory: quillTray %.1f MiB, bare Qt tray %.1f MiB, ratio %.2fx\n", oursRss / 1024.0,
-           bareRss / 1024.0, double(oursRss) / double(bareRss));
+    printf("idle memory (PSS, the highest of 5): quillTray %.1f MiB, bare Qt tray %.1f MiB, ratio %.2fx\n",
+           oursPss / 1024.0, barePss / 1024.0, double(oursPss) / double(barePss));
 
     QProcess popup;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -56,7 +56,8 @@ QStringList numberedList(const QHash<QString, Section> &ini, const QString &sect
 
 QString bareName(const QString &path)
 {
-    return QFileInfo(path).completeBaseName().isEmpty() ? QFileInfo(path).fileName() : QFileInfo(path).baseName();
+    return QFileInfo(path).completeBaseName().isEmpty() ? QFileInfo(path).fileName()
+                                                        : QFileInfo(path).baseName();
 }
 
 QJsonObject entry(const QString &caption, int image, const QString &hint)
@@ -87,7 +88,8 @@ int main(int argc, char **argv)
                              file.filePath() + QString(9, QLatin1Char('|'))));
     if (!scanned.isEmpty())
         scanned.append(divider);
-    scanned.append(entry(QStringLiteral("Open Scan Dir..."), images::Folder, scan + QString(7, QLatin1Char('|'))));
+    scanned.append(
+        entry(QStringLiteral("Open Scan Dir..."), images::Folder, scan + QString(7, QLatin1Char('|'))));
     QJsonObject scannedMenu = submenu(QStringLiteral("Scanned"), images::ScanFolder, scanned);
     menu.append(scannedMenu);
     menu.append(divider);

@@ -1,6 +1,7 @@
 // The configuration store against its peers: Python's configparser, Qt's
 // QSettings, inih and SimpleIni, on a generated file of 2,000 sections and
-// 200,000 lines.
+// 204,000 lines (12.6 MB, long values beyond ASCII among them), values read
+// checked equal.
 //
 //   bench_config run [DIR]    the whole comparison (a table on standard output)
 //   bench_config work PEER FILE | get PEER FILE S K | set PEER FILE S K V
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -22,23 +24,39 @@ namespace {
 constexpr int kSections = 2000;
 constexpr int kLinesPerSection = 100; // "Count" and 99 entries
 
+// Three entries in four are short; every fourth holds a long value of about
+// 150 characters with text beyond ASCII, as item lines with German captions
+// and parameters do: 12.6 MB in all.
 QByteArray generate()
 {
     QByteArray out;
-    out.reserve(16 * 1024 * 1024);
-    char line[256];
+    out.reserve(14 * 1024 * 1024);
+    char line[512];
     for (int s = 0; s < kSections; ++s) {
         snprintf(line, sizeof line, "[CatCategory %04d]\r\nCount=%d\r\n", s, kLinesPerSection - 1);
         out += line;
         for (int i = 1; i < kLinesPerSection; ++i) {
-            snprintf(line, sizeof line,
-                     "%d=/opt/suite-%04d/bin/program-%02d|--level %d|Program %d of %d|Form%d||||||\r\n", i, s,
-                     i, i % 7, i, s, s % 13);
+            if (i % 4 == 2)
+                snprintf(line, sizeof line,
+                         "%d=/opt/Suite-%04d/bin/Größenänderung-%02d|--sprache=de --titel \"Übersicht für "
+                         "Abteilung %d\"|Größe ändern und prüfen %d — Ärger vermeiden|Form%d||||||\r\n",
+                         i, s, i, i % 7, i, s % 13);
+            else
+                snprintf(line, sizeof line, "%d=/opt/s%04d/p%02d|-l %d|P%d|||||||\r\n", i, s, i, i % 7, i);
             out += line;
         }
         out += "\r\n";
     }
     return out;
+}
+
+// What a command printed on standard output, trimmed.
+QByteArray outputOf(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return p.readAllStandardOutput().trimmed();
 }
 
 int work(const std::string &peerName, const std::string &file)
@@ -197,7 +215,34 @@ int runAll(const QString &dirArg)
         QFile::remove(copy);
         QFile::copy(source, copy);
     };
-    printf("Whole commands (median of 7, ms)\n");
+    // Every peer must read the same value; quillTray's write must change that
+    // one line and nothing else.
+    fresh();
+    const QByteArray expected = outputOf(bin, commands[0].get);
+    int wrong = 0;
+    for (const Command &c : commands) {
+        if (outputOf(c.program, c.get) != expected) {
+            fprintf(stderr, "bench_config: %s read another value\n", c.name);
+            ++wrong;
+        }
+    }
+    {
+        QFile before(source);
+        before.open(QIODevice::ReadOnly);
+        QByteArray want = before.readAll();
+        const QByteArray oldLine = "\r\n50=" + expected + "\r\n";
+        const qsizetype at = want.indexOf(oldLine, want.indexOf("[CatCategory 1000]"));
+        want.replace(at, oldLine.size(), "\r\n50=new\r\n");
+        outputOf(bin, commands[0].set);
+        QFile after(copy);
+        after.open(QIODevice::ReadOnly);
+        if (after.readAll() != want) {
+            fprintf(stderr, "bench_config: quillTray's --set changed more than its line\n");
+            ++wrong;
+        }
+    }
+
+    printf("Whole commands (median of 7, ms; ratio: the peer's time over quillTray's)\n");
     printf("%-13s %9s %9s %9s %9s\n", "peer", "get", "ratio", "set", "ratio");
     double ourGet = 0, ourSet = 0;
     for (const Command &c : commands) {
@@ -211,6 +256,12 @@ int runAll(const QString &dirArg)
         printf("%-13s %9.1f %8.1fx %9.1f %8.1fx%s\n", c.name, get.milliseconds, get.milliseconds / ourGet,
                set.milliseconds, set.milliseconds / ourSet, get.exitCode || set.exitCode ? "  (failed)" : "");
     }
+    fresh();
+    const bench::ProcessRun catRun = bench::medianRun(7, QStringLiteral("cat"), {copy});
+    const bench::ProcessRun cpRun = bench::medianRun(7, QStringLiteral("cp"), {source, copy});
+    printf("quillTray --get / cat of the file: %.1fx; --set / cp of the file: %.1fx\n",
+           ourGet / catRun.milliseconds, ourSet / cpRun.milliseconds);
+    printf("values read %s\n", wrong ? "DIFFER" : "equal; the write changed its line only");
 
     // Memory of `quilltray --get` above its own baseline on a tiny file.
     const bench::ProcessRun big = bench::medianRun(3, bin, QStringList{"--config", source, "--get"} + sk);
@@ -220,7 +271,7 @@ int runAll(const QString &dirArg)
            "file "
            "(goal: under 3x)\n",
            big.maxRssKiB / 1024.0, small.maxRssKiB / 1024.0, aboveMiB, aboveMiB / sizeMiB);
-    return 0;
+    return wrong ? 1 : 0;
 }
 
 } // namespace
