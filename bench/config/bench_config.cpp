@@ -38,8 +38,8 @@ QByteArray generate()
         for (int i = 1; i < kLinesPerSection; ++i) {
             if (i % 4 == 2)
                 snprintf(line, sizeof line,
-                         "%d=/opt/Suite-%04d/bin/Größenänderung-%02d|--sprache=de --titel \"Übersicht für "
-                         "Abteilung %d\"|Größe ändern und prüfen %d — Ärger vermeiden|Form%d||||||\r\n",
+                         "%d=/opt/Suite-%04d/bin/Größenänderung-%02d|--sprache=de --titel «Übersicht für "
+                         "Abteilung %d»|Größe ändern und prüfen %d — Ärger vermeiden|Form%d||||||\r\n",
                          i, s, i, i % 7, i, s % 13);
             else
                 snprintf(line, sizeof line, "%d=/opt/s%04d/p%02d|-l %d|P%d|||||||\r\n", i, s, i, i % 7, i);
