@@ -1,7 +1,7 @@
 #include "core/common/jsonwriter.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <utility>
 
 namespace {
@@ -10,12 +10,9 @@ constexpr char kHex[] = "0123456789abcdef";
 
 } // namespace
 
-void JsonWriter::put(const char *bytes, size_t size)
+void JsonWriter::grow(size_t more)
 {
-    if (m_used + qsizetype(size) > m_out.size())
-        m_out.resize(std::max(2 * m_out.size(), m_used + qsizetype(size) + 4096));
-    memcpy(m_out.data() + m_used, bytes, size);
-    m_used += qsizetype(size);
+    m_out.resize(std::max(2 * m_out.size(), m_used + qsizetype(more) + 4096));
 }
 
 void JsonWriter::putSpaces(size_t count)
@@ -75,14 +72,28 @@ void JsonWriter::key(QByteArrayView utf8Name)
 void JsonWriter::value(QStringView text)
 {
     beforeValue();
-    quoted(text.toUtf8());
+    // Most texts are ASCII: their UTF-16 units are their bytes, and making a
+    // UTF-8 copy of each would cost more than the writing.
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        quoted(text.toUtf8());
+        return;
+    }
+    char buffer[256];
+    if (text.size() > qsizetype(sizeof buffer)) {
+        quoted(text.toLatin1());
+        return;
+    }
+    std::transform(text.begin(), text.end(), buffer, [](QChar c) { return char(c.unicode()); });
+    quoted(QByteArrayView(buffer, text.size()));
 }
 
 void JsonWriter::value(int number)
 {
     beforeValue();
     char digits[16];
-    put(digits, size_t(snprintf(digits, sizeof digits, "%d", number)));
+    const auto written = std::to_chars(digits, digits + sizeof digits, number);
+    put(digits, size_t(written.ptr - digits));
 }
 
 void JsonWriter::value(bool flag)

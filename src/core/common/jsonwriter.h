@@ -31,7 +31,14 @@ private:
     void newLine();
     void quoted(QByteArrayView utf8);
 
-    void put(const char *bytes, size_t size);
+    void put(const char *bytes, size_t size)
+    {
+        if (m_used + qsizetype(size) > m_out.size())
+            grow(size);
+        memcpy(m_out.data() + m_used, bytes, size);
+        m_used += qsizetype(size);
+    }
+    void grow(size_t more);
     void put(char c) { put(&c, 1); }
     void put(const char *text) { put(text, strlen(text)); }
     void putSpaces(size_t count);
