@@ -189,6 +189,15 @@ int runAll(const QString &dirArg)
               },
               masterCheck),
           "rsync --update --delete");
+    // Nothing to do: the pair is already the same, so one rsync is the whole of the peer's work.
+    print(measure(
+              "DIRECTORY.MASTER, unchanged", 3, [] {},
+              [&] { return quill(QStringLiteral("@DIRECTORY.MASTER(%1, %2)").arg(src, dst)); },
+              [&] {
+                  return shell(QStringLiteral("rsync -a --update --delete \"$1/\" \"$2/\""), {src, dst});
+              },
+              masterCheck),
+          "rsync -au --delete");
 
     reset(src);
     shell(QStringLiteral("cp -a \"$1\" \"$2\""), {original, src});
