@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QStorageInfo>
 
 namespace {
@@ -245,18 +246,21 @@ bool MirrorDirectory(const TreeContext &context, const QString &master, const QS
     if (left.unreadable.contains(master))
         return false;
     syncFirstPass(context, master, target, left.entries);
+    // The first pass changes no name in the master, so its listing says what
+    // it holds without asking the disk once more for every file.
+    const QSet<QString> inMaster(left.entries.cbegin(), left.entries.cend());
     for (const QString &entry : listTree(context, target).entries) {
         const QString back = mapEntry(entry, target, master);
         // What the master holds there is unknown: its counterpart stays.
         if (isInsideAny(back, left.unreadable))
             continue;
         if (!isFolderEntry(entry)) {
-            if (!QFileInfo(back).isFile()) {
+            if (!inMaster.contains(back)) {
                 if (!fileops::deleteFile(entry))
                     report(context, QStringLiteral(" : Failed to Delete (") + entry + u')');
                 QDir().rmdir(ExtractFilePath(entry)); // only when it is now empty
             }
-        } else if (!QFileInfo(back).isDir()) {
+        } else if (!inMaster.contains(back)) {
             QDir().rmdir(entry);
         }
     }
