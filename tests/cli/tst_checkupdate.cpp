@@ -1,25 +1,12 @@
 #include "core/update/productinfo.h"
 #include "support/localhttpserver.h"
 #include "support/testfiles.h"
+#include "support/versions.h"
 
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-// The installed version with its major number raised or lowered by one.
-QString shifted(int delta)
-{
-    QStringList parts = productInfo().fileVersion.split(u'.');
-    parts[0] = QString::number(parts[0].toInt() + delta);
-    if (parts[0].toInt() < 0) // below 1.0.0.0 the oldest version stands for "older"
-        return QStringLiteral("0.0.0.0");
-    return parts.join(u'.');
-}
-
-} // namespace
 
 class TestCheckUpdate : public QObject {
     Q_OBJECT
@@ -47,21 +34,21 @@ void TestCheckUpdate::exitStatus_data()
                                                  "You have the latest version, " + mine + "."}
                                   << "";
     QTest::newRow("newer version with notes")
-        << QByteArray("[Header]\nVersion=" + shifted(1).toLatin1() +
+        << QByteArray("[Header]\nVersion=" + versions::newer().toLatin1() +
                       "\nAppURL=https://new.example/\n[ReleaseNotes]\nCount=2\n1=Faster menu\n2=Fixes\n")
         << true << 10
         << QStringList{installed,
-                       "Published version: " + shifted(1),
+                       "Published version: " + versions::newer(),
                        "Application website: https://new.example/",
                        "Release notes:",
                        "  Faster menu",
                        "  Fixes",
-                       "Version " + shifted(1) + " is published; you have " + mine + "."}
+                       "Version " + versions::newer() + " is published; you have " + mine + "."}
         << "";
     QTest::newRow("older version is no update")
-        << QByteArray("[Header]\nVersion=" + shifted(-1).toLatin1() + "\nAppURL=\n") << true << 0
-        << QStringList{installed, "Published version: " + shifted(-1),
-                       "The published version " + shifted(-1) + " is older than yours, " + mine +
+        << QByteArray("[Header]\nVersion=" + versions::older().toLatin1() + "\nAppURL=\n") << true << 0
+        << QStringList{installed, "Published version: " + versions::older(),
+                       "The published version " + versions::older() + " is older than yours, " + mine +
                            "; nothing to update."}
         << "";
     QTest::newRow("unreadable version")
