@@ -168,10 +168,11 @@ void TestFrmDLGAbout::updateCheck_data()
         << versions::newer() << QColor(Qt::red) << ""
         << "https://default.example/" << true << false << true << ""
         << "";
-    QTest::newRow("AppURL empty") << kPath << "[Header]\nVersion=" + mine.toLatin1() + "\nAppURL=\n"
-                                  << mine << green << ""
-                                  << "" << false << false << false << ""
-                                  << "";
+    QTest::newRow("AppURL empty: newer, but no page to go to")
+        << kPath << "[Header]\nVersion=" + versions::newer().toLatin1() + "\nAppURL=\n"
+        << versions::newer() << QColor(Qt::red) << ""
+        << "" << false << false << false << ""
+        << "";
     QTest::newRow("no Header: the defaults")
         << kPath << QByteArray("[Other]\nVersion=9.0.0.0\n") << "1.0.0.0"
         << (mine == u"1.0.0.0" ? green : QColor()) << ""

@@ -29,9 +29,10 @@ UpdateVerdict judgeUpdate(const QString &installedVersion, const UpdateDescripti
 {
     UpdateVerdict verdict;
     verdict.order = comparePublished(installedVersion, description.version);
-    verdict.offerDownload = verdict.order == VersionOrder::Newer;
     verdict.directDownload = !description.downloadUrl.trimmed().isEmpty();
     verdict.appPage = !description.appUrl.trimmed().isEmpty();
+    // The download page is the application's page: without one there is nothing to go to.
+    verdict.offerDownload = verdict.order == VersionOrder::Newer && verdict.appPage;
     switch (verdict.order) {
     case VersionOrder::Same:
         verdict.summary = QStringLiteral("You have the latest version, %1.").arg(installedVersion);

@@ -23,7 +23,7 @@ UpdateDescription readUpdateDescription(const QByteArray &content, const QString
 // What the about box and the console make of a description.
 struct UpdateVerdict {
     VersionOrder order = VersionOrder::Unreadable;
-    bool offerDownload = false;  // only a newer version is offered
+    bool offerDownload = false;  // only a newer version, and only with a page to go to
     bool directDownload = false; // a download address is given
     bool appPage = false;        // an application page is given
     QString summary;             // one sentence for the user

@@ -121,6 +121,9 @@ void TestUpdateRules::verdictButtons_data()
     QTest::newRow("newer: offered") << "1.6.0.0"
                                     << ""
                                     << "https://a/" << true << false << true;
+    QTest::newRow("newer without a page: nowhere to go") << "1.6.0.0"
+                                                         << "https://d/"
+                                                         << "" << false << true << false;
     QTest::newRow("older: not offered") << "1.4.9.9"
                                         << "https://d/"
                                         << "" << false << true << false;
