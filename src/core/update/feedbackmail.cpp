@@ -1,25 +1,6 @@
 #include "core/update/feedbackmail.h"
 
-QString percentEncodeForMail(const QString &text)
-{
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    QString encoded;
-    const QByteArray bytes = text.toUtf8();
-    encoded.reserve(bytes.size() * 3);
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9')) {
-            encoded += QLatin1Char(c);
-        } else if (byte == ' ') {
-            encoded += QLatin1String("%20");
-        } else {
-            encoded += QLatin1Char('%');
-            encoded += QLatin1Char(kHex[byte >> 4]);
-            encoded += QLatin1Char(kHex[byte & 0xF]);
-        }
-    }
-    return encoded;
-}
+#include "core/common/texthelpers.h"
 
 QStringList messageLines(const QString &text)
 {
@@ -37,5 +18,5 @@ QString feedbackMailLink(const QString &address, const QString &subject, const Q
     for (const QString &line : lines)
         body += line + QLatin1String("\r\n");
     return QLatin1String("mailto:") + address + QLatin1String("?subject=quillTray%20Feedback_") +
-           percentEncodeForMail(subject) + QLatin1String("&body=") + percentEncodeForMail(body);
+           UrlEncode(subject, false) + QLatin1String("&body=") + UrlEncode(body, false);
 }

@@ -67,6 +67,16 @@ QLabel *pageTitle(const QString &text)
     return title;
 }
 
+// A page of a title above one control that takes the rest.
+QWidget *titledPage(const QString &title, QWidget *content)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(pageTitle(title));
+    layout->addWidget(content, 1);
+    return page;
+}
+
 const QString kReleaseNotesHint = QStringLiteral("Press \"Check for New Version\" to look for a new version "
                                                  "of quillTray on the internet. The release notes "
                                                  "of the published version will appear here. When a newer "
@@ -183,7 +193,6 @@ void TfrmDLGAbout::FormCreate()
 
 QWidget *TfrmDLGAbout::makeAboutPage()
 {
-    auto *page = new QWidget;
     memAbout = readOnlyText(
         QStringLiteral("memAbout"), QStringLiteral("About quillTray"),
         QStringLiteral(
@@ -195,17 +204,12 @@ QWidget *TfrmDLGAbout::makeAboutPage()
             "dropped into its scan folder; a left click opens the launcher window, a middle click the "
             "configuration dialog. Launcher forms float on the desktop as columns of buttons.\n\n"
             "QTX launch scripts start programs, wait for them, copy, move and archive files and folders, and "
-            "log "
-            "every step; run lists start items when quillTray starts, when it exits and every hour."));
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(pageTitle(QStringLiteral("quillTray - a popup launcher in the tray")));
-    layout->addWidget(memAbout, 1);
-    return page;
+            "log every step; run lists start items when quillTray starts, when it exits and every hour."));
+    return titledPage(QStringLiteral("quillTray - a popup launcher in the tray"), memAbout);
 }
 
 QWidget *TfrmDLGAbout::makeDetailsPage()
 {
-    auto *page = new QWidget;
     vlApp = named(new QTableWidget(0, 2), QStringLiteral("vlApp"), QStringLiteral("Application Details"));
     vlApp->setHorizontalHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
     vlApp->verticalHeader()->hide();
@@ -213,10 +217,7 @@ QWidget *TfrmDLGAbout::makeDetailsPage()
     vlApp->setColumnWidth(0, 140);
     vlApp->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vlApp->setSelectionBehavior(QAbstractItemView::SelectRows);
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(pageTitle(QStringLiteral("Application Details")));
-    layout->addWidget(vlApp, 1);
-    return page;
+    return titledPage(QStringLiteral("Application Details"), vlApp);
 }
 
 QWidget *TfrmDLGAbout::makeFeedbackPage()
