@@ -35,5 +35,6 @@ all settings (under \\fB$XDG_CONFIG_HOME\\fR when it is set)
 the scan folder, shown as the menu's first submenu
 .TP
 .I /usr/share/quilltray/
-help pages and the description of the script format
+help pages and the description of the script format (under the prefix
+quillTray was installed to, /usr for the Debian package)
 ")
