@@ -114,6 +114,7 @@ TfrmDLGAbout::TfrmDLGAbout(Platform &platform, DialogService &dialogs, const QSt
 
     tvAbout = named(new QTreeWidget, QStringLiteral("tvAbout"), QStringLiteral("Pages"));
     tvAbout->setFixedWidth(194);
+    tvAbout->setIndentation(12); // room for the longest caption
     tvAbout->setHeaderHidden(true);
     tvAbout->setIconSize(QSize(32, 32));
     tvAbout->setMouseTracking(true); // hot-tracking

@@ -4,6 +4,7 @@
 # and shows that version with "Go to Download Page" enabled. Its controls
 # are read by role and name over the accessibility bus.
 # Usage: realabout.sh QUILLTRAY_BINARY TOOLS_DIR   (exit 77: skipped, no X tools)
+# With REALABOUT_SHOTS=FOLDER it keeps a screenshot of the box there.
 set -u
 bin=$(realpath "$1")
 tools=$(realpath "$2")
@@ -106,6 +107,7 @@ while time.time() < deadline:
 print(state, file=sys.stderr)
 sys.exit(1)
 PY
+[ -n "${REALABOUT_SHOTS:-}" ] && "$tools/tray-shot" "$REALABOUT_SHOTS/about.png"
 grep -q 'GET /files/quillTray.brightfenUDF' "$work/server.log" || fail "the server was not asked"
 [ "$(grep -c 'GET /files/quillTray.brightfenUDF' "$work/server.log")" -eq 1 ] || fail "more than one check for one opening"
 
