@@ -55,6 +55,10 @@ void TestCheckUpdate::exitStatus_data()
         << QByteArray("[Header]\nVersion=soon\n") << true << 1
         << QStringList{installed, "Published version: soon", "Application website: https://app.example/"}
         << "\"soon\" as the published version, which is not a version number";
+    QTest::newRow("no version given: an error page served as success")
+        << QByteArray("<html>Sorry</html>\n") << true << 1
+        << QStringList{installed, "Application website: https://app.example/"}
+        << "gives no version (key Version of section [Header])";
     QTest::newRow("server says not found")
         << QByteArray() << true << 1 << QStringList{} << "answered 404 Not Found";
     QTest::newRow("no update address") << QByteArray() << false << 1 << QStringList{}

@@ -174,9 +174,8 @@ void TestFrmDLGAbout::updateCheck_data()
         << "" << false << false << false << ""
         << "";
     QTest::newRow("no Header: the defaults")
-        << kPath << QByteArray("[Other]\nVersion=9.0.0.0\n") << "1.0.0.0"
-        << (mine == u"1.0.0.0" ? green : QColor()) << ""
-        << "https://default.example/" << (mine != u"1.0.0.0") << false << true << ""
+        << kPath << QByteArray("[Other]\nVersion=9.0.0.0\n") << "1.0.0.0" << QColor(Qt::black) << ""
+        << "https://default.example/" << false << false << true << ""
         << "";
     QTest::newRow("error status") << "/elsewhere" << QByteArray() << "1.0.0.0" << QColor(Qt::black) << ""
                                   << "" << false << false << false << hint << "answered 404 Not Found";
@@ -203,8 +202,7 @@ void TestFrmDLGAbout::updateCheck()
     QTRY_VERIFY_WITH_TIMEOUT(box.checkDone(), 5000);
 
     QTEST(frm.txtInternetVersion->text(), "internetVersion");
-    if (color.isValid()) // the "no Header" verdict depends on the build's own version
-        QCOMPARE(textColor(frm.txtInternetVersion), color);
+    QCOMPARE(textColor(frm.txtInternetVersion), color);
     QVERIFY(frm.txtInternetVersion->font().bold());
     QTEST(frm.txtDownloadURL->text(), "downloadUrl");
     QTEST(frm.txtAppURL->text(), "appUrl");

@@ -40,7 +40,8 @@ int runCheckUpdateCommand(const QString &configFile, const DownloadFile::Limits 
         return 1;
     }
     printLine(out, QStringLiteral("Installed version: %1").arg(installed));
-    printLine(out, QStringLiteral("Published version: %1").arg(result.description.version));
+    if (result.description.versionGiven)
+        printLine(out, QStringLiteral("Published version: %1").arg(result.description.version));
     if (result.verdict.directDownload)
         printLine(out, QStringLiteral("Direct download: %1").arg(result.description.downloadUrl));
     if (result.verdict.appPage)

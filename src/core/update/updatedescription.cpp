@@ -19,6 +19,7 @@ UpdateDescription readUpdateDescription(const QByteArray &content, const QString
     TIniStore store(copy.fileName());
     UpdateDescription description;
     description.version = store.ReadString(u"Header", u"Version", QStringLiteral("1.0.0.0"));
+    description.versionGiven = store.ValueExists(u"Header", u"Version");
     description.downloadUrl = store.ReadString(u"Header", u"URL", QString());
     description.appUrl = store.ReadString(u"Header", u"AppURL", defaultAppUrl);
     ReadNumberedList(store, u"ReleaseNotes", description.releaseNotes);
@@ -28,7 +29,10 @@ UpdateDescription readUpdateDescription(const QByteArray &content, const QString
 UpdateVerdict judgeUpdate(const QString &installedVersion, const UpdateDescription &description)
 {
     UpdateVerdict verdict;
-    verdict.order = comparePublished(installedVersion, description.version);
+    // A file without a version (an error page served as a success, say) says
+    // nothing about updates, whatever its default would compare as.
+    verdict.order = description.versionGiven ? comparePublished(installedVersion, description.version)
+                                             : VersionOrder::Unreadable;
     verdict.directDownload = !description.downloadUrl.trimmed().isEmpty();
     verdict.appPage = !description.appUrl.trimmed().isEmpty();
     // The download page is the application's page: without one there is nothing to go to.
@@ -47,6 +51,12 @@ UpdateVerdict judgeUpdate(const QString &installedVersion, const UpdateDescripti
                 .arg(description.version, installedVersion);
         break;
     case VersionOrder::Unreadable:
+        if (!description.versionGiven) {
+            verdict.summary =
+                QStringLiteral("The update description gives no version (key Version of section "
+                               "[Header]); nothing to update.");
+            break;
+        }
         verdict.summary =
             QStringLiteral("The update description gives \"%1\" as the published version, which is not a "
                            "version number; nothing to update.")

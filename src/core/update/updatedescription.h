@@ -14,6 +14,7 @@ struct UpdateDescription {
     QString downloadUrl; // empty when the file gives none
     QString appUrl;      // the default application page when the file gives none
     QStringList releaseNotes;
+    bool versionGiven = false; // the file names a version; without one nothing is offered
 };
 
 // Reads a downloaded description with the program's INI store. Raises

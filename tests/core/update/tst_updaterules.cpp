@@ -15,6 +15,7 @@ private slots:
     void readDescription();
     void verdictButtons_data();
     void verdictButtons();
+    void noVersionGivenOffersNothing();
     void webAddresses();
     void feedbackLink_data();
     void feedbackLink();
@@ -72,29 +73,31 @@ void TestUpdateRules::readDescription_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("appUrl");
     QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<bool>("given");
     const QString site = QStringLiteral("https://site.example/");
     QTest::newRow("complete") << QByteArray("[Header]\r\nVersion=2.0.0.0\r\nURL=https://dl.example/q.deb\r\n"
                                             "AppURL=https://app.example/\r\n[ReleaseNotes]\r\nCount=3\r\n"
                                             "1=First\r\n2=Second line\r\n3=Third\r\n")
                               << "2.0.0.0"
                               << "https://dl.example/q.deb"
-                              << "https://app.example/" << QStringList{"First", "Second line", "Third"};
+                              << "https://app.example/" << QStringList{"First", "Second line", "Third"}
+                              << true;
     QTest::newRow("keys any case, LF lines")
         << QByteArray("[header]\nversion=3.1.0.0\nurl=http://x/\n") << "3.1.0.0"
-        << "http://x/" << site << QStringList();
+        << "http://x/" << site << QStringList() << true;
     QTest::newRow("no URL or AppURL: the default page")
         << QByteArray("[Header]\nVersion=2.0.0.0\n") << "2.0.0.0"
-        << "" << site << QStringList();
+        << "" << site << QStringList() << true;
     QTest::newRow("AppURL empty stays empty")
         << QByteArray("[Header]\nVersion=2.0.0.0\nAppURL=\n") << "2.0.0.0"
         << ""
-        << "" << QStringList();
+        << "" << QStringList() << true;
     QTest::newRow("no Header: the defaults") << QByteArray("[Other]\nVersion=9.9.9.9\n") << "1.0.0.0"
-                                             << "" << site << QStringList();
+                                             << "" << site << QStringList() << false;
     QTest::newRow("not an INI text at all") << QByteArray("<html><body>Not found</body></html>") << "1.0.0.0"
-                                            << "" << site << QStringList();
+                                            << "" << site << QStringList() << false;
     QTest::newRow("empty file") << QByteArray() << "1.0.0.0"
-                                << "" << site << QStringList();
+                                << "" << site << QStringList() << false;
 }
 
 void TestUpdateRules::readDescription()
@@ -105,6 +108,7 @@ void TestUpdateRules::readDescription()
     QTEST(d.downloadUrl, "url");
     QTEST(d.appUrl, "appUrl");
     QTEST(d.releaseNotes, "notes");
+    QTEST(d.versionGiven, "given");
 }
 
 void TestUpdateRules::verdictButtons_data()
@@ -137,11 +141,21 @@ void TestUpdateRules::verdictButtons()
     QFETCH(QString, published);
     QFETCH(QString, url);
     QFETCH(QString, appUrl);
-    const UpdateVerdict v = judgeUpdate(QStringLiteral("1.5.0.0"), {published, url, appUrl, {}});
+    const UpdateVerdict v = judgeUpdate(QStringLiteral("1.5.0.0"), {published, url, appUrl, {}, true});
     QTEST(v.offerDownload, "offer");
     QTEST(v.directDownload, "direct");
     QTEST(v.appPage, "app");
     QVERIFY(v.summary.contains(published.trimmed()));
+}
+
+void TestUpdateRules::noVersionGivenOffersNothing()
+{
+    // The default version is newer than this one, but the file never said so.
+    const UpdateVerdict v = judgeUpdate(
+        QStringLiteral("0.1.0.0"), {QStringLiteral("1.0.0.0"), {}, QStringLiteral("https://a/"), {}, false});
+    QCOMPARE(v.order, VersionOrder::Unreadable);
+    QVERIFY(!v.offerDownload);
+    QVERIFY(v.summary.contains(u"gives no version"));
 }
 
 void TestUpdateRules::webAddresses()
