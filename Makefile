@@ -22,7 +22,7 @@ CONFIG += -DQUILLTRAY_CLANG_TIDY=$(TIDY)
 .PHONY: $(BUILD_DIR)/build.ninja
 endif
 
-.PHONY: deps configure build run test sanitize fuzz bench format clean
+.PHONY: deps configure build run test deb sanitize fuzz bench format clean
 
 deps:
 	@scripts/install-deps
@@ -41,6 +41,11 @@ run: configure
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j2
+
+# The Debian package, in the build folder: install it with
+#   sudo apt install ./build/quilltray_*.deb
+deb: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DQUILLTRAY_SANITIZE=ON

@@ -18,6 +18,7 @@ constexpr ModeOption kModes[] = {
     {"--launch", CommandLine::Mode::Launch, 1, "LINE"},
     {"--print-menu", CommandLine::Mode::PrintMenu, 0, ""},
     {"--autostart", CommandLine::Mode::Autostart, 1, "on|off"},
+    {"--check-update", CommandLine::Mode::CheckUpdate, 0, ""},
 };
 
 const ModeOption *findMode(const QString &arg)
@@ -121,6 +122,9 @@ QString usageText()
         "  quilltray [--config FILE] [--dry-run] --launch LINE\n"
         "                                               launch one item line as the tray menu does\n"
         "  quilltray --autostart on|off                 start quillTray with the desktop session, or not\n"
+        "  quilltray [--config FILE] --check-update     compare this version with the published one and\n"
+        "                                               print the release notes (exit 0 up to date,\n"
+        "                                               10 a newer version is published, 1 on failure)\n"
         "  quilltray --help | --version\n"
         "\n"
         "Options:\n"

@@ -77,6 +77,8 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::Autostart:
         return runAutostartCommand(line.arguments[0] == u"on", QString::fromLocal8Bit(argv[0]), *platform,
                                    stdout, stderr);
+    case CommandLine::Mode::CheckUpdate:
+        return execUpdateProgram(argv); // the network library is loaded there alone
     case CommandLine::Mode::Tray:
         break;
     }

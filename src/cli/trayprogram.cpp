@@ -12,9 +12,9 @@
 
 namespace {
 
-// Where the tray program lies: beside this program in a build folder, in
+// Where a helper program lies: beside this program in a build folder, in
 // lib/quilltray/ beside bin/ when installed.
-QByteArray trayProgramPath()
+QByteArray helperProgramPath(const QByteArray &name)
 {
     char self[4096];
     const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
@@ -22,7 +22,7 @@ QByteArray trayProgramPath()
         return {};
     const QByteArray exe(self, n);
     const QByteArray folder = exe.left(exe.lastIndexOf('/') + 1);
-    const QByteArray candidates[] = {folder + "quilltray-tray", folder + "../lib/quilltray/quilltray-tray"};
+    const QByteArray candidates[] = {folder + name, folder + "../lib/quilltray/" + name};
     for (const QByteArray &candidate : candidates) {
         if (::access(candidate.constData(), X_OK) == 0)
             return candidate;
@@ -30,14 +30,13 @@ QByteArray trayProgramPath()
     return {};
 }
 
-} // namespace
-
-int execTrayProgram(char **argv)
+int execHelperProgram(const QByteArray &name, char **argv)
 {
-    const QByteArray path = trayProgramPath();
+    const QByteArray path = helperProgramPath(name);
     if (path.isEmpty()) {
-        printLine(stderr, QStringLiteral("quilltray: cannot find the tray program quilltray-tray beside this "
-                                         "program or in ../lib/quilltray/; reinstall quillTray"));
+        printLine(stderr, QStringLiteral("quilltray: cannot find the program %1 beside this "
+                                         "program or in ../lib/quilltray/; reinstall quillTray")
+                              .arg(QString::fromLatin1(name)));
         return 1;
     }
     // argv[0] stays as the user typed it: it names the program in the
@@ -46,4 +45,16 @@ int execTrayProgram(char **argv)
     printLine(stderr, QStringLiteral("quilltray: cannot start %1: %2")
                           .arg(QString::fromLocal8Bit(path), QString::fromLocal8Bit(std::strerror(errno))));
     return 1;
+}
+
+} // namespace
+
+int execTrayProgram(char **argv)
+{
+    return execHelperProgram("quilltray-tray", argv);
+}
+
+int execUpdateProgram(char **argv)
+{
+    return execHelperProgram("quilltray-update", argv);
 }

@@ -4,3 +4,7 @@
 // arguments. Returns only when that fails: 1, with the reason on standard
 // error.
 int execTrayProgram(char **argv);
+
+// Replaces this process by the update checker (quilltray-update), which alone
+// loads the network library. Returns only when that fails, as above.
+int execUpdateProgram(char **argv);

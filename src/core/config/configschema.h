@@ -52,6 +52,13 @@ inline constexpr IntSetting LastHour{u"LauncherOptions", u"LastHour", -1};
 inline constexpr StringSetting LauncherFilter{u"Launcher", u"Filter",
                                               u"*.exe *.cmd *.wrenJob *.bat *.tallyRun *.lumaDeck"};
 
+// [About]: the addresses the about box uses. Their defaults are chosen when
+// the program is built (CMake options); an empty update address means that
+// no update check is made.
+inline constexpr StringSetting UpdateURL{u"About", u"UpdateURL", u"" QUILLTRAY_UPDATE_URL};
+inline constexpr StringSetting AppURL{u"About", u"AppURL", u"" QUILLTRAY_APP_URL};
+inline constexpr StringSetting FeedbackMail{u"About", u"FeedbackMail", u"" QUILLTRAY_FEEDBACK_MAIL};
+
 // Numbered list sections ("Count" and "1" … "Count").
 inline constexpr QStringView kCountKey = u"Count";
 inline constexpr QStringView StartUpList = u"QTStartUp";

@@ -2,10 +2,18 @@
 
 #include "gui/app/traywindows.h"
 
+#include <QString>
+
+class DialogService;
+class Platform;
+
 // The program's windows, owned here and each made when it is first asked
 // for. A window that is not part of the program yet does nothing.
 class ProgramWindows final : public TrayWindows {
 public:
+    // configFilePath is the tray's, read when a window opens: it is set
+    // once the tray has started.
+    ProgramWindows(Platform &platform, DialogService &dialogs, const QString &configFilePath);
     void showLauncherWindow(const QPoint &pointerPosition) override;
     void openLauncherForm(const QString &formName) override;
     void openAutoForm(const QString &formName, int top, int left) override;
@@ -13,4 +21,9 @@ public:
     void showConfiguration() override;
     void showHelp(const QString &helpFile, const QString &title) override;
     void showAbout() override;
+
+private:
+    Platform &m_platform;
+    DialogService &m_dialogs;
+    const QString &m_configFilePath;
 };

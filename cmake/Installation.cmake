@@ -1,0 +1,61 @@
+# What `cmake --install` puts where a Debian system expects it, and the
+# Debian package `make deb` builds from the same rules. The programs
+# themselves, the data folder (share/quilltray: help pages, the
+# script-format description), the .desktop file and the scalable icon are
+# installed in src/CMakeLists.txt.
+
+include(GNUInstallDirs)
+set(QUILLTRAY_LINUX_FILES ${CMAKE_SOURCE_DIR}/share/linux)
+
+install(FILES ${QUILLTRAY_LINUX_FILES}/quilltray.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Icons at the sizes panels and menus ask for, rendered from the scalable
+# drawing when the program is built.
+find_program(RSVG_CONVERT rsvg-convert)
+if(RSVG_CONVERT)
+  set(icon_files)
+  foreach(size 16 22 24 32 48 64 128 256)
+    set(png ${CMAKE_BINARY_DIR}/icons/${size}x${size}/quilltray.png)
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
+      COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${QUILLTRAY_LINUX_FILES}/quilltray.svg
+      DEPENDS ${QUILLTRAY_LINUX_FILES}/quilltray.svg VERBATIM)
+    list(APPEND icon_files ${png})
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+  add_custom_target(quilltray_icons ALL DEPENDS ${icon_files})
+else()
+  message(WARNING "rsvg-convert not found (Debian package librsvg2-bin): only the scalable icon is installed")
+endif()
+
+# The man page, made from --help so that the two agree, compressed as Debian
+# wants it.
+set(man_page ${CMAKE_BINARY_DIR}/man/quilltray.1)
+add_custom_command(OUTPUT ${man_page}.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+  COMMAND $<TARGET_FILE:quilltray> --help > ${CMAKE_BINARY_DIR}/man/help.txt
+  COMMAND ${CMAKE_COMMAND} -DHELP=${CMAKE_BINARY_DIR}/man/help.txt -DVERSION=${PROJECT_VERSION}
+    -DOUTPUT=${man_page} -P ${CMAKE_SOURCE_DIR}/cmake/ManPage.cmake
+  COMMAND gzip -9nf ${man_page}
+  DEPENDS quilltray ${CMAKE_SOURCE_DIR}/cmake/ManPage.cmake)
+add_custom_target(quilltray_man ALL DEPENDS ${man_page}.gz)
+install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The Debian package.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quilltray)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "launcher in the system tray")
+set(CPACK_PACKAGE_DESCRIPTION "Launch programs, documents, folders, links and QTX launch scripts from a
+menu in the system tray, a launcher window and floating launcher forms.")
+set(CPACK_PACKAGE_CONTACT "${QUILLTRAY_FEEDBACK_MAIL}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# The libraries the programs link, found by dpkg-shlibdeps; beside them what
+# is loaded at run time: Qt's platform plugins and the desktop's default
+# handler (xdg-open).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, xdg-utils")
+include(CPack)

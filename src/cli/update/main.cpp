@@ -1,0 +1,27 @@
+// quilltray-update: the update check on the console. `quilltray
+// --check-update` hands over to it, so that the network library is loaded
+// only by the mode that needs it.
+#include "cli/commandline.h"
+#include "cli/consoleoutput.h"
+#include "cli/update/checkupdatecommand.h"
+#include "core/config/configpath.h"
+#include "platform/platform.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine line = parseCommandLine(args);
+    if (!line.error.isEmpty() || line.mode != CommandLine::Mode::CheckUpdate) {
+        printLine(stderr, QStringLiteral("quilltray-update: check for updates with the command quilltray "
+                                         "--check-update"));
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    const auto platform = createPlatform();
+    const QString configFile = line.configFile.isEmpty() ? ConfigFilePath(*platform) : line.configFile;
+    return runCheckUpdateCommand(configFile, DownloadFile::Limits{}, stdout, stderr);
+}
