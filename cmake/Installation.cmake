@@ -54,8 +54,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The libraries the programs link, found by dpkg-shlibdeps; beside them what
-# is loaded at run time: Qt's platform plugins and the desktop's default
-# handler (xdg-open).
+# is loaded at run time: libzip (opened when an archive is first used; its
+# Debian package is named after its SONAME, libzip.so.4 → libzip4), Qt's
+# platform plugins and the desktop's default handler (xdg-open).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, xdg-utils")
+string(REGEX REPLACE "^lib(.+)\\.so\\.([0-9]+)$" "lib\\1\\2" LIBZIP_PACKAGE "${LIBZIP_SONAME}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${LIBZIP_PACKAGE}, qt6-qpa-plugins, xdg-utils")
 include(CPack)

@@ -96,7 +96,7 @@ fi
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null)
 deb=$(ls "$work"/package/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6core6 libqt6widgets6 libqt6network6 qt6-qpa-plugins xdg-utils; do
+for needed in libqt6core6 libqt6widgets6 libqt6network6 libzip4 qt6-qpa-plugins xdg-utils; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 dpkg-deb -x "$deb" "$work/deb"
