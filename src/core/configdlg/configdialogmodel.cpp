@@ -195,6 +195,12 @@ QString ConfigDialogModel::deleteCategory(int index)
     if (name == u"-")
         return {};
     modify([&](TIniStore &store) { store.EraseSection(schema::categorySection(name)); });
+    // The contents page no longer shows it: the next save would write its
+    // items back.
+    if (shownCategoryName() == name) {
+        shownCategory = -1;
+        m_category.clear();
+    }
     return name;
 }
 

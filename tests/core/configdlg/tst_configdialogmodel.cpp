@@ -231,6 +231,9 @@ void TestConfigDialogModel::deletingACategoryLeavesTheListUntilItIsWritten()
     QCOMPARE(testfiles::read(cfg()), testfiles::ini(before));
     QCOMPARE(d.model.deleteCategory(0), QStringLiteral("Web"));
     QCOMPARE(testfiles::read(cfg()), testfiles::ini("[Cats]\nCount=2\n1=Web\n2=-\n"));
+    // It was the category shown: the next save must not write its items back.
+    d.model.SaveAllPages();
+    QVERIFY(!testfiles::read(cfg()).contains("CatWeb"));
     QVERIFY(d.model.categories.isEmpty());
     d.model.SaveCategoryList();
     QCOMPARE(testfiles::read(cfg()), testfiles::ini("[Cats]\nCount=0\n"));
