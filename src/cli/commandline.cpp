@@ -18,6 +18,7 @@ constexpr ModeOption kModes[] = {
     {"--launch", CommandLine::Mode::Launch, 1, "LINE"},
     {"--print-menu", CommandLine::Mode::PrintMenu, 0, ""},
     {"--autostart", CommandLine::Mode::Autostart, 1, "on|off"},
+    {"--configure", CommandLine::Mode::Configure, 0, ""},
 };
 
 const ModeOption *findMode(const QString &arg)
@@ -121,6 +122,8 @@ QString usageText()
         "  quilltray [--config FILE] [--dry-run] --launch LINE\n"
         "                                               launch one item line as the tray menu does\n"
         "  quilltray --autostart on|off                 start quillTray with the desktop session, or not\n"
+        "  quilltray [--config FILE] --configure        open the configuration dialog of the running\n"
+        "                                               quillTray, or start quillTray with it open\n"
         "  quilltray --help | --version\n"
         "\n"
         "Options:\n"

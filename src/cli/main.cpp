@@ -78,6 +78,7 @@ int main(int argc, char *argv[])
         return runAutostartCommand(line.arguments[0] == u"on", QString::fromLocal8Bit(argv[0]), *platform,
                                    stdout, stderr);
     case CommandLine::Mode::Tray:
+    case CommandLine::Mode::Configure:
         break;
     }
     return execTrayProgram(argv);

@@ -5,6 +5,7 @@
 #include "gui/configdlg/itemview.h"
 #include "gui/resources/menuimages.h"
 #include "platform/fake/fakeplatform.h"
+#include "support/recordingtraywindows.h"
 #include "support/testfiles.h"
 #include "support/testscripthost.h"
 
@@ -141,6 +142,7 @@ private slots:
     void optionsReachTheTrayAtOnce();
     void aFileThatCannotBeWrittenIsReported();
     void trayMiddleClickOpensItAndOkRebuildsTheMenu();
+    void aLaterStartAsksForTheConfiguration();
 };
 
 void TestFrmDLGConfig::initTestCase()
@@ -522,6 +524,18 @@ void TestFrmDLGConfig::trayMiddleClickOpensItAndOkRebuildsTheMenu()
         captions << a->text();
     QVERIFY2(captions.contains("Added"), qPrintable(captions.join(u',')));
     QCOMPARE(dialogs.shown, QStringList());
+}
+
+void TestFrmDLGConfig::aLaterStartAsksForTheConfiguration()
+{
+    FakePlatform platform;
+    RecordingDialogs dialogs;
+    TfrmMain tray(platform, dialogs, {});
+    QStringList calls;
+    tray.setWindows(std::make_unique<RecordingTrayWindows>(calls));
+    tray.sysUniqueOtherInstance({QStringLiteral("--configure")});
+    QCOMPARE(calls, QStringList{"configuration"});
+    QCOMPARE(platform.calls, QStringList()); // not run as a script
 }
 
 QTEST_MAIN(TestFrmDLGConfig)

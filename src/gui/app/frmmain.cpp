@@ -21,7 +21,8 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList progr
                    QObject *parent)
     : QObject(parent), m_platform(platform),
       m_dialogs(dialogs), m_scripts{platform, m_dialogs, m_clock, std::move(programCommandLine), {}, {}},
-      m_lifecycle(platform, m_clock, *this), m_windows(std::make_unique<ProgramWindows>(*this, platform, dialogs))
+      m_lifecycle(platform, m_clock, *this),
+      m_windows(std::make_unique<ProgramWindows>(*this, platform, dialogs))
 {
     setObjectName(QStringLiteral("frmMain"));
 
@@ -240,6 +241,10 @@ void TfrmMain::tmrHourlyTimer()
 
 void TfrmMain::sysUniqueOtherInstance(const QStringList &arguments)
 {
+    if (arguments == QStringList{SingleInstance::kConfigureRequest.toString()}) {
+        mnuConfigClick();
+        return;
+    }
     m_pendingScripts += arguments;
     runPendingScripts();
 }
