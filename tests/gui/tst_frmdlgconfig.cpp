@@ -36,6 +36,7 @@ namespace {
 struct Config {
     explicit Config(const QString &file) : frm(platform, dialogs, images, file)
     {
+        frm.model().pause = [](int) {};
         frm.execDialog = [this](QDialog &dialog) {
             opened << dialog.objectName();
             if (answers.isEmpty())

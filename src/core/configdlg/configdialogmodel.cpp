@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 
@@ -56,7 +57,8 @@ QString ItemLine(const ItemRow &row)
 }
 
 ConfigDialogModel::ConfigDialogModel(Platform &platform, QString configFile)
-    : m_platform(platform), m_configFile(std::move(configFile))
+    : pause([](int milliseconds) { QThread::msleep(milliseconds); }), m_platform(platform),
+      m_configFile(std::move(configFile))
 {}
 
 std::vector<ItemRow> &ConfigDialogModel::rows(List list)
@@ -176,6 +178,7 @@ void ConfigDialogModel::SaveAllPages()
 void ConfigDialogModel::SaveCategoryList()
 {
     modify([&](TIniStore &store) { WriteNumberedList(store, schema::CategoryList, categories); });
+    pause(150);
 }
 
 bool ConfigDialogModel::addCategory(const QString &name)

@@ -52,6 +52,9 @@ public:
 
     // The tray keeps these two options in memory; each save hands them on.
     std::function<void(bool launchOnSingle, bool notifications)> optionsSaved;
+    // The pause after the category list is written (150 ms), so readers of
+    // the file that follow at once find it settled; tests record it.
+    std::function<void(int milliseconds)> pause;
 
     // Fills every page from one read of the file and shows the first
     // category of the categories page.

@@ -206,6 +206,7 @@ void TfrmDLGConfig::createSelector()
         made << item;
     }
     tvSelector->expandAll();
+    keepSelectionVisible(tvSelector);
     connect(tvSelector, &QTreeWidget::itemClicked, this, &TfrmDLGConfig::tvSelectorClick);
     connect(tvSelector, &QTreeWidget::itemActivated, this, &TfrmDLGConfig::tvSelectorClick);
 }

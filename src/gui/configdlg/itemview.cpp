@@ -7,6 +7,16 @@
 
 #include <algorithm>
 
+void keepSelectionVisible(QAbstractItemView *view)
+{
+    QPalette palette = view->palette();
+    palette.setBrush(QPalette::Inactive, QPalette::Highlight,
+                     palette.brush(QPalette::Active, QPalette::Highlight));
+    palette.setBrush(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.brush(QPalette::Active, QPalette::HighlightedText));
+    view->setPalette(palette);
+}
+
 QTableWidget *createItemView(const QString &name, int captionWidth, QWidget *parent)
 {
     auto *view = new QTableWidget(0, 4, parent);
@@ -25,13 +35,7 @@ QTableWidget *createItemView(const QString &name, int captionWidth, QWidget *par
     view->setFrameShape(QFrame::NoFrame);
     view->setIconSize(QSize(MenuImageList::kSize, MenuImageList::kSize));
     view->setWordWrap(false);
-    // The selection stays visible while another control has the focus.
-    QPalette palette = view->palette();
-    palette.setBrush(QPalette::Inactive, QPalette::Highlight,
-                     palette.brush(QPalette::Active, QPalette::Highlight));
-    palette.setBrush(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.brush(QPalette::Active, QPalette::HighlightedText));
-    view->setPalette(palette);
+    keepSelectionVisible(view);
     return view;
 }
 

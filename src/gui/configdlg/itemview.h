@@ -7,6 +7,7 @@
 #include <vector>
 
 class MenuImageList;
+class QAbstractItemView;
 class QTableWidget;
 class QWidget;
 
@@ -14,6 +15,8 @@ class QWidget;
 // lines, whole rows selected, several at once, read-only, no border, the
 // columns "Command", "Parameters", "Caption" and "Form".
 QTableWidget *createItemView(const QString &name, int captionWidth, QWidget *parent);
+// The selection stays visible while another control has the focus.
+void keepSelectionVisible(QAbstractItemView *view);
 // Shows the rows, the command's picture in the first column.
 void fillItemView(QTableWidget *view, const std::vector<ItemRow> &rows, const MenuImageList &images);
 // The selected rows, in row order.
