@@ -18,6 +18,7 @@
 #include "gui/resources/menuimages.h"
 #include "platform/platform.h"
 #include "support/benchsupport.h"
+#include "support/configgen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,58 +37,7 @@
 namespace {
 
 constexpr int kCategories = 200;
-constexpr int kItems = 50;
-
-void write(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-}
-
-// The configuration: category c holds existing files (captioned from their
-// names), missing programs, links, dividers and programs with parameters.
-QString generate(const QString &dir)
-{
-    const QString files = dir + QStringLiteral("/files");
-    QByteArray cfg = "[Cats]\r\nCount=" + QByteArray::number(kCategories) + "\r\n";
-    for (int c = 0; c < kCategories; ++c)
-        cfg += QByteArray::number(c + 1) + "=Category " + QByteArray::number(c) + "\r\n";
-    cfg += "\r\n";
-    for (int c = 0; c < kCategories; ++c) {
-        cfg += "[CatCategory " + QByteArray::number(c) + "]\r\nCount=" + QByteArray::number(kItems) + "\r\n";
-        for (int i = 0; i < kItems; ++i) {
-            const QByteArray n = QByteArray::number(c * kItems + i);
-            QByteArray line;
-            switch (i % 5) {
-            case 0: {
-                const QString file = files + QStringLiteral("/doc%1.txt").arg(c * kItems + i);
-                write(file, "x");
-                line = file.toUtf8() + "||||||||||";
-                break;
-            }
-            case 1:
-                line = "/opt/missing/tool" + n + ".exe|--x|Tool " + n + "|||||||";
-                break;
-            case 2:
-                line = "https://example.org/page" + n + "|||||||||";
-                break;
-            case 3:
-                line = "-||-|||||||";
-                break;
-            default:
-                line = "/usr/bin/env|VAR=" + n + "|Env " + n + "|||||||";
-            }
-            cfg += QByteArray::number(i + 1) + "=" + line + "\r\n";
-        }
-        cfg += "\r\n";
-    }
-    cfg += "[Options]\r\nQTNotifications=0\r\n\r\n";
-    const QString file = dir + QStringLiteral("/QuillTray.cfg");
-    write(file, cfg);
-    return file;
-}
+constexpr int kItems = 50; // as generateConfiguration makes them
 
 // A virtual display for the window; ended with the object.
 struct Display {
@@ -224,7 +174,8 @@ int runAll(const QString &dirArg)
 {
     QTemporaryDir temp;
     const QString dir = dirArg.isEmpty() ? temp.path() : dirArg;
-    const QString configFile = generate(dir);
+    bench::generateConfiguration(dir, kCategories, 0);
+    const QString configFile = dir + QStringLiteral("/QuillTray/QuillTray.cfg");
     printf("Configuration dialog: %d categories x %d items\n", kCategories, kItems);
 
     const bench::ProcessRun floor =

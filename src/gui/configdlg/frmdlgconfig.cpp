@@ -3,6 +3,7 @@
 #include "core/app/fileimages.h"
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
+#include "gui/configdlg/dialogrows.h"
 #include "gui/configdlg/frmdlgadddir.h"
 #include "gui/configdlg/frmdlgentry.h"
 #include "gui/configdlg/itemview.h"
@@ -52,9 +53,7 @@ QLabel *headerBand(const QString &title, QWidget *parent)
 QToolButton *toolButton(const QString &name, const QString &hint, int image, const MenuImageList &images,
                         QWidget *parent)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setAccessibleName(hint);
+    auto *button = namedControl<QToolButton>(parent, name, hint);
     button->setToolTip(hint);
     button->setAutoRaise(true);
     button->setIcon(images.icon(image));
@@ -84,17 +83,6 @@ QCheckBox *checkBox(const QString &name, const QString &text, QWidget *parent)
     box->setObjectName(name);
     box->setAccessibleName(text);
     return box;
-}
-
-QLabel *optionLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->setFixedWidth(144);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
 }
 
 // Refills a box only when its entries differ, so its selection stays.
@@ -166,9 +154,7 @@ TfrmDLGConfig::TfrmDLGConfig(Platform &platform, DialogService &dialogs, const M
 
 void TfrmDLGConfig::createSelector()
 {
-    tvSelector = new QTreeWidget(this);
-    tvSelector->setObjectName(QStringLiteral("tvSelector"));
-    tvSelector->setAccessibleName(QStringLiteral("Pages"));
+    tvSelector = namedControl<QTreeWidget>(this, QStringLiteral("tvSelector"), QStringLiteral("Pages"));
     tvSelector->setFixedWidth(440);
     tvSelector->setHeaderHidden(true);
     tvSelector->setIconSize(QSize(32, 32));
@@ -216,9 +202,7 @@ QWidget *TfrmDLGConfig::createCategoriesPage()
     QWidget *pg = page(QStringLiteral("pgCategories"));
     QVBoxLayout *layout = pageLayout(pg, QStringLiteral("Categories"));
 
-    txtCat = new QLineEdit(pg);
-    txtCat->setObjectName(QStringLiteral("txtCat"));
-    txtCat->setAccessibleName(QStringLiteral("Category name"));
+    txtCat = namedControl<QLineEdit>(pg, QStringLiteral("txtCat"), QStringLiteral("Category name"));
     txtCat->setPlaceholderText(
         QStringLiteral("Enter category name here and press either Add button, do not hit enter"));
     QAction *add = txtCat->addAction(m_images.icon(images::OpenFolder), QLineEdit::TrailingPosition);
@@ -255,9 +239,7 @@ QWidget *TfrmDLGConfig::createCategoriesPage()
     connect(ToolButton16, &QToolButton::clicked, this, &TfrmDLGConfig::ToolButton16Click);
     layout->addWidget(bar);
 
-    lbCats = new QListWidget(pg);
-    lbCats->setObjectName(QStringLiteral("lbCats"));
-    lbCats->setAccessibleName(QStringLiteral("Categories"));
+    lbCats = namedControl<QListWidget>(pg, QStringLiteral("lbCats"), QStringLiteral("Categories"));
     layout->addWidget(lbCats, 1);
     return pg;
 }
@@ -267,9 +249,7 @@ QWidget *TfrmDLGConfig::createCategoryPage()
     QWidget *pg = page(QStringLiteral("pgCategory"));
     QVBoxLayout *layout = pageLayout(pg, QStringLiteral("Categories Content"));
 
-    cboCats = new QComboBox(pg);
-    cboCats->setObjectName(QStringLiteral("cboCats"));
-    cboCats->setAccessibleName(QStringLiteral("Category"));
+    cboCats = namedControl<QComboBox>(pg, QStringLiteral("cboCats"), QStringLiteral("Category"));
     connect(cboCats, &QComboBox::activated, this, &TfrmDLGConfig::cboCatsClick);
     layout->addWidget(cboCats);
 
@@ -305,9 +285,7 @@ QWidget *TfrmDLGConfig::createCategoryPage()
     }
     btnCatMoveUp->setArrowType(Qt::UpArrow);
     btnCatMoveDown->setArrowType(Qt::DownArrow);
-    cboMove = new QComboBox(bar);
-    cboMove->setObjectName(QStringLiteral("cboMove"));
-    cboMove->setAccessibleName(QStringLiteral("Move to category"));
+    cboMove = namedControl<QComboBox>(bar, QStringLiteral("cboMove"), QStringLiteral("Move to category"));
     cboMove->setToolTip(QStringLiteral("Move selected item to category"));
     cboMove->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     bar->addWidget(cboMove);
@@ -334,9 +312,7 @@ QWidget *TfrmDLGConfig::createOptionsPage()
         checkBox(QStringLiteral("chkEnableShutDown"), QStringLiteral("Enable Auto Run on Shut-Down?"), pg);
     chkEnableAutoForms = checkBox(QStringLiteral("chkEnableAutoForms"),
                                   QStringLiteral("Enable Opening of Launcher Forms at Start-Up?"), pg);
-    cboLaunchOn = new QComboBox(pg);
-    cboLaunchOn->setObjectName(QStringLiteral("cboLaunchOn"));
-    cboLaunchOn->setAccessibleName(QStringLiteral("Launch On"));
+    cboLaunchOn = namedControl<QComboBox>(pg, QStringLiteral("cboLaunchOn"), QStringLiteral("Launch On"));
     cboLaunchOn->addItems({QStringLiteral("Double Click"), QStringLiteral("Single Click")});
     chkLauncherCommonFolders = checkBox(QStringLiteral("chkLauncherCommonFolders"),
                                         QStringLiteral("Show Buttons for Common User Folders?"), pg);
@@ -345,7 +321,7 @@ QWidget *TfrmDLGConfig::createOptionsPage()
         auto *box = new QGroupBox(title, pg);
         auto *form = new QFormLayout(box);
         for (const auto &[label, control] : rows)
-            form->addRow(optionLabel(label, box), control);
+            form->addRow(rowLabel(label, 144, box), control);
         return box;
     };
     layout->addWidget(
@@ -379,9 +355,7 @@ QWidget *TfrmDLGConfig::createFormsPage()
 {
     QWidget *pg = page(QStringLiteral("pgLauncherForms"));
     QVBoxLayout *layout = pageLayout(pg, QStringLiteral("Launcher Forms"));
-    cboForms = new QComboBox(pg);
-    cboForms->setObjectName(QStringLiteral("cboForms"));
-    cboForms->setAccessibleName(QStringLiteral("Launcher form"));
+    cboForms = namedControl<QComboBox>(pg, QStringLiteral("cboForms"), QStringLiteral("Launcher form"));
     layout->addWidget(cboForms);
     layout->addStretch();
     return pg;
@@ -391,12 +365,10 @@ QWidget *TfrmDLGConfig::createAutoFormsPage()
 {
     QWidget *pg = page(QStringLiteral("pgAutoOpenForms"));
     QVBoxLayout *layout = pageLayout(pg, QStringLiteral("Auto Open Launcher Forms"));
-    cboAutoFormSelect = new QComboBox(pg);
-    cboAutoFormSelect->setObjectName(QStringLiteral("cboAutoFormSelect"));
-    cboAutoFormSelect->setAccessibleName(QStringLiteral("Launcher form to open"));
-    lbAutoForms = new QListWidget(pg);
-    lbAutoForms->setObjectName(QStringLiteral("lbAutoForms"));
-    lbAutoForms->setAccessibleName(QStringLiteral("Launcher forms opened at start-up"));
+    cboAutoFormSelect = namedControl<QComboBox>(pg, QStringLiteral("cboAutoFormSelect"),
+                                                QStringLiteral("Launcher form to open"));
+    lbAutoForms = namedControl<QListWidget>(pg, QStringLiteral("lbAutoForms"),
+                                            QStringLiteral("Launcher forms opened at start-up"));
     layout->addWidget(cboAutoFormSelect);
     layout->addWidget(lbAutoForms, 1);
     return pg;

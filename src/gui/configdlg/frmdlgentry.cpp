@@ -4,6 +4,7 @@
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
 #include "core/configdlg/itemrow.h"
+#include "gui/configdlg/dialogrows.h"
 #include "gui/resources/menuimages.h"
 
 #include <QComboBox>
@@ -20,22 +21,9 @@
 
 namespace {
 
-QLabel *rowLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->setFixedWidth(113);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
 QToolButton *flatButton(const QString &name, const QString &hint, const QIcon &icon, QWidget *parent)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setAccessibleName(hint);
+    auto *button = namedControl<QToolButton>(parent, name, hint);
     button->setToolTip(hint);
     button->setAutoRaise(true);
     button->setFixedSize(23, 23);
@@ -54,13 +42,10 @@ TfrmDLGEntry::TfrmDLGEntry(Platform &platform, DialogService &dialogs, EditScrip
     setWindowTitle(QStringLiteral("Entry Editor"));
     setModal(true);
 
-    txtCaption = new QLineEdit(this);
-    txtCaption->setObjectName(QStringLiteral("txtCaption"));
-    txtCaption->setAccessibleName(QStringLiteral("Caption"));
+    txtCaption = namedControl<QLineEdit>(this, QStringLiteral("txtCaption"), QStringLiteral("Caption"));
 
-    feCommandLine = new QLineEdit(this);
-    feCommandLine->setObjectName(QStringLiteral("feCommandLine"));
-    feCommandLine->setAccessibleName(QStringLiteral("Command Line"));
+    feCommandLine =
+        namedControl<QLineEdit>(this, QStringLiteral("feCommandLine"), QStringLiteral("Command Line"));
     feCommandLine->setToolTip(
         QStringLiteral("Enter or select filename (Use first button on left to select)"));
     feCommandLineBrowse = flatButton(QStringLiteral("feCommandLineBrowse"), QStringLiteral("Select Filename"),
@@ -69,23 +54,13 @@ TfrmDLGEntry::TfrmDLGEntry(Platform &platform, DialogService &dialogs, EditScrip
                             drawnMenuImage(FileTypeImageIndex(QStringLiteral("script.qtx"))), this);
     btnEditQTX->setEnabled(false);
 
-    txtParam = new QLineEdit(this);
-    txtParam->setObjectName(QStringLiteral("txtParam"));
-    txtParam->setAccessibleName(QStringLiteral("Parameters"));
+    txtParam = namedControl<QLineEdit>(this, QStringLiteral("txtParam"), QStringLiteral("Parameters"));
 
-    cboForms = new QComboBox(this);
-    cboForms->setObjectName(QStringLiteral("cboForms"));
-    cboForms->setAccessibleName(QStringLiteral("Auto Form"));
+    cboForms = namedControl<QComboBox>(this, QStringLiteral("cboForms"), QStringLiteral("Auto Form"));
     SpeedButton1 = flatButton(QStringLiteral("SpeedButton1"), QStringLiteral("No launcher form"),
                               style()->standardIcon(QStyle::SP_DialogResetButton), this);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    OKButton = buttons->button(QDialogButtonBox::Ok);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    CancelButton = buttons->button(QDialogButtonBox::Cancel);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox *buttons = okCancelButtons(this, OKButton, CancelButton);
 
     auto *commandRow = new QHBoxLayout;
     commandRow->addWidget(feCommandLine, 1);
@@ -95,10 +70,10 @@ TfrmDLGEntry::TfrmDLGEntry(Platform &platform, DialogService &dialogs, EditScrip
     formRow->addWidget(cboForms, 1);
     formRow->addWidget(SpeedButton1);
     auto *form = new QFormLayout;
-    form->addRow(rowLabel(QStringLiteral("Caption : "), this), txtCaption);
-    form->addRow(rowLabel(QStringLiteral("Command Line : "), this), commandRow);
-    form->addRow(rowLabel(QStringLiteral("Parameters :  "), this), txtParam);
-    form->addRow(rowLabel(QStringLiteral("Auto Form : "), this), formRow);
+    form->addRow(rowLabel(QStringLiteral("Caption : "), 113, this), txtCaption);
+    form->addRow(rowLabel(QStringLiteral("Command Line : "), 113, this), commandRow);
+    form->addRow(rowLabel(QStringLiteral("Parameters :  "), 113, this), txtParam);
+    form->addRow(rowLabel(QStringLiteral("Auto Form : "), 113, this), formRow);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
