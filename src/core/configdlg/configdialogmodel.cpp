@@ -346,13 +346,13 @@ int ConfigDialogModel::addDirectoryRows(List list, const QString &folder, const 
 {
     int added = 0;
     if (!folder.isEmpty() && QFileInfo(AddTrailingBackslash(folder)).isDir()) {
+        // The stars go: a file is taken when its extension occurs anywhere
+        // in what is left ("*.*" leaves "." and takes no file); nothing left
+        // takes every file.
         QString mask = filter;
         mask.remove(u'*');
         if (mask.isEmpty())
             mask = QStringLiteral("*.*");
-        // The three blanks keep a mask that is only "." from meaning "every file".
-        else
-            mask = QStringLiteral("   ") + mask;
         QStringList files;
         ListFiles(AddTrailingBackslash(folder), files, mask, false);
         for (const QString &file : std::as_const(files))

@@ -406,10 +406,15 @@ QTableWidget *TfrmDLGConfig::view(List list) const
 
 void TfrmDLGConfig::showModel()
 {
-    const int selectedCategory = lbCats->currentRow();
-    lbCats->clear();
-    lbCats->addItems(m_model.categories);
-    lbCats->setCurrentRow(qMin(selectedCategory, int(lbCats->count()) - 1));
+    QStringList listed;
+    for (int i = 0; i < lbCats->count(); ++i)
+        listed << lbCats->item(i)->text();
+    if (listed != m_model.categories) {
+        const int selectedCategory = lbCats->currentRow();
+        lbCats->clear();
+        lbCats->addItems(m_model.categories);
+        lbCats->setCurrentRow(qMin(selectedCategory, int(lbCats->count()) - 1));
+    }
     setItems(cboCats, m_model.categoryBox);
     setItems(cboMove, m_model.categoryBox);
     cboCats->setCurrentIndex(m_model.shownCategory);

@@ -2,7 +2,8 @@
 # The configuration dialog in a real X session: a middle click on the tray
 # icon opens it, a category typed into the name box and Enter adds it, OK
 # closes it and the tray menu then shows the category; `quilltray
-# --configure` opens it again in the running instance. Controls are reached
+# --configure` opens it again in the running instance, and starts the tray
+# with it open when none runs. Controls are reached
 # through the accessibility bus, as a screen reader reaches them.
 # Usage: realconfig.sh QUILLTRAY_BINARY   (exit 77: skipped, no X or accessibility tools)
 set -u
@@ -69,4 +70,12 @@ timeout 10 "$bin" --configure || fail "--configure did not end cleanly"
 wait_for 10 dialog_shown || fail "--configure did not open the dialog"
 [ "$(pgrep -c -f "^$bin\$")" = 1 ] || fail "--configure started a second tray"
 kill -0 "$tray" 2>/dev/null || fail "the tray ended"
+
+# With no tray running, --configure starts it with the dialog open.
+kill "$tray"; wait "$tray" 2>/dev/null
+wait_for 10 dialog_hidden || fail "the dialog outlived its tray"
+"$bin" --configure >"$work/tray2.log" 2>&1 & tray2=$!
+pids+=($tray2)
+wait_for 15 dialog_shown || fail "--configure without a running tray did not open the dialog"
+kill -0 "$tray2" 2>/dev/null || fail "the tray started by --configure ended"
 echo "realconfig: 1 passed, 0 failed"
