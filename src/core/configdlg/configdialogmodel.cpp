@@ -194,7 +194,7 @@ QString ConfigDialogModel::deleteCategory(int index)
 {
     if (index < 0 || index >= categories.size())
         return {};
-    const QString name = categories.takeAt(index);
+    QString name = categories.takeAt(index);
     if (name == u"-")
         return {};
     modify([&](TIniStore &store) { store.EraseSection(schema::categorySection(name)); });
