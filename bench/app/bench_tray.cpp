@@ -11,6 +11,7 @@
 #include "gui/dialogs/guidialogservice.h"
 #include "platform/platform.h"
 #include "support/benchsupport.h"
+#include "support/configgen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,57 +28,6 @@
 #include <unistd.h>
 
 namespace {
-
-void write(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-}
-
-// A configuration of `categories` × 50 entries under configHome. With
-// `damagedCounts`, every list's "Count" says 2147483647 instead.
-void generate(const QString &configHome, int categories, int scanFiles, bool damagedCounts = false)
-{
-    const QString files = configHome + QStringLiteral("/files");
-    const auto count = [damagedCounts](int n) { return QByteArray::number(damagedCounts ? INT32_MAX : n); };
-    QByteArray cfg = "[Cats]\r\nCount=" + count(categories) + "\r\n";
-    for (int c = 0; c < categories; ++c)
-        cfg += QByteArray::number(c + 1) + "=Category " + QByteArray::number(c) + "\r\n";
-    for (int c = 0; c < categories; ++c) {
-        cfg += "[CatCategory " + QByteArray::number(c) + "]\r\nCount=" + count(50) + "\r\n";
-        for (int i = 0; i < 50; ++i) {
-            QByteArray line;
-            const QByteArray n = QByteArray::number(c * 50 + i);
-            switch (i % 5) {
-            case 0: { // an existing file, captioned from its name
-                const QString file = files + QStringLiteral("/doc%1.txt").arg(c * 50 + i);
-                write(file, "x");
-                line = file.toUtf8() + "||||||||||";
-                break;
-            }
-            case 1:
-                line = "/opt/missing/tool" + n + ".exe|--x|Tool " + n + "|||||||";
-                break;
-            case 2:
-                line = "https://example.org/page" + n + "|||||||||";
-                break;
-            case 3:
-                line = "-";
-                break;
-            default:
-                line = "/usr/bin/env|VAR=" + n + "|Env " + n + "|||||||";
-            }
-            cfg += QByteArray::number(i + 1) + "=" + line + "\r\n";
-        }
-    }
-    cfg += "[Options]\r\nQTNotifications=0\r\n[LauncherOptions]\r\nLastHour=" +
-           QByteArray::number(QTime::currentTime().hour()) + "\r\n";
-    write(configHome + QStringLiteral("/QuillTray/QuillTray.cfg"), cfg);
-    for (int i = 0; i < scanFiles; ++i)
-        write(configHome + QStringLiteral("/Quill/QuillTrayAuto/dropped%1.txt").arg(i), "x");
-}
 
 // Runs a menu printer once; returns its time, `menu` receives what it printed.
 double runMenuPrinter(const QString &program, const QStringList &args, const QString &configHome,
@@ -223,7 +173,7 @@ int runAll(const QString &dirArg)
     printf("--print-menu (median of 5):\n");
     for (int categories : {50, 100, 200}) {
         const QString home = dir + QStringLiteral("/c%1").arg(categories);
-        generate(home, categories, 2000);
+        bench::generateConfiguration(home, categories, 2000);
         printf("  %5d entries: %7.1f ms\n", categories * 50, printMenu(home));
     }
     compareWithReference(dir + QStringLiteral("/c200"));
@@ -232,8 +182,8 @@ int runAll(const QString &dirArg)
         // their last entries, so the menu is the same and costs the same.
         QByteArray plainMenu, damagedMenu;
         const QString plain = dir + QStringLiteral("/plain"), damaged = dir + QStringLiteral("/damaged");
-        generate(plain, 200, 0);
-        generate(damaged, 200, 0, true);
+        bench::generateConfiguration(plain, 200, 0);
+        bench::generateConfiguration(damaged, 200, 0, true);
         const double plainMs = printMenu(plain, &plainMenu);
         const double damagedMs = printMenu(damaged, &damagedMenu);
         const bool same = damagedMenu.replace(damaged.toUtf8(), plain.toUtf8()) == plainMenu;

@@ -19,6 +19,7 @@ constexpr ModeOption kModes[] = {
     {"--print-menu", CommandLine::Mode::PrintMenu, 0, ""},
     {"--autostart", CommandLine::Mode::Autostart, 1, "on|off"},
     {"--check-update", CommandLine::Mode::CheckUpdate, 0, ""},
+    {"--configure", CommandLine::Mode::Configure, 0, ""},
 };
 
 const ModeOption *findMode(const QString &arg)
@@ -125,6 +126,8 @@ QString usageText()
         "  quilltray [--config FILE] --check-update     compare this version with the published one and\n"
         "                                               print the release notes (exit 0 up to date,\n"
         "                                               10 a newer version is published, 1 on failure)\n"
+        "  quilltray [--config FILE] --configure        open the configuration dialog of the running\n"
+        "                                               quillTray, or start quillTray with it open\n"
         "  quilltray --help | --version\n"
         "\n"
         "Options:\n"

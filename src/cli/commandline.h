@@ -16,7 +16,8 @@ struct CommandLine {
         Run,
         PrintMenu,
         Autostart,
-        CheckUpdate
+        CheckUpdate,
+        Configure
     };
 
     Mode mode = Mode::Tray;

@@ -80,6 +80,7 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::CheckUpdate:
         return execUpdateProgram(argv); // the network library is loaded there alone
     case CommandLine::Mode::Tray:
+    case CommandLine::Mode::Configure:
         break;
     }
     return execTrayProgram(argv);

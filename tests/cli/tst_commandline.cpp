@@ -79,6 +79,8 @@ void TestCommandLine::parse_data()
         << QStringList{"--set", "S", "K", "--V", "--config=/y.cfg"} << int(CommandLine::Mode::Set) << "/y.cfg"
         << QStringList{"S", "K", "--V"};
     QTest::newRow("help") << QStringList{"-h"} << int(CommandLine::Mode::Help) << "" << QStringList{};
+    QTest::newRow("configure") << QStringList{"--config", "/x.cfg", "--configure"}
+                               << int(CommandLine::Mode::Configure) << "/x.cfg" << QStringList{};
 }
 
 void TestCommandLine::parse()
@@ -107,6 +109,7 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("set with a line break") << QStringList{"--set", "Options", "K", "two\nlines"};
     QTest::newRow("set a line that reads as a section") << QStringList{"--set", "A", "[x", "y]"};
     QTest::newRow("set a key holding =") << QStringList{"--set", "A", "k=v", "w"};
+    QTest::newRow("configure with a script") << QStringList{"--configure", "a.qtx"};
 }
 
 void TestCommandLine::usageErrors()

@@ -44,3 +44,20 @@ FileSizeLimit::~FileSizeLimit()
 }
 
 } // namespace testfiles
+
+QByteArray testfiles::ini(const QByteArray &lines)
+{
+    QByteArray out;
+    bool inSection = false;
+    for (const QByteArray &line : lines.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith('[') && inSection)
+            out += "\r\n";
+        inSection = inSection || line.startsWith('[');
+        out += line + "\r\n";
+    }
+    if (inSection)
+        out += "\r\n";
+    return out;
+}

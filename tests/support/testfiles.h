@@ -24,3 +24,9 @@ private:
 };
 
 } // namespace testfiles
+
+namespace testfiles {
+// An INI text as the store writes it, from its lines written with "\n":
+// lines end in CR LF and each section ends with an empty line.
+QByteArray ini(const QByteArray &lines);
+} // namespace testfiles

@@ -22,7 +22,7 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList progr
     : QObject(parent), m_platform(platform),
       m_dialogs(dialogs), m_scripts{platform, m_dialogs, m_clock, std::move(programCommandLine), {}, {}},
       m_lifecycle(platform, m_clock, *this),
-      m_windows(std::make_unique<ProgramWindows>(platform, m_dialogs, m_lifecycle.ConfigFilePath))
+      m_windows(std::make_unique<ProgramWindows>(*this, platform, dialogs))
 {
     setObjectName(QStringLiteral("frmMain"));
 
@@ -241,6 +241,10 @@ void TfrmMain::tmrHourlyTimer()
 
 void TfrmMain::sysUniqueOtherInstance(const QStringList &arguments)
 {
+    if (arguments == QStringList{SingleInstance::kConfigureRequest.toString()}) {
+        mnuConfigClick();
+        return;
+    }
     m_pendingScripts += arguments;
     runPendingScripts();
 }

@@ -2,18 +2,20 @@
 
 #include "gui/app/traywindows.h"
 
-#include <QString>
+#include <memory>
 
 class DialogService;
 class Platform;
+class TfrmDLGConfig;
+class TfrmMain;
 
 // The program's windows, owned here and each made when it is first asked
 // for. A window that is not part of the program yet does nothing.
 class ProgramWindows final : public TrayWindows {
 public:
-    // configFilePath is the tray's, read when a window opens: it is set
-    // once the tray has started.
-    ProgramWindows(Platform &platform, DialogService &dialogs, const QString &configFilePath);
+    ProgramWindows(TfrmMain &tray, Platform &platform, DialogService &dialogs);
+    ~ProgramWindows() override;
+
     void showLauncherWindow(const QPoint &pointerPosition) override;
     void openLauncherForm(const QString &formName) override;
     void openAutoForm(const QString &formName, int top, int left) override;
@@ -23,7 +25,8 @@ public:
     void showAbout() override;
 
 private:
+    TfrmMain &m_tray;
     Platform &m_platform;
     DialogService &m_dialogs;
-    const QString &m_configFilePath;
+    std::unique_ptr<TfrmDLGConfig> m_config;
 };

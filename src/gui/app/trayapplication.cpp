@@ -53,7 +53,7 @@ bool hasDisplay()
 } // namespace
 
 int runTrayApplication(int &argc, char **argv, Platform &platform, const QString &configFile,
-                       const QStringList &scripts)
+                       const QStringList &scripts, const QString &windowRequest)
 {
     // A second start forwards before anything else happens: the start-up
     // list must never run twice. Paths are made absolute, as the running
@@ -68,6 +68,8 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
         }
         forwarded << (info.exists() ? info.absoluteFilePath() : script);
     }
+    if (!windowRequest.isEmpty())
+        forwarded = QStringList{windowRequest};
     switch (SingleInstance::forwardToRunning(forwarded)) {
     case SingleInstance::Forward::Delivered:
         return 0;
@@ -124,6 +126,11 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
         break;
     }
     }
-    frmMain.FormCreate(configFile, forwarded);
+    if (windowRequest.isEmpty()) {
+        frmMain.FormCreate(configFile, forwarded);
+    } else {
+        frmMain.FormCreate(configFile, {});
+        frmMain.sysUniqueOtherInstance(forwarded);
+    }
     return QApplication::exec();
 }

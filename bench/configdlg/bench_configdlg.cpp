@@ -1,0 +1,218 @@
+// The configuration dialog on a large configuration: 200 categories of 50
+// items (existing files, missing programs, links, dividers). Times, in a
+// real window on a virtual display:
+//   - opening the dialog (loading every page until the window is painted),
+//     beside `quilltray --print-menu` reading the same file (the floor of
+//     reading it);
+//   - one category switch until the contents are painted;
+//   - one row action (move a row down) including the save of all pages,
+//     which must stay under one 60 Hz frame (16 ms) at the median.
+// The file is checked after the row actions.
+//
+//   bench_configdlg run [DIR]
+//   bench_configdlg window CONFIGFILE FLOORMS   (the measurements in a window; needs DISPLAY)
+#include "core/config/inistore.h"
+#include "gui/configdlg/frmdlgconfig.h"
+#include "gui/configdlg/itemview.h"
+#include "gui/dialogs/guidialogservice.h"
+#include "gui/resources/menuimages.h"
+#include "platform/platform.h"
+#include "support/benchsupport.h"
+#include "support/configgen.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QToolButton>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+constexpr int kCategories = 200;
+constexpr int kItems = 50; // as generateConfiguration makes them
+
+// A virtual display for the window; ended with the object.
+struct Display {
+    qint64 pid = 0;
+    QString name;
+
+    bool start(const QString &dir)
+    {
+        const QString displayFile = dir + QStringLiteral("/display");
+        QProcess xvfb;
+        xvfb.setProgram(QStringLiteral("/bin/sh"));
+        xvfb.setArguments(
+            {"-c", QStringLiteral("exec Xvfb -displayfd 3 -nolisten tcp 3>\"$0\""), displayFile});
+        if (!xvfb.startDetached(&pid))
+            return false;
+        for (int i = 0; i < 100 && QFileInfo(displayFile).size() == 0; ++i)
+            QThread::msleep(50);
+        QFile f(displayFile);
+        f.open(QIODevice::ReadOnly);
+        name = QString::fromUtf8(f.readAll().trimmed());
+        return !name.isEmpty();
+    }
+    ~Display()
+    {
+        if (pid > 0)
+            kill(pid_t(pid), SIGTERM);
+    }
+};
+
+// Counts the paint events a widget receives.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Runs the event loop until `widget` has been painted once more.
+void waitForPaint(QWidget *widget, PaintCounter &counter)
+{
+    const int before = counter.paints;
+    widget->update();
+    const double t0 = bench::nowMs();
+    while (counter.paints == before && bench::nowMs() - t0 < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+QStringList categoryLines(const QString &configFile, int category)
+{
+    TIniStore store(configFile);
+    QStringList lines;
+    ReadNumberedList(store, QStringLiteral("CatCategory %1").arg(category), lines);
+    return lines;
+}
+
+int measureInWindow(const QString &configFile, double floorMs)
+{
+    const auto platform = createPlatform();
+    GuiDialogService dialogs;
+    MenuImageList images;
+
+    // Made hidden, as the tray does at start-up.
+    double t0 = bench::nowMs();
+    TfrmDLGConfig frm(*platform, dialogs, images, configFile);
+    frm.FormCreate();
+    const double createMs = bench::nowMs() - t0;
+
+    PaintCounter windowPaints, listPaints;
+    frm.installEventFilter(&windowPaints);
+    frm.lvCategory->viewport()->installEventFilter(&listPaints);
+    t0 = bench::nowMs();
+    frm.showConfiguration();
+    while (windowPaints.paints == 0 && bench::nowMs() - t0 < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double openMs = bench::nowMs() - t0;
+
+    // Category switches: the contents page, a new category each time.
+    frm.nbConfig->setCurrentIndex(1);
+    waitForPaint(frm.lvCategory->viewport(), listPaints);
+    std::vector<double> switches;
+    for (int i = 1; i <= 20; ++i) {
+        t0 = bench::nowMs();
+        frm.cboCats->setCurrentIndex(i * 9);
+        frm.cboCatsClick();
+        waitForPaint(frm.lvCategory->viewport(), listPaints);
+        switches.push_back(bench::nowMs() - t0);
+    }
+
+    // Row actions: the first row moved down 100 times, each saving all pages.
+    const int category = 20 * 9;
+    const QStringList before = categoryLines(configFile, category);
+    std::vector<double> actions;
+    int row = 0;
+    for (int i = 0; i < 100; ++i) {
+        selectOnly(frm.lvCategory, row);
+        t0 = bench::nowMs();
+        frm.btnCatMoveDown->click();
+        waitForPaint(frm.lvCategory->viewport(), listPaints);
+        actions.push_back(bench::nowMs() - t0);
+        row = selectedRows(frm.lvCategory).value(0, row);
+    }
+    // The file holds the rows as shown (in the dialog's line format), and
+    // they are the rows read before with the first one moved to the end.
+    const auto commands = [](const QStringList &lines) {
+        QStringList out;
+        for (const QString &line : lines)
+            out << line.section(u'|', 0, 0);
+        return out;
+    };
+    const QStringList after = categoryLines(configFile, category);
+    QStringList shown;
+    for (const ItemRow &r : frm.model().rows(ConfigDialogModel::List::Category))
+        shown << ItemLine(r);
+    QStringList expected = commands(before);
+    expected.move(0, int(expected.size()) - 1);
+    const bool saved = after == shown && commands(after) == expected;
+    std::sort(actions.begin(), actions.end());
+
+    printf("dialog made hidden and loaded: %.1f ms\n", createMs);
+    printf("opening (loading every page until painted): %.1f ms, %.2fx the floor\n", openMs,
+           floorMs > 0 ? openMs / floorMs : 0.0);
+    printf("category switch until painted (median of 20): %.1f ms\n", bench::median(switches));
+    printf("row action with its save (100 moves): median %.2f ms, worst %.2f ms, %s one 60 Hz frame%s\n",
+           bench::median(actions), actions.back(), bench::median(actions) < 16.0 ? "within" : "OVER",
+           saved ? "" : "  (FILE DIFFERS: the moves were not all saved)");
+    return saved ? 0 : 1;
+}
+
+int runAll(const QString &dirArg)
+{
+    QTemporaryDir temp;
+    const QString dir = dirArg.isEmpty() ? temp.path() : dirArg;
+    bench::generateConfiguration(dir, kCategories, 0);
+    const QString configFile = dir + QStringLiteral("/QuillTray/QuillTray.cfg");
+    printf("Configuration dialog: %d categories x %d items\n", kCategories, kItems);
+
+    const bench::ProcessRun floor =
+        bench::medianRun(5, QStringLiteral(QUILLTRAY_BIN), {"--config", configFile, "--print-menu"});
+    printf("quilltray --print-menu, the floor of reading the file (median of 5): %.1f ms\n",
+           floor.milliseconds);
+
+    Display display;
+    if (!display.start(dir)) {
+        printf("no virtual display (Xvfb): the window is not measured\n");
+        return 0;
+    }
+    QProcess window;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + display.name);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir);
+    window.setProcessEnvironment(env);
+    window.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    window.start(QCoreApplication::applicationFilePath(),
+                 {"window", configFile, QString::number(floor.milliseconds)});
+    window.waitForFinished(300000);
+    printf("%s", window.readAllStandardOutput().constData());
+    return window.exitCode();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.value(0) == u"window") {
+        QApplication app(argc, argv);
+        return measureInWindow(args.value(1), args.value(2).toDouble());
+    }
+    QCoreApplication app(argc, argv);
+    return runAll(args.value(1));
+}

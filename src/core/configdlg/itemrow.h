@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/launch/launchitem.h"
+
+#include <QString>
+
+class Platform;
+
+// One row of the dialog's item lists (categories, run lists, form buttons):
+// a launch item and its picture in the shared image list.
+struct ItemRow {
+    LaunchItem item;
+    int image = 0;
+
+    bool operator==(const ItemRow &) const = default;
+};
+
+// A row for these fields; its picture is that of the command (a divider's
+// for "-").
+ItemRow MakeItemRow(LaunchItem item);
+// The divider row: command and caption "-".
+ItemRow DividerRow();
+// A file added from a chooser, a folder or a drop: its path and the caption
+// derived from it.
+ItemRow FileRow(Platform &platform, const QString &path);
+
+// A line of a category section as a row. A line without a caption field (a
+// bare path, or "command|parameters") gets the caption the tray menu would
+// show for it; a caption stored empty stays empty.
+ItemRow CategoryRowFromLine(Platform &platform, const QString &line);
+// A line of a run list as a row: the fields it has, the rest empty. Lines
+// of fewer than four fields are rows too, since the run lists run them.
+ItemRow RunListRowFromLine(const QString &line);
+
+// The caption derived for a command, or its file name when it is a shortcut
+// that cannot be read (a list must still load).
+QString DerivedCaption(Platform &platform, const QString &command);

@@ -1,0 +1,77 @@
+#include "gui/configdlg/itemview.h"
+
+#include "gui/resources/menuimages.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include <algorithm>
+
+void keepSelectionVisible(QAbstractItemView *view)
+{
+    QPalette palette = view->palette();
+    palette.setBrush(QPalette::Inactive, QPalette::Highlight,
+                     palette.brush(QPalette::Active, QPalette::Highlight));
+    palette.setBrush(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.brush(QPalette::Active, QPalette::HighlightedText));
+    view->setPalette(palette);
+}
+
+QTableWidget *createItemView(const QString &name, int captionWidth, QWidget *parent)
+{
+    auto *view = new QTableWidget(0, 4, parent);
+    view->setObjectName(name);
+    view->setAccessibleName(name);
+    view->setHorizontalHeaderLabels({QStringLiteral("Command"), QStringLiteral("Parameters"),
+                                     QStringLiteral("Caption"), QStringLiteral("Form")});
+    const int widths[] = {350, 350, captionWidth, 150};
+    for (int column = 0; column < 4; ++column)
+        view->setColumnWidth(column, widths[column]);
+    view->verticalHeader()->hide();
+    view->setShowGrid(true);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setIconSize(QSize(MenuImageList::kSize, MenuImageList::kSize));
+    view->setWordWrap(false);
+    keepSelectionVisible(view);
+    return view;
+}
+
+void fillItemView(QTableWidget *view, const std::vector<ItemRow> &rows, const MenuImageList &images)
+{
+    view->clearSelection();
+    view->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const LaunchItem &item = rows[size_t(r)].item;
+        const QString fields[] = {item.command, item.parameters, item.caption, item.form};
+        for (int column = 0; column < 4; ++column) {
+            QTableWidgetItem *cell = view->item(r, column);
+            if (!cell) {
+                cell = new QTableWidgetItem;
+                view->setItem(r, column, cell);
+            }
+            cell->setText(fields[column]);
+        }
+        view->item(r, 0)->setIcon(images.icon(rows[size_t(r)].image));
+    }
+}
+
+QList<int> selectedRows(const QTableWidget *view)
+{
+    QList<int> rows;
+    for (const QModelIndex &index : view->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void selectOnly(QTableWidget *view, int row)
+{
+    view->clearSelection();
+    if (row >= 0 && row < view->rowCount()) {
+        view->selectRow(row);
+        view->setCurrentCell(row, 0, QItemSelectionModel::NoUpdate);
+    }
+}

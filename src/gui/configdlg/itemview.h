@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/configdlg/itemrow.h"
+
+#include <QList>
+
+#include <vector>
+
+class MenuImageList;
+class QAbstractItemView;
+class QTableWidget;
+class QWidget;
+
+// The views of launch items on the dialog's pages: a report with grid
+// lines, whole rows selected, several at once, read-only, no border, the
+// columns "Command", "Parameters", "Caption" and "Form".
+QTableWidget *createItemView(const QString &name, int captionWidth, QWidget *parent);
+// The selection stays visible while another control has the focus.
+void keepSelectionVisible(QAbstractItemView *view);
+// Shows the rows, the command's picture in the first column.
+void fillItemView(QTableWidget *view, const std::vector<ItemRow> &rows, const MenuImageList &images);
+// The selected rows, in row order.
+QList<int> selectedRows(const QTableWidget *view);
+// Makes `row` the only selected row (none for -1).
+void selectOnly(QTableWidget *view, int row);

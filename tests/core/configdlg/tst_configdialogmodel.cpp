@@ -1,0 +1,326 @@
+#include "core/app/fileimages.h"
+#include "core/configdlg/configdialogmodel.h"
+#include "platform/fake/fakeplatform.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using Action = std::function<void(ConfigDialogModel &)>;
+Q_DECLARE_METATYPE(Action)
+
+namespace {
+
+using List = ConfigDialogModel::List;
+
+// The dialog opened on a file holding `before`, as the tray opens it.
+struct Dialog {
+    explicit Dialog(const QString &file) : model(platform, file)
+    {
+        model.pause = [this](int milliseconds) { pauses << milliseconds; };
+        model.FormCreate();
+    }
+    FakePlatform platform;
+    ConfigDialogModel model;
+    QList<int> pauses;
+};
+
+QStringList commands(const std::vector<ItemRow> &rows)
+{
+    QStringList out;
+    for (const ItemRow &row : rows)
+        out << row.item.command;
+    return out;
+}
+
+} // namespace
+
+class TestConfigDialogModel : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString cfg() const { return m_dir.filePath(QStringLiteral("QuillTray.cfg")); }
+
+private slots:
+    void init() { QFile::remove(cfg()); }
+    void categoryLinesLoadAsRows_data();
+    void categoryLinesLoadAsRows();
+    void actionsWriteTheFile_data();
+    void actionsWriteTheFile();
+    void openingShowsTheFirstCategoryAndKeepsEveryList();
+    void deletingACategoryLeavesTheListUntilItIsWritten();
+    void existenceCheckRemovesOnlyMissingLocalPaths();
+    void directoryFilterTakesFilesByExtension_data();
+    void directoryFilterTakesFilesByExtension();
+    void optionsReachTheTray();
+    void aWriteKeepsWhatAnotherProcessSet();
+};
+
+void TestConfigDialogModel::categoryLinesLoadAsRows_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("fields"); // command, parameters, caption, form
+    QTest::addColumn<int>("image");
+    QTest::addColumn<QString>("saved");
+
+    QTest::newRow("bare path") << "/opt/app/tool.sh" << QStringList{"/opt/app/tool.sh", "", "tool", ""}
+                               << FileTypeImageIndex("/opt/app/tool.sh") << "/opt/app/tool.sh||tool|||||||";
+    // Taken whole as the command, the caption would be saved in the form field.
+    QTest::newRow("command and parameters")
+        << "/opt/app/tool.sh|-v" << QStringList{"/opt/app/tool.sh", "-v", "tool", ""}
+        << FileTypeImageIndex("/opt/app/tool.sh") << "/opt/app/tool.sh|-v|tool|||||||";
+    QTest::newRow("one trailing bar") << "/x/a.txt|" << QStringList{"/x/a.txt|", "", "a", ""}
+                                      << FileTypeImageIndex("/x/a.txt|") << "/x/a.txt|||a|||||||";
+    QTest::newRow("empty caption stays empty") << "/x/a.txt|-p||" << QStringList{"/x/a.txt", "-p", "", ""}
+                                               << FileTypeImageIndex("/x/a.txt") << "/x/a.txt|-p||||||||";
+    QTest::newRow("with form") << "/x/a.txt|p|A|Tools||||||" << QStringList{"/x/a.txt", "p", "A", "Tools"}
+                               << FileTypeImageIndex("/x/a.txt") << "/x/a.txt|p|A|Tools||||||";
+    QTest::newRow("stored divider") << "-||-|||||||" << QStringList{"-", "", "-", ""} << images::Divider
+                                    << "-||-|||||||";
+    QTest::newRow("link") << "https://example.org||Site|"
+                          << QStringList{"https://example.org", "", "Site", ""}
+                          << FileTypeImageIndex("https://example.org") << "https://example.org||Site|||||||";
+}
+
+void TestConfigDialogModel::categoryLinesLoadAsRows()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, fields);
+    QFETCH(int, image);
+    QFETCH(QString, saved);
+    testfiles::write(cfg(),
+                     testfiles::ini("[Cats]\nCount=1\n1=A\n[CatA]\nCount=1\n1=" + line.toUtf8() + "\n"));
+    Dialog d(cfg());
+    const std::vector<ItemRow> &rows = d.model.rows(List::Category);
+    QCOMPARE(rows.size(), size_t(1));
+    const LaunchItem &item = rows[0].item;
+    QCOMPARE((QStringList{item.command, item.parameters, item.caption, item.form}), fields);
+    QCOMPARE(rows[0].image, image);
+    d.model.SaveAllPages();
+    QCOMPARE(testfiles::read(cfg()),
+             testfiles::ini("[Cats]\nCount=1\n1=A\n[CatA]\nCount=1\n1=" + saved.toUtf8() +
+                            "\n[QTStartUp]\nCount=0\n[QTShutDown]\nCount=0\n[LauncherHourly]\n"
+                            "Count=0\n[Options]\nLaunchOnSingle=0\nQTNotifications=1\n"
+                            "EnableStartup=1\nEnableShutdown=1\nEnableAutoForms=1\n"
+                            "CommonFolders=1\n[QTForms]\nCount=0\n[QTAutoForms]\nCount=0\n"));
+}
+
+void TestConfigDialogModel::actionsWriteTheFile_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QByteArray>("after");
+
+    // Every list the dialog saves is present, so only the action's change shows.
+    const QByteArray rest = "[QTStartUp]\nCount=1\n1=/bin/true|||||||||\n[QTShutDown]\nCount=0\n"
+                            "[LauncherHourly]\nCount=0\n[Options]\nLaunchOnSingle=0\nQTNotifications=1\n"
+                            "EnableStartup=1\nEnableShutdown=1\nEnableAutoForms=1\nCommonFolders=1\n"
+                            "[QTForms]\nCount=1\n1=Tools\n[QTAutoForms]\nCount=0\n";
+    const QByteArray cats = "[Cats]\nCount=3\n1=Web\n2=-\n3=Work\n";
+    const QByteArray web = "[CatWeb]\nCount=3\n1=a|||||||||\n2=b|||||||||\n3=c|||||||||\n";
+    const QByteArray work = "[CatWork]\nCount=1\n1=w|||||||||\n";
+    const QByteArray start = cats + rest + web + work;
+
+    QTest::newRow("add category") << start << Action([](ConfigDialogModel &m) { m.addCategory("New"); })
+                                  << "[Cats]\nCount=4\n1=Web\n2=-\n3=Work\n4=New\n" + rest + web + work;
+    QTest::newRow("a typed dash adds a divider")
+        << start << Action([](ConfigDialogModel &m) { m.addCategory("-"); })
+        << "[Cats]\nCount=4\n1=Web\n2=-\n3=Work\n4=-\n" + rest + web + work;
+    QTest::newRow("an empty name adds nothing")
+        << start << Action([](ConfigDialogModel &m) { QVERIFY(!m.addCategory("")); }) << start;
+    QTest::newRow("sort keeps one divider and one of two spellings")
+        << "[Cats]\nCount=6\n1=beta\n2=-\n3=Alpha\n4=-\n5=BETA\n6=alpha\n" + rest
+        << Action([](ConfigDialogModel &m) { m.sortCategories(); })
+        << "[Cats]\nCount=3\n1=-\n2=Alpha\n3=beta\n" + rest;
+    QTest::newRow("first category up: unchanged, still written")
+        << start << Action([](ConfigDialogModel &m) { QCOMPARE(m.moveCategory(0, -1), 0); }) << start;
+    QTest::newRow("last category down")
+        << start << Action([](ConfigDialogModel &m) { QCOMPARE(m.moveCategory(2, 1), 2); }) << start;
+    QTest::newRow("category down") << start
+                                   << Action([](ConfigDialogModel &m) { QCOMPARE(m.moveCategory(0, 1), 1); })
+                                   << "[Cats]\nCount=3\n1=-\n2=Web\n3=Work\n" + rest + web + work;
+    QTest::newRow("divider before the selection")
+        << start << Action([](ConfigDialogModel &m) { QCOMPARE(m.insertCategoryDivider(2), 2); })
+        << "[Cats]\nCount=4\n1=Web\n2=-\n3=-\n4=Work\n" + rest + web + work;
+    QTest::newRow("divider without a selection")
+        << start << Action([](ConfigDialogModel &m) { QCOMPARE(m.insertCategoryDivider(-1), 3); })
+        << "[Cats]\nCount=4\n1=Web\n2=-\n3=Work\n4=-\n" + rest + web + work;
+    QTest::newRow("delete rows, last first") << start << Action([](ConfigDialogModel &m) {
+        m.deleteRows(List::Category, {2, 0});
+    }) << cats + rest + "[CatWeb]\nCount=1\n1=b|||||||||\n" + work;
+    QTest::newRow("row up") << start << Action([](ConfigDialogModel &m) {
+        QCOMPARE(m.moveRow(List::Category, 1, -1), 0);
+    }) << cats + rest + "[CatWeb]\nCount=3\n1=b|||||||||\n2=a|||||||||\n3=c|||||||||\n" + work;
+    QTest::newRow("last row down: unchanged")
+        << start << Action([](ConfigDialogModel &m) { QCOMPARE(m.moveRow(List::Category, 2, 1), 2); })
+        << start;
+    QTest::newRow("divider row at the end") << start << Action([](ConfigDialogModel &m) {
+        QCOMPARE(m.appendDivider(List::Category), 3);
+    }) << cats + rest + "[CatWeb]\nCount=4\n1=a|||||||||\n2=b|||||||||\n3=c|||||||||\n4=-||-|||||||\n" + work;
+    QTest::newRow("move to another category")
+        << start << Action([](ConfigDialogModel &m) { m.moveRowToCategory(1, "Work"); })
+        << cats + rest + "[CatWeb]\nCount=2\n1=a|||||||||\n2=c|||||||||\n" +
+               "[CatWork]\nCount=2\n1=w|||||||||\n2=b|||||||||\n";
+    QTest::newRow("move to the shown category: nothing moves")
+        << start << Action([](ConfigDialogModel &m) { m.moveRowToCategory(1, "Web"); }) << start;
+    QTest::newRow("move to a new category")
+        << start << Action([](ConfigDialogModel &m) { m.moveRowToCategory(0, "Other"); })
+        << cats + rest + "[CatWeb]\nCount=2\n1=b|||||||||\n2=c|||||||||\n" + work +
+               "[CatOther]\nCount=1\n1=a|||||||||\n";
+    QTest::newRow("edit a row") << start << Action([](ConfigDialogModel &m) {
+        m.replaceRow(List::Category, 0, MakeItemRow({"/x/y.sh", "-q", "", "Tools"}));
+    }) << cats + rest + "[CatWeb]\nCount=3\n1=/x/y.sh|-q||Tools||||||\n2=b|||||||||\n3=c|||||||||\n" + work;
+    QTest::newRow("category switch then edit writes that category")
+        << start << Action([](ConfigDialogModel &m) {
+               m.cboCatsClick(1);
+               m.appendRow(List::Category, MakeItemRow({"v", "", "V", ""}));
+           })
+        << cats + rest + web + "[CatWork]\nCount=2\n1=w|||||||||\n2=v||V|||||||\n";
+    QTest::newRow("files added to the start-up list")
+        << start << Action([](ConfigDialogModel &m) { QVERIFY(m.addFileRows(List::StartUp, {"/x/p.sh"})); })
+        << cats +
+               QByteArray(rest).replace("Count=1\n1=/bin/true|||||||||\n",
+                                        "Count=2\n1=/bin/true|||||||||\n2=/x/p.sh||p|||||||\n") +
+               web + work;
+}
+
+void TestConfigDialogModel::actionsWriteTheFile()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(Action, action);
+    QFETCH(QByteArray, after);
+    testfiles::write(cfg(), testfiles::ini(before));
+    Dialog d(cfg());
+    QCOMPARE(testfiles::read(cfg()), testfiles::ini(before)); // opening writes nothing
+    action(d.model);
+    QCOMPARE(testfiles::read(cfg()), testfiles::ini(after));
+}
+
+void TestConfigDialogModel::openingShowsTheFirstCategoryAndKeepsEveryList()
+{
+    // Run-list lines of fewer than four fields are rows too: the run lists
+    // run them, and a save must not delete them.
+    const QByteArray before = "[Cats]\nCount=3\n1=-\n2=Web\n3=Work\n[CatWeb]\nCount=1\n1=a|||||||||\n"
+                              "[CatWork]\nCount=1\n1=w|||||||||\n"
+                              "[QTStartUp]\nCount=3\n1=/bin/a\n2=/bin/b|-x\n3=/bin/c|-y|C\n"
+                              "[Options]\nLaunchOnSingle=1\nQTNotifications=0\n";
+    testfiles::write(cfg(), testfiles::ini(before));
+    Dialog d(cfg());
+    QCOMPARE(d.model.categoryBox, (QStringList{"Web", "Work"}));
+    QCOMPARE(d.model.shownCategoryName(), QStringLiteral("Web"));
+    QCOMPARE(commands(d.model.rows(List::StartUp)), (QStringList{"/bin/a", "/bin/b", "/bin/c"}));
+    QCOMPARE(d.model.rows(List::StartUp)[2].item.caption, QStringLiteral("C"));
+    QVERIFY(d.model.options.launchOnSingle);
+    QVERIFY(!d.model.options.notifications);
+
+    d.model.cboCatsClick(1);
+    d.model.FormCreate(); // opened again: the first category, whatever was shown
+    QCOMPARE(d.model.shownCategoryName(), QStringLiteral("Web"));
+    d.model.selectPage(ConfigDialogModel::OptionsPage);
+    QCOMPARE(d.model.shownCategoryName(), QStringLiteral("Web"));
+
+    d.model.SaveAllPages();
+    QVERIFY(testfiles::read(cfg()).contains(testfiles::ini(
+        "[QTStartUp]\nCount=3\n1=/bin/a|||||||||\n2=/bin/b|-x||||||||\n3=/bin/c|-y|C|||||||\n")));
+}
+
+void TestConfigDialogModel::deletingACategoryLeavesTheListUntilItIsWritten()
+{
+    const QByteArray before = "[Cats]\nCount=2\n1=Web\n2=-\n[CatWeb]\nCount=1\n1=a|||||||||\n";
+    testfiles::write(cfg(), testfiles::ini(before));
+    Dialog d(cfg());
+    QCOMPARE(d.model.deleteCategory(1), QString()); // a divider erases nothing
+    QCOMPARE(testfiles::read(cfg()), testfiles::ini(before));
+    QCOMPARE(d.model.deleteCategory(0), QStringLiteral("Web"));
+    QCOMPARE(testfiles::read(cfg()), testfiles::ini("[Cats]\nCount=2\n1=Web\n2=-\n"));
+    // It was the category shown: the next save must not write its items back.
+    d.model.SaveAllPages();
+    QVERIFY(!testfiles::read(cfg()).contains("CatWeb"));
+    QVERIFY(d.model.categories.isEmpty());
+    QCOMPARE(d.pauses, QList<int>());
+    d.model.SaveCategoryList();
+    QCOMPARE(d.pauses, QList<int>{150}); // the list written, the file settles
+    QVERIFY(testfiles::read(cfg()).startsWith(testfiles::ini("[Cats]\nCount=0\n")));
+}
+
+void TestConfigDialogModel::existenceCheckRemovesOnlyMissingLocalPaths()
+{
+    const QString file = m_dir.filePath("here.txt");
+    testfiles::write(file, "x");
+    QVERIFY(QDir(m_dir.path()).mkpath("folder"));
+    const QString folder = m_dir.filePath("folder");
+    const QString missing = m_dir.filePath("gone.txt");
+    const QStringList kept{file, "-", folder, "https://example.org", "mailto:a@b.c", "sh", ""};
+    const QStringList removed{missing, "no-such-program-here", m_dir.filePath("gone/x:y")};
+    QByteArray before =
+        "[Cats]\nCount=1\n1=A\n[CatA]\nCount=" + QByteArray::number(kept.size() + removed.size()) + "\n";
+    int n = 0;
+    for (const QString &command : kept + removed)
+        before += QByteArray::number(++n) + "=" + command.toUtf8() + "|||||||||\n";
+    testfiles::write(cfg(), testfiles::ini(before));
+    Dialog d(cfg());
+    d.model.removeMissingRows(List::Category);
+    QCOMPARE(commands(d.model.rows(List::Category)), kept);
+    d.model.cboCatsClick(0);
+    QCOMPARE(commands(d.model.rows(List::Category)), kept);
+}
+
+void TestConfigDialogModel::directoryFilterTakesFilesByExtension_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("added");
+    QTest::newRow("default filter") << "*.exe *.cmd *.wrenJob *.bat *.tallyRun *.lumaDeck"
+                                    << QStringList{"a.exe", "b.BAT"};
+    QTest::newRow("empty filter") << "" << QStringList{"a.exe", "b.BAT", "c.txt", "noext"};
+    QTest::newRow("stars only") << "**" << QStringList{"a.exe", "b.BAT", "c.txt", "noext"};
+    QTest::newRow("star dot star matches nothing") << "*.*" << QStringList{};
+    QTest::newRow("substring of the filter") << "*.exec" << QStringList{"a.exe"};
+}
+
+void TestConfigDialogModel::directoryFilterTakesFilesByExtension()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, added);
+    QTemporaryDir folder;
+    for (const char *name : {"a.exe", "b.BAT", "c.txt", "noext", ".hidden.exe"})
+        testfiles::write(folder.filePath(name), "x");
+    testfiles::write(cfg(), testfiles::ini("[Cats]\nCount=1\n1=A\n"));
+    Dialog d(cfg());
+    QCOMPARE(d.model.addDirectoryRows(List::Category, folder.path(), filter), int(added.size()));
+    QStringList expected;
+    for (const QString &name : added)
+        expected << folder.filePath(name);
+    QCOMPARE(commands(d.model.rows(List::Category)), expected);
+    // The filter is kept as typed, also when it took nothing.
+    QCOMPARE(d.model.storedFilter(), filter);
+    // The working folder is the one holding the chosen folder.
+    QCOMPARE(d.platform.calls.filter("chdir").value(0), "chdir\t" + QDir::tempPath() + "/");
+}
+
+void TestConfigDialogModel::optionsReachTheTray()
+{
+    testfiles::write(cfg(), testfiles::ini("[Options]\nLaunchOnSingle=1\nQTNotifications=0\n"));
+    Dialog d(cfg());
+    QList<QPair<bool, bool>> saved;
+    d.model.optionsSaved = [&](bool single, bool notifications) { saved.append({single, notifications}); };
+    d.model.options.notifications = true;
+    d.model.SaveAllPages();
+    QCOMPARE(saved, (QList<QPair<bool, bool>>{{true, true}}));
+}
+
+void TestConfigDialogModel::aWriteKeepsWhatAnotherProcessSet()
+{
+    testfiles::write(cfg(), testfiles::ini("[Cats]\nCount=1\n1=A\n"));
+    Dialog d(cfg());
+    // Another process (a console --set) changes the file while the dialog is open.
+    testfiles::write(cfg(), testfiles::ini("[Cats]\nCount=1\n1=A\n[Launcher]\nFilter=*.sh\n"));
+    d.model.addCategory("B");
+    QVERIFY(testfiles::read(cfg()).contains(testfiles::ini("[Launcher]\nFilter=*.sh\n")));
+    QVERIFY(testfiles::read(cfg()).startsWith(testfiles::ini("[Cats]\nCount=2\n1=A\n2=B\n")));
+}
+
+QTEST_GUILESS_MAIN(TestConfigDialogModel)
+#include "tst_configdialogmodel.moc"
