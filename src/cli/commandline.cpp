@@ -18,6 +18,7 @@ constexpr ModeOption kModes[] = {
     {"--launch", CommandLine::Mode::Launch, 1, "LINE"},
     {"--print-menu", CommandLine::Mode::PrintMenu, 0, ""},
     {"--autostart", CommandLine::Mode::Autostart, 1, "on|off"},
+    {"--ctd", CommandLine::Mode::Ctd, 1, "FILE [SECTION]"},
 };
 
 const ModeOption *findMode(const QString &arg)
@@ -90,6 +91,10 @@ CommandLine parseCommandLine(const QStringList &args)
         }
         if (arg.startsWith(u"--") || (arg.startsWith(u'-') && arg.size() > 1))
             return failed(QStringLiteral("unknown option %1 (see --help)").arg(arg));
+        if (modeSeen && line.mode == CommandLine::Mode::Ctd && line.arguments.size() == 1) {
+            line.arguments.append(arg); // the optional SECTION
+            continue;
+        }
         if (modeSeen)
             return failed(QStringLiteral("unexpected argument \"%1\" (see --help)").arg(arg));
         line.arguments.append(arg); // a script for the tray to run
@@ -121,6 +126,8 @@ QString usageText()
         "  quilltray [--config FILE] [--dry-run] --launch LINE\n"
         "                                               launch one item line as the tray menu does\n"
         "  quilltray --autostart on|off                 start quillTray with the desktop session, or not\n"
+        "  quilltray --ctd FILE [SECTION]               print a CTD document's section names, or one\n"
+        "                                               section's lines\n"
         "  quilltray --help | --version\n"
         "\n"
         "Options:\n"

@@ -79,6 +79,10 @@ void TestCommandLine::parse_data()
         << QStringList{"--set", "S", "K", "--V", "--config=/y.cfg"} << int(CommandLine::Mode::Set) << "/y.cfg"
         << QStringList{"S", "K", "--V"};
     QTest::newRow("help") << QStringList{"-h"} << int(CommandLine::Mode::Help) << "" << QStringList{};
+    QTest::newRow("ctd names") << QStringList{"--ctd", "a.ctd"} << int(CommandLine::Mode::Ctd) << ""
+                               << QStringList{"a.ctd"};
+    QTest::newRow("ctd section") << QStringList{"--ctd", "a.ctd", "Intro"} << int(CommandLine::Mode::Ctd)
+                                 << "" << QStringList{"a.ctd", "Intro"};
 }
 
 void TestCommandLine::parse()
@@ -107,6 +111,8 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("set with a line break") << QStringList{"--set", "Options", "K", "two\nlines"};
     QTest::newRow("set a line that reads as a section") << QStringList{"--set", "A", "[x", "y]"};
     QTest::newRow("set a key holding =") << QStringList{"--set", "A", "k=v", "w"};
+    QTest::newRow("ctd without file") << QStringList{"--ctd"};
+    QTest::newRow("ctd with two sections") << QStringList{"--ctd", "a.ctd", "One", "Two"};
 }
 
 void TestCommandLine::usageErrors()
