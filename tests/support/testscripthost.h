@@ -51,6 +51,12 @@ public:
         return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.takeFirst();
     }
 
+    int askSaveChanges(const QString &question) override
+    {
+        shown << QStringLiteral("save changes: ") + question;
+        return answers.isEmpty() ? Cancel : answers.takeFirst();
+    }
+
     QStringList shown;
     // Answers given in order; when none is left the user cancels.
     QList<int> answers;

@@ -57,4 +57,8 @@ public:
         Q_UNUSED(initial);
         return std::nullopt;
     }
+    // Changed text is about to go: Yes saves it first, No discards it,
+    // Cancel keeps it where it is. Asked as a yes/no question where no
+    // Save / Discard / Cancel window can be shown.
+    virtual int askSaveChanges(const QString &question) { return askYesNo(question); }
 };

@@ -77,3 +77,19 @@ std::optional<quint32> GuiDialogService::chooseColor(quint32 initial)
     const QColor color = QColorDialog::getColor(QColor::fromRgba(initial));
     return color.isValid() ? std::optional<quint32>(color.rgba()) : std::nullopt;
 }
+
+int GuiDialogService::askSaveChanges(const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("quillTray"), question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setObjectName(QStringLiteral("frmAskSaveChanges"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return Yes;
+    case QMessageBox::Discard:
+        return No;
+    default:
+        return Cancel;
+    }
+}
