@@ -97,6 +97,13 @@ TfrmDLGCTDViewer::TfrmDLGCTDViewer(QWidget *parent) : QDialog(parent)
     layout->addWidget(splitter, 1);
 }
 
+TfrmDLGCTDViewer::~TfrmDLGCTDViewer()
+{
+    // The dialog hides itself on the way out, after this class's members
+    // are gone; the section list must not call back into them then.
+    delete lbSections;
+}
+
 void TfrmDLGCTDViewer::LoadCTDDocument(const QString &fileName)
 {
     if (!QFileInfo::exists(fileName))

@@ -18,6 +18,7 @@ class TfrmDLGCTDViewer final : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmDLGCTDViewer(QWidget *parent = nullptr);
+    ~TfrmDLGCTDViewer() override;
 
     // Shows the document's section names and its first section. A missing
     // file leaves the viewer empty.
