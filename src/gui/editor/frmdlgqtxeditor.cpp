@@ -37,7 +37,8 @@ QFont editorFont()
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter, QFont::NoAntialias);
     font.setFixedPitch(true);
-    font.setPixelSize(13);
+    // 13 pixels at 96 dots per inch. Scintilla takes sizes in points only.
+    font.setPointSizeF(9.75);
     return font;
 }
 
