@@ -136,8 +136,12 @@ void TestQTXEditor::saveWithoutNameAsksForOne()
     QVERIFY(e.frm.synEdit->isModified());
     QCOMPARE(e.frm.EditedFileName, QString());
 
+    // The entry editor presets the name of a script that does not exist yet.
+    e.frm.dlgSave.fileName = path("named.qtx");
     e.dialogs.fileAnswers = {{path("named.qtx")}};
     e.trigger("mnuSave");
+    QCOMPARE(e.dialogs.choices.last().fileName, path("named.qtx"));
+    QCOMPARE(e.dialogs.choices.last().defaultSuffix, QString("qtx"));
     QCOMPARE(testfiles::read(path("named.qtx")), QByteArray("@SLEEP(5)"));
     QCOMPARE(e.frm.EditedFileName, path("named.qtx"));
     QVERIFY(!e.frm.synEdit->isModified());

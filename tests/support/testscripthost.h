@@ -63,11 +63,13 @@ public:
     QList<QStringList> fileAnswers;
     QList<std::optional<QString>> textAnswers;
     QList<std::optional<quint32>> colorAnswers;
+    QList<FileChoice> choices; // every file chooser asked for, as asked
 
 private:
     QStringList chosen(const FileChoice &choice)
     {
         shown << QStringLiteral("file: ") + choice.name;
+        choices << choice;
         return fileAnswers.isEmpty() ? QStringList() : fileAnswers.takeFirst();
     }
 };

@@ -6,13 +6,14 @@
 #include <optional>
 
 // A file chooser as a window asks for it: the chooser's name (its
-// objectName), title, filter ("Log Files (*.log)") and the suffix given to a
-// name typed without one.
+// objectName), title, filter ("Log Files (*.log)"), the suffix given to a
+// name typed without one, and the file it starts on (none when empty).
 struct FileChoice {
     QString name;
     QString title;
     QString filter;
     QString defaultSuffix;
+    QString fileName = {};
 };
 
 // The program's dialogs: messages, warnings, questions, errors, and the file,

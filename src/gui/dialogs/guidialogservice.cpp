@@ -19,6 +19,8 @@ QStringList runFileDialog(const FileChoice &choice, QFileDialog::AcceptMode mode
     if (!choice.filter.isEmpty())
         dialog.setNameFilter(choice.filter);
     dialog.setDefaultSuffix(choice.defaultSuffix);
+    if (!choice.fileName.isEmpty())
+        dialog.selectFile(choice.fileName);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 

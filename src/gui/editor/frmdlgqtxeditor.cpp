@@ -77,17 +77,6 @@ QString lineNumberText(int line)
 
 } // namespace
 
-const FileChoice TfrmDLGQTXEditor::dlgOpen{QStringLiteral("dlgOpen"), QStringLiteral("Open"),
-                                           QStringLiteral("quillTray Files (*.qtx)"), QString()};
-const FileChoice TfrmDLGQTXEditor::dlgSave{QStringLiteral("dlgSave"), QStringLiteral("Save As"),
-                                           QStringLiteral("quillTray Files (*.qtx)"), QStringLiteral("qtx")};
-const FileChoice TfrmDLGQTXEditor::dlgAny{QStringLiteral("dlgAny"), QStringLiteral("Insert File Name(s)"),
-                                          QStringLiteral("Any File (*)"), QString()};
-const FileChoice TfrmDLGQTXEditor::dlgInsert{
-    QStringLiteral("dlgInsert"), QStringLiteral("Insert from File..."),
-    QStringLiteral("Text Files (*.txt *.log *.lst *.qtx)"), QString()};
-const QString TfrmDLGQTXEditor::dlgDirTitle = QStringLiteral("Insert Directory Name");
-
 TfrmDLGQTXEditor::TfrmDLGQTXEditor(DialogService &dialogs, TrayWindows &windows, QString dataFolder,
                                    QWidget *parent)
     : QDialog(parent), m_dialogs(dialogs), m_windows(windows), m_dataFolder(std::move(dataFolder))

@@ -51,12 +51,17 @@ public:
     QPushButton *btnCancel = nullptr;
     QTimer *tmrUpdate = nullptr;
 
-    // The file choosers, as the dialog service shows them.
-    static const FileChoice dlgOpen;
-    static const FileChoice dlgSave;
-    static const FileChoice dlgAny;
-    static const FileChoice dlgInsert;
-    static const QString dlgDirTitle;
+    // The file choosers, as the dialog service shows them. A caller may
+    // preset dlgSave.fileName before it runs Save As.
+    FileChoice dlgOpen{QStringLiteral("dlgOpen"), QStringLiteral("Open"),
+                       QStringLiteral("quillTray Files (*.qtx)"), QString()};
+    FileChoice dlgSave{QStringLiteral("dlgSave"), QStringLiteral("Save As"),
+                       QStringLiteral("quillTray Files (*.qtx)"), QStringLiteral("qtx")};
+    FileChoice dlgAny{QStringLiteral("dlgAny"), QStringLiteral("Insert File Name(s)"),
+                      QStringLiteral("Any File (*)"), QString()};
+    FileChoice dlgInsert{QStringLiteral("dlgInsert"), QStringLiteral("Insert from File..."),
+                         QStringLiteral("Text Files (*.txt *.log *.lst *.qtx)"), QString()};
+    QString dlgDirTitle = QStringLiteral("Insert Directory Name");
 
     void mnuExitClick();
     void bntNewClick();

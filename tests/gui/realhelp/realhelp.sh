@@ -66,7 +66,9 @@ page_shows() { page_text | grep -q "$1"; }
 icon() {
   local w
   for w in $(xdotool search --onlyvisible --classname quilltray 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
+    # A window may go between the search and this question.
+    geometry=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null) || continue
+    eval "$geometry"
     if [ "$WIDTH" -le 64 ] && [ "$HEIGHT" -le 64 ]; then echo "$w"; return; fi
   done
 }
@@ -74,7 +76,9 @@ has_icon() { [ -n "$(icon)" ]; }
 menu_open() {
   local w
   for w in $(xdotool search --onlyvisible --classname quilltray 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
+    # A window may go between the search and this question.
+    geometry=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null) || continue
+    eval "$geometry"
     [ "$HEIGHT" -gt 100 ] && return 0
   done
   return 1
