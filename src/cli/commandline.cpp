@@ -20,6 +20,7 @@ constexpr ModeOption kModes[] = {
     {"--autostart", CommandLine::Mode::Autostart, 1, "on|off"},
     {"--check-update", CommandLine::Mode::CheckUpdate, 0, ""},
     {"--configure", CommandLine::Mode::Configure, 0, ""},
+    {"--ctd", CommandLine::Mode::Ctd, 1, "FILE [SECTION]"},
 };
 
 const ModeOption *findMode(const QString &arg)
@@ -92,6 +93,10 @@ CommandLine parseCommandLine(const QStringList &args)
         }
         if (arg.startsWith(u"--") || (arg.startsWith(u'-') && arg.size() > 1))
             return failed(QStringLiteral("unknown option %1 (see --help)").arg(arg));
+        if (modeSeen && line.mode == CommandLine::Mode::Ctd && line.arguments.size() == 1) {
+            line.arguments.append(arg); // the optional SECTION
+            continue;
+        }
         if (modeSeen)
             return failed(QStringLiteral("unexpected argument \"%1\" (see --help)").arg(arg));
         line.arguments.append(arg); // a script for the tray to run
@@ -128,6 +133,8 @@ QString usageText()
         "                                               10 a newer version is published, 1 on failure)\n"
         "  quilltray [--config FILE] --configure        open the configuration dialog of the running\n"
         "                                               quillTray, or start quillTray with it open\n"
+        "  quilltray --ctd FILE [SECTION]               print a CTD document's section names, or one\n"
+        "                                               section's lines\n"
         "  quilltray --help | --version\n"
         "\n"
         "Options:\n"

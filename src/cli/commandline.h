@@ -17,7 +17,8 @@ struct CommandLine {
         PrintMenu,
         Autostart,
         CheckUpdate,
-        Configure
+        Configure,
+        Ctd
     };
 
     Mode mode = Mode::Tray;

@@ -6,6 +6,7 @@
 #include "cli/consolehosts.h"
 #include "cli/consoleoutput.h"
 #include "cli/consolescripthost.h"
+#include "cli/ctdcommands.h"
 #include "cli/launchcommands.h"
 #include "cli/menucommands.h"
 #include "cli/trayprogram.h"
@@ -82,6 +83,8 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::Tray:
     case CommandLine::Mode::Configure:
         break;
+    case CommandLine::Mode::Ctd:
+        return runCtdCommand(line.arguments, stdout, stderr);
     }
     return execTrayProgram(argv);
 }

@@ -81,6 +81,10 @@ void TestCommandLine::parse_data()
     QTest::newRow("help") << QStringList{"-h"} << int(CommandLine::Mode::Help) << "" << QStringList{};
     QTest::newRow("configure") << QStringList{"--config", "/x.cfg", "--configure"}
                                << int(CommandLine::Mode::Configure) << "/x.cfg" << QStringList{};
+    QTest::newRow("ctd names") << QStringList{"--ctd", "a.ctd"} << int(CommandLine::Mode::Ctd) << ""
+                               << QStringList{"a.ctd"};
+    QTest::newRow("ctd section") << QStringList{"--ctd", "a.ctd", "Intro"} << int(CommandLine::Mode::Ctd)
+                                 << "" << QStringList{"a.ctd", "Intro"};
 }
 
 void TestCommandLine::parse()
@@ -110,6 +114,8 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("set a line that reads as a section") << QStringList{"--set", "A", "[x", "y]"};
     QTest::newRow("set a key holding =") << QStringList{"--set", "A", "k=v", "w"};
     QTest::newRow("configure with a script") << QStringList{"--configure", "a.qtx"};
+    QTest::newRow("ctd without file") << QStringList{"--ctd"};
+    QTest::newRow("ctd with two sections") << QStringList{"--ctd", "a.ctd", "One", "Two"};
 }
 
 void TestCommandLine::usageErrors()

@@ -51,17 +51,25 @@ public:
         return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.takeFirst();
     }
 
+    int askSaveChanges(const QString &question) override
+    {
+        shown << QStringLiteral("save changes: ") + question;
+        return answers.isEmpty() ? Cancel : answers.takeFirst();
+    }
+
     QStringList shown;
     // Answers given in order; when none is left the user cancels.
     QList<int> answers;
     QList<QStringList> fileAnswers;
     QList<std::optional<QString>> textAnswers;
     QList<std::optional<quint32>> colorAnswers;
+    QList<FileChoice> choices; // every file chooser asked for, as asked
 
 private:
     QStringList chosen(const FileChoice &choice)
     {
         shown << QStringLiteral("file: ") + choice.name;
+        choices << choice;
         return fileAnswers.isEmpty() ? QStringList() : fileAnswers.takeFirst();
     }
 };

@@ -6,13 +6,14 @@
 #include <optional>
 
 // A file chooser as a window asks for it: the chooser's name (its
-// objectName), title, filter ("Log Files (*.log)") and the suffix given to a
-// name typed without one.
+// objectName), title, filter ("Log Files (*.log)"), the suffix given to a
+// name typed without one, and the file it starts on (none when empty).
 struct FileChoice {
     QString name;
     QString title;
     QString filter;
     QString defaultSuffix;
+    QString fileName = {};
 };
 
 // The program's dialogs: messages, warnings, questions, errors, and the file,
@@ -57,4 +58,8 @@ public:
         Q_UNUSED(initial);
         return std::nullopt;
     }
+    // Changed text is about to go: Yes saves it first, No discards it,
+    // Cancel keeps it where it is. Asked as a yes/no question where no
+    // Save / Discard / Cancel window can be shown.
+    virtual int askSaveChanges(const QString &question) { return askYesNo(question); }
 };

@@ -64,3 +64,8 @@ const CommandEntry *FindCommand(const QString &word, const QString &sub)
     }
     return nullptr;
 }
+
+std::span<const CommandEntry> CommandTable()
+{
+    return kCommands;
+}

@@ -2,6 +2,8 @@
 
 #include "core/script/scriptparser.h"
 
+#include <span>
+
 class ScriptRun;
 
 using CommandHandler = void (*)(ScriptRun &run, const ScriptCommand &command);
@@ -17,3 +19,7 @@ struct CommandEntry {
 
 // The row for a parsed command, or null when none matches.
 const CommandEntry *FindCommand(const QString &word, const QString &sub);
+
+// Every row, in the order they are matched: what the editor colours and the
+// script-format description documents.
+std::span<const CommandEntry> CommandTable();

@@ -2,6 +2,7 @@
 
 #include "core/app/fileimages.h"
 #include "core/common/apperror.h"
+#include "core/common/datafolder.h"
 #include "core/config/inistore.h"
 #include "core/dialogs/dialogservice.h"
 #include "core/launch/dispatch.h"
@@ -276,7 +277,8 @@ void TfrmMain::mnuUpdateClick()
 
 void TfrmMain::mnuHelpContentsClick()
 {
-    const QString help = QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
+    const QString help =
+        ProgramDataFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("help/index.html");
     if (QFileInfo::exists(help))
         m_windows->showHelp(help, QStringLiteral("quillTray Help"));
 }

@@ -3,6 +3,8 @@
 #include "gui/app/frmmain.h"
 #include "gui/configdlg/frmdlgconfig.h"
 #include "gui/dialogs/frmdlgabout.h"
+#include "gui/editor/frmdlghtmlviewer.h"
+#include "platform/platform.h"
 
 // The launcher window, launcher forms, the configuration dialog, the help
 // viewer and the about box are added here as they are built.
@@ -44,8 +46,10 @@ void ProgramWindows::showConfiguration()
     m_config->showConfiguration();
 }
 
-void ProgramWindows::showHelp(const QString &, const QString &)
-{}
+void ProgramWindows::showHelp(const QString &helpFile, const QString &title)
+{
+    ShowHTMLHelp(m_platform, helpFile, title);
+}
 
 // A new box for every opening, so that each opening checks for updates once.
 void ProgramWindows::showAbout()

@@ -19,6 +19,8 @@ QStringList runFileDialog(const FileChoice &choice, QFileDialog::AcceptMode mode
     if (!choice.filter.isEmpty())
         dialog.setNameFilter(choice.filter);
     dialog.setDefaultSuffix(choice.defaultSuffix);
+    if (!choice.fileName.isEmpty())
+        dialog.selectFile(choice.fileName);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
@@ -76,4 +78,20 @@ std::optional<quint32> GuiDialogService::chooseColor(quint32 initial)
 {
     const QColor color = QColorDialog::getColor(QColor::fromRgba(initial));
     return color.isValid() ? std::optional<quint32>(color.rgba()) : std::nullopt;
+}
+
+int GuiDialogService::askSaveChanges(const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("quillTray"), question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setObjectName(QStringLiteral("frmAskSaveChanges"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return Yes;
+    case QMessageBox::Discard:
+        return No;
+    default:
+        return Cancel;
+    }
 }

@@ -16,4 +16,5 @@ public:
     std::optional<QString> inputText(const QString &title, const QString &label,
                                      const QString &text) override;
     std::optional<quint32> chooseColor(quint32 initial) override;
+    int askSaveChanges(const QString &question) override;
 };

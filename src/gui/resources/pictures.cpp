@@ -68,4 +68,29 @@ QPixmap saveLog(int size, qreal ratio)
     return pixmap;
 }
 
+QPixmap sectionPage(int size, qreal ratio, bool current)
+{
+    QPixmap pixmap = canvas(size, ratio);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(s * 0.3, s * 0.1, s * 0.55, s * 0.8));
+    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
+    for (qreal y = 0.3; y < 0.8; y += 0.15)
+        p.drawLine(QPointF(s * 0.4, s * y), QPointF(s * 0.75, s * y));
+    if (current) {
+        QPainterPath pointer;
+        pointer.moveTo(0, s * 0.25);
+        pointer.lineTo(s * 0.35, s * 0.5);
+        pointer.lineTo(0, s * 0.75);
+        pointer.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x20, 0x60, 0xC0));
+        p.drawPath(pointer);
+    }
+    return pixmap;
+}
+
 } // namespace pictures

@@ -1,0 +1,30 @@
+#include "cli/ctdcommands.h"
+
+#include "cli/consoleoutput.h"
+#include "core/editor/ctddocument.h"
+
+int runCtdCommand(const QStringList &arguments, FILE *out, FILE *err)
+{
+    const QString &fileName = arguments.at(0);
+    const bool sectionGiven = arguments.size() > 1;
+    const QString section = arguments.value(1);
+    CTDDocument document(fileName);
+    if (!document.isDocument()) {
+        printLine(err, QStringLiteral("quilltray: ") + document.problem());
+        return 1;
+    }
+    if (sectionGiven && document.problem().isEmpty() && !document.hasSection(section)) {
+        printLine(err, QStringLiteral("quilltray: \"%1\" has no section \"%2\"").arg(fileName, section));
+        return 1;
+    }
+    const QStringList lines = sectionGiven ? document.section(section) : document.sectionNames();
+    QString text;
+    for (const QString &line : lines)
+        text += line + u'\n';
+    printText(out, text);
+    if (!document.problem().isEmpty()) {
+        printLine(err, QStringLiteral("quilltray: ") + document.problem());
+        return 1;
+    }
+    return 0;
+}

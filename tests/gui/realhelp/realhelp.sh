@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The help viewer in a real X session, read through the accessibility bus:
+# "Help &Contents" chosen from the tray menu opens the help pages found
+# beside the program; a link followed with the keyboard loads the next page
+# in the same window; Close ends the viewer and the tray lives on.
+# Usage: realhelp.sh QUILLTRAY_BINARY TOOLS_DIR   (exit 77: skipped, no X tools)
+set -u
+bin=$(realpath "$1")
+tools=$2
+for tool in Xvfb trayer xdotool dbus-daemon /usr/libexec/at-spi-bus-launcher "$tools/gui-session"; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
+
+work=$(mktemp -d)
+pids=()
+export GUI_SESSION_DIR="$work/session"
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  "$tools/gui-session" stop >/dev/null 2>&1
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -f "$work/tray.log" ] && sed 's/^/  tray: /' "$work/tray.log"; exit 1; }
+wait_for() { # wait_for SECONDS COMMAND...
+  local until=$((SECONDS + $1)); shift
+  until "$@"; do [ "$SECONDS" -ge "$until" ] && return 1; sleep 0.2; done
+}
+
+eval "$("$tools/gui-session")" || fail "no X session"
+export XDG_CONFIG_HOME="$work/config" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+mkdir -p "$XDG_CONFIG_HOME/QuillTray"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & pids+=($!)
+sleep 0.5
+
+"$bin" >"$work/tray.log" 2>&1 & tray=$!
+pids+=($tray)
+
+# What the accessibility bus shows of the help viewer: its title, then the
+# page's text, or nothing while no such window is there.
+cat >"$work/viewer.py" <<'PY'
+import sys, pyatspi
+def walk(node, depth=0):
+    if node is None or depth > 12:
+        return
+    yield node
+    for i in range(node.childCount):
+        yield from walk(node.getChildAtIndex(i), depth + 1)
+for app in pyatspi.Registry.getDesktop(0):
+    if app is None or "quilltray" not in (app.name or "").lower():
+        continue
+    for node in walk(app):
+        if node.getRoleName() in ("frame", "dialog", "window") and node.name == "quillTray Help":
+            for inner in walk(node):
+                if inner.name == "Help page":
+                    text = inner.queryText()
+                    print(node.name)
+                    print(text.getText(0, text.characterCount))
+                    sys.exit(0)
+sys.exit(1)
+PY
+page_text() { timeout 10 /usr/bin/python3 "$work/viewer.py" 2>/dev/null; }
+page_shows() { page_text | grep -q "$1"; }
+
+icon() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname quilltray 2>/dev/null); do
+    # A window may go between the search and this question.
+    geometry=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null) || continue
+    eval "$geometry"
+    if [ "$WIDTH" -le 64 ] && [ "$HEIGHT" -le 64 ]; then echo "$w"; return; fi
+  done
+}
+has_icon() { [ -n "$(icon)" ]; }
+menu_open() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname quilltray 2>/dev/null); do
+    # A window may go between the search and this question.
+    geometry=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null) || continue
+    eval "$geometry"
+    [ "$HEIGHT" -gt 100 ] && return 0
+  done
+  return 1
+}
+wait_for 10 has_icon || fail "no tray icon appeared"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$(icon)")"
+x=$((X + WIDTH / 2)) y=$((Y + HEIGHT / 2))
+for attempt in 1 2 3; do
+  xdotool mousemove --sync "$x" "$y" click 3
+  wait_for 4 menu_open && break
+done
+menu_open || fail "the menu did not open"
+sleep 0.3
+
+# From the top, Up goes round to Exit: Exit, Configuration, About, Help Contents.
+xdotool key Up Up Up Up Return
+viewer_open() { xdotool search --onlyvisible --name '^quillTray Help$' >/dev/null 2>&1; }
+wait_for 10 viewer_open || fail "Help Contents opened no window"
+wait_for 10 page_shows "quillTray is a launcher" || fail "the viewer does not show the contents page: $(page_text)"
+
+# The second link of the page (the first is the contents page itself).
+win=$(xdotool search --onlyvisible --name '^quillTray Help$' | head -1)
+xdotool windowfocus --sync "$win" 2>/dev/null
+xdotool key Tab Tab Return
+wait_for 10 page_shows "A right click on the tray icon opens the tray menu" ||
+  fail "following a link did not load the tray-menu page: $(page_text | head -3)"
+[ "$(xdotool search --onlyvisible --name '^quillTray Help$' | wc -l)" = 1 ] || fail "the link opened a second window"
+
+xdotool key Escape
+closed() { ! viewer_open; }
+wait_for 10 closed || fail "the viewer did not close"
+kill -0 "$tray" 2>/dev/null || fail "the tray ended with the help viewer"
+echo "realhelp: passed"
