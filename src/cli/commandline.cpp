@@ -18,6 +18,7 @@ constexpr ModeOption kModes[] = {
     {"--launch", CommandLine::Mode::Launch, 1, "LINE"},
     {"--print-menu", CommandLine::Mode::PrintMenu, 0, ""},
     {"--autostart", CommandLine::Mode::Autostart, 1, "on|off"},
+    {"--print-launcher", CommandLine::Mode::PrintLauncher, 0, ""},
 };
 
 const ModeOption *findMode(const QString &arg)
@@ -120,6 +121,7 @@ QString usageText()
         "                                               run a run list now and print its count\n"
         "  quilltray [--config FILE] [--dry-run] --launch LINE\n"
         "                                               launch one item line as the tray menu does\n"
+        "  quilltray [--config FILE] --print-launcher   print the launcher window's tree as JSON\n"
         "  quilltray --autostart on|off                 start quillTray with the desktop session, or not\n"
         "  quilltray --help | --version\n"
         "\n"

@@ -5,7 +5,19 @@
 
 // What the command line asks for. Parsing does nothing else: main() acts on it.
 struct CommandLine {
-    enum class Mode { Tray, Help, Version, Get, Set, RunList, Launch, Run, PrintMenu, Autostart };
+    enum class Mode {
+        Tray,
+        Help,
+        Version,
+        Get,
+        Set,
+        RunList,
+        Launch,
+        Run,
+        PrintMenu,
+        Autostart,
+        PrintLauncher
+    };
 
     Mode mode = Mode::Tray;
     QString configFile;    // --config FILE; empty: the usual place

@@ -7,6 +7,7 @@
 #include "cli/consoleoutput.h"
 #include "cli/consolescripthost.h"
 #include "cli/launchcommands.h"
+#include "cli/launchercommands.h"
 #include "cli/menucommands.h"
 #include "cli/trayprogram.h"
 #include "core/config/configpath.h"
@@ -77,6 +78,8 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::Autostart:
         return runAutostartCommand(line.arguments[0] == u"on", QString::fromLocal8Bit(argv[0]), *platform,
                                    stdout, stderr);
+    case CommandLine::Mode::PrintLauncher:
+        return runPrintLauncherCommand(configFile, *platform, stdout, stderr);
     case CommandLine::Mode::Tray:
         break;
     }
