@@ -21,7 +21,8 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList progr
                    QObject *parent)
     : QObject(parent), m_platform(platform),
       m_dialogs(dialogs), m_scripts{platform, m_dialogs, m_clock, std::move(programCommandLine), {}, {}},
-      m_lifecycle(platform, m_clock, *this), m_windows(std::make_unique<ProgramWindows>())
+      m_lifecycle(platform, m_clock, *this),
+      m_windows(std::make_unique<ProgramWindows>(platform, m_lifecycle, m_dialogs, ilMenu_22px))
 {
     setObjectName(QStringLiteral("frmMain"));
 

@@ -2,10 +2,22 @@
 
 #include "gui/app/traywindows.h"
 
+#include <QPointer>
+
+class DialogService;
+class MenuImageList;
+class Platform;
+class TfrmLaunch;
+class TrayLifecycle;
+
 // The program's windows, owned here and each made when it is first asked
 // for. A window that is not part of the program yet does nothing.
 class ProgramWindows final : public TrayWindows {
 public:
+    ProgramWindows(Platform &platform, TrayLifecycle &lifecycle, DialogService &dialogs,
+                   const MenuImageList &images);
+    ~ProgramWindows() override;
+
     void showLauncherWindow(const QPoint &pointerPosition) override;
     void openLauncherForm(const QString &formName) override;
     void openAutoForm(const QString &formName, int top, int left) override;
@@ -13,4 +25,11 @@ public:
     void showConfiguration() override;
     void showHelp(const QString &helpFile, const QString &title) override;
     void showAbout() override;
+
+private:
+    Platform &m_platform;
+    TrayLifecycle &m_lifecycle;
+    DialogService &m_dialogs;
+    const MenuImageList &m_images;
+    QPointer<TfrmLaunch> m_launcher; // made on the first left click, kept for the program's life
 };
