@@ -270,7 +270,7 @@ void TestFrmMain::menuEntriesOpenTheirWindows()
     emit forms->aboutToShow();
     QVERIFY(!forms->actions().isEmpty());
     forms->actions().first()->trigger();
-    QCOMPARE(windowCalls, (QStringList{"configuration", "about", "form\tTools"}));
+    QCOMPARE(windowCalls, (QStringList{"configuration", "about", "menu-form\tTools"}));
 }
 
 QTEST_MAIN(TestFrmMain)

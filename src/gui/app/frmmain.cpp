@@ -262,7 +262,7 @@ void TfrmMain::mnuApplicationItemClick(const QString &hint)
 
 void TfrmMain::mnuFormItemClick(const QString &name)
 {
-    m_windows->openLauncherForm(name);
+    m_windows->openLauncherFormFromMenu(name);
 }
 
 void TfrmMain::mnuUpdateClick()

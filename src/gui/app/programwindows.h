@@ -1,10 +1,15 @@
 #pragma once
 
 #include "gui/app/traywindows.h"
+#include "gui/launchers/frmcustlauncher.h"
 
 #include <QPointer>
 
+#include <functional>
+#include <memory>
+
 class DialogService;
+class LauncherForms;
 class MenuImageList;
 class Platform;
 class TfrmLaunch;
@@ -25,6 +30,9 @@ public:
     void showConfiguration() override;
     void showHelp(const QString &helpFile, const QString &title) override;
     void showAbout() override;
+    void openLauncherFormFromMenu(const QString &formName) override;
+
+    LauncherForms &launcherForms() { return *m_forms; }
 
 private:
     Platform &m_platform;
@@ -32,4 +40,8 @@ private:
     DialogService &m_dialogs;
     const MenuImageList &m_images;
     QPointer<TfrmLaunch> m_launcher; // made on the first left click, kept for the program's life
+    LauncherFormServices m_formServices;
+    std::unique_ptr<LauncherForms> m_forms;
+    // Runs an opener; what stops it is shown, not raised into the tray.
+    void guarded(const std::function<void()> &open);
 };
