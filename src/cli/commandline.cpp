@@ -19,6 +19,8 @@ constexpr ModeOption kModes[] = {
     {"--print-menu", CommandLine::Mode::PrintMenu, 0, ""},
     {"--autostart", CommandLine::Mode::Autostart, 1, "on|off"},
     {"--print-launcher", CommandLine::Mode::PrintLauncher, 0, ""},
+    {"--launcher", CommandLine::Mode::Launcher, 0, ""},
+    {"--open-form", CommandLine::Mode::OpenForm, 1, "NAME"},
 };
 
 const ModeOption *findMode(const QString &arg)
@@ -122,6 +124,9 @@ QString usageText()
         "  quilltray [--config FILE] [--dry-run] --launch LINE\n"
         "                                               launch one item line as the tray menu does\n"
         "  quilltray [--config FILE] --print-launcher   print the launcher window's tree as JSON\n"
+        "  quilltray [--config FILE] --launcher         open the launcher window (starting the tray if "
+        "needed)\n"
+        "  quilltray [--config FILE] --open-form NAME   open a launcher form (starting the tray if needed)\n"
         "  quilltray --autostart on|off                 start quillTray with the desktop session, or not\n"
         "  quilltray --help | --version\n"
         "\n"

@@ -16,7 +16,9 @@ struct CommandLine {
         Run,
         PrintMenu,
         Autostart,
-        PrintLauncher
+        PrintLauncher,
+        Launcher,
+        OpenForm
     };
 
     Mode mode = Mode::Tray;

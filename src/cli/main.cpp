@@ -81,7 +81,9 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::PrintLauncher:
         return runPrintLauncherCommand(configFile, *platform, stdout, stderr);
     case CommandLine::Mode::Tray:
-        break;
+    case CommandLine::Mode::Launcher:
+    case CommandLine::Mode::OpenForm:
+        break; // the tray program's own
     }
     return execTrayProgram(argv);
 }

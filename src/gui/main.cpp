@@ -2,6 +2,7 @@
 // it; the console modes never load the libraries it needs.
 #include "cli/commandline.h"
 #include "cli/consoleoutput.h"
+#include "core/app/windowrequest.h"
 #include "gui/app/trayapplication.h"
 #include "platform/platform.h"
 
@@ -13,10 +14,17 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine line = parseCommandLine(args);
-    if (!line.error.isEmpty() || line.mode != CommandLine::Mode::Tray) {
+    using Mode = CommandLine::Mode;
+    if (!line.error.isEmpty() ||
+        (line.mode != Mode::Tray && line.mode != Mode::Launcher && line.mode != Mode::OpenForm)) {
         printLine(stderr, QStringLiteral("quilltray-tray: start quillTray with the command quilltray"));
         return 2;
     }
     const auto platform = createPlatform();
-    return runTrayApplication(argc, argv, *platform, line.configFile, line.arguments);
+    if (line.mode == Mode::Tray)
+        return runTrayApplication(argc, argv, *platform, line.configFile, line.arguments);
+    const WindowRequest request = line.mode == Mode::Launcher
+                                      ? WindowRequest{}
+                                      : WindowRequest{WindowRequest::Kind::OpenForm, line.arguments.value(0)};
+    return runTrayApplication(argc, argv, *platform, line.configFile, {}, EncodeWindowRequest(request));
 }

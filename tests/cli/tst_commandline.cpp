@@ -80,6 +80,10 @@ void TestCommandLine::parse_data()
         << QStringList{"--set", "S", "K", "--V", "--config=/y.cfg"} << int(CommandLine::Mode::Set) << "/y.cfg"
         << QStringList{"S", "K", "--V"};
     QTest::newRow("help") << QStringList{"-h"} << int(CommandLine::Mode::Help) << "" << QStringList{};
+    QTest::newRow("launcher window") << QStringList{"--config", "/c", "--launcher"}
+                                     << int(CommandLine::Mode::Launcher) << "/c" << QStringList{};
+    QTest::newRow("launcher form") << QStringList{"--open-form", "My Bar"} << int(CommandLine::Mode::OpenForm)
+                                   << "" << QStringList{"My Bar"};
 }
 
 void TestCommandLine::parse()
@@ -108,6 +112,8 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("set with a line break") << QStringList{"--set", "Options", "K", "two\nlines"};
     QTest::newRow("set a line that reads as a section") << QStringList{"--set", "A", "[x", "y]"};
     QTest::newRow("set a key holding =") << QStringList{"--set", "A", "k=v", "w"};
+    QTest::newRow("open-form without a name") << QStringList{"--open-form"};
+    QTest::newRow("launcher with a script") << QStringList{"--launcher", "a.qtx"};
 }
 
 void TestCommandLine::usageErrors()

@@ -1,6 +1,7 @@
 #include "gui/app/frmmain.h"
 
 #include "core/app/fileimages.h"
+#include "core/app/windowrequest.h"
 #include "core/common/apperror.h"
 #include "core/config/inistore.h"
 #include "core/dialogs/dialogservice.h"
@@ -241,6 +242,14 @@ void TfrmMain::tmrHourlyTimer()
 
 void TfrmMain::sysUniqueOtherInstance(const QStringList &arguments)
 {
+    // A later start without scripts, or one asking for a window, opens it.
+    if (const std::optional<WindowRequest> request = DecodeWindowRequest(arguments)) {
+        if (request->kind == WindowRequest::Kind::OpenForm)
+            m_windows->openLauncherForm(request->formName);
+        else
+            m_windows->showLauncherWindow(QCursor::pos());
+        return;
+    }
     m_pendingScripts += arguments;
     runPendingScripts();
 }
