@@ -32,8 +32,6 @@ public:
     void showAbout() override;
     void openLauncherFormFromMenu(const QString &formName) override;
 
-    LauncherForms &launcherForms() { return *m_forms; }
-
 private:
     Platform &m_platform;
     TrayLifecycle &m_lifecycle;
