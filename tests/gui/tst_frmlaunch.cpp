@@ -265,6 +265,8 @@ void TestFrmLaunch::rebuiltAndPlacedOnEveryShow()
     QCOMPARE(l.frm.size(), QSize(394, 376));
     l.frm.btnClose->click();
     QVERIFY(!l.frm.isVisible());
+    QCOMPARE(l.frm.tvLauncher->topLevelItemCount(), 0); // a hidden window keeps no tree
+    QVERIFY(l.frm.ItemLines.isEmpty());
     configure("[Cats]\nCount=2\n1=First\n2=Second\n");
     l.frm.move(0, 0);
     show(l);

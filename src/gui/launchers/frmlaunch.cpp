@@ -25,6 +25,7 @@ namespace {
 constexpr int kLineRole = Qt::UserRole;      // the node's position in ItemLines, -1 for a top-level node
 constexpr int kImageRole = Qt::UserRole + 1; // picture when not selected
 constexpr int kSelectedImageRole = Qt::UserRole + 2;
+constexpr int kNodeRole = Qt::UserRole + 3; // a top-level node's position in the model
 
 constexpr int kWidth = 394;
 constexpr int kHeight = 376;
@@ -79,6 +80,7 @@ TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dial
     connect(tvLauncher, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *node) { tvLauncherDblClick(node); });
     connect(tvLauncher, &QTreeWidget::currentItemChanged, this, &TfrmLaunch::showSelectedImage);
+    connect(tvLauncher, &QTreeWidget::itemExpanded, this, &TfrmLaunch::fillCategory);
 
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("pnlCommonFolders"));
@@ -155,37 +157,50 @@ void TfrmLaunch::FormCreate()
 
 void TfrmLaunch::BuildLauncherTree()
 {
-    LauncherTree tree;
+    m_tree = {};
     try {
         TIniStore store(m_settings.configFile);
-        tree = ::BuildLauncherTree(m_platform, store);
+        m_tree = ::BuildLauncherTree(m_platform, store);
     } catch (const AppError &error) {
         m_dialogs.showError(error.message());
     }
-    tvLauncher->setUpdatesEnabled(false);
+    ItemLines = m_tree.itemLines;
     tvLauncher->clear();
-    ItemLines = tree.itemLines;
     QList<QTreeWidgetItem *> top;
-    top.reserve(qsizetype(tree.nodes.size()));
-    const auto makeNode = [this](const LauncherNode &node) {
-        auto *item = new QTreeWidgetItem(QStringList{node.caption});
-        item->setIcon(0, m_images.icon(node.image));
-        item->setData(0, kLineRole, node.line);
-        item->setData(0, kImageRole, node.image);
-        item->setData(0, kSelectedImageRole, node.selectedImage);
-        return item;
-    };
-    for (const LauncherNode &node : tree.nodes) {
-        QTreeWidgetItem *item = makeNode(node);
-        QList<QTreeWidgetItem *> children;
-        children.reserve(qsizetype(node.children.size()));
-        for (const LauncherNode &child : node.children)
-            children.append(makeNode(child));
-        item->addChildren(children);
+    top.reserve(qsizetype(m_tree.nodes.size()));
+    for (int i = 0; i < int(m_tree.nodes.size()); ++i) {
+        QTreeWidgetItem *item = makeNode(m_tree.nodes[size_t(i)]);
+        item->setData(0, kNodeRole, i);
+        // A category's items are made when it first opens: thousands of
+        // items cost only what the user looks at.
+        if (!m_tree.nodes[size_t(i)].children.empty())
+            item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         top.append(item);
     }
     tvLauncher->addTopLevelItems(top);
-    tvLauncher->setUpdatesEnabled(true);
+}
+
+QTreeWidgetItem *TfrmLaunch::makeNode(const LauncherNode &node) const
+{
+    auto *item = new QTreeWidgetItem(QStringList{node.caption});
+    item->setIcon(0, m_images.icon(node.image));
+    item->setData(0, kLineRole, node.line);
+    item->setData(0, kImageRole, node.image);
+    item->setData(0, kSelectedImageRole, node.selectedImage);
+    return item;
+}
+
+void TfrmLaunch::fillCategory(QTreeWidgetItem *category)
+{
+    const size_t index = size_t(category->data(0, kNodeRole).toInt());
+    if (category->parent() || category->childCount() > 0 || index >= m_tree.nodes.size())
+        return;
+    const std::vector<LauncherNode> &items = m_tree.nodes[index].children;
+    QList<QTreeWidgetItem *> children;
+    children.reserve(qsizetype(items.size()));
+    for (const LauncherNode &child : items)
+        children.append(makeNode(child));
+    category->addChildren(children);
 }
 
 void TfrmLaunch::FormShow()
@@ -240,10 +255,12 @@ void TfrmLaunch::launchNode(QTreeWidgetItem *node, const LaunchRules &rules)
     if (line < 0 || line >= ItemLines.size())
         return;
     // Hidden first: a program that starts takes the focus anyway, and an
-    // error message must not sit behind a window that stays on top.
+    // error message must not sit behind a window that stays on top. Hiding
+    // lets the tree go.
+    const QString itemLine = ItemLines[line];
     hide();
     try {
-        DispatchLaunchLine(rules, ItemLines[line], m_platform, m_host);
+        DispatchLaunchLine(rules, itemLine, m_platform, m_host);
     } catch (const AppError &error) {
         m_dialogs.showError(error.message());
     }
@@ -268,6 +285,15 @@ void TfrmLaunch::ConfigureClick()
 {
     m_windows.showConfiguration();
     BuildLauncherTree();
+}
+
+void TfrmLaunch::hideEvent(QHideEvent *event)
+{
+    // Rebuilt on every show: a hidden window keeps no tree.
+    tvLauncher->clear();
+    m_tree = {};
+    ItemLines.clear();
+    QWidget::hideEvent(event);
 }
 
 void TfrmLaunch::changeEvent(QEvent *event)

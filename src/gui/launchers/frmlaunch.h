@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/launchers/launchertree.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -58,11 +60,14 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void launchNode(QTreeWidgetItem *node, const LaunchRules &rules);
     void showSelectedImage(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+    QTreeWidgetItem *makeNode(const LauncherNode &node) const;
+    void fillCategory(QTreeWidgetItem *category);
 
     Platform &m_platform;
     LaunchHost &m_host;
@@ -70,5 +75,6 @@ private:
     TrayWindows &m_windows;
     const MenuImageList &m_images;
     LauncherSettings m_settings;
+    LauncherTree m_tree; // what the tree shows; a category's items are made when it opens
     QPoint m_pointer;
 };
