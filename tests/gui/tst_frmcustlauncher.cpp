@@ -1,4 +1,5 @@
 #include "core/config/inistore.h"
+#include "gui/app/frmmain.h"
 #include "gui/launchers/launcherforms.h"
 #include "gui/resources/menuimages.h"
 #include "platform/fake/fakeplatform.h"
@@ -79,6 +80,7 @@ private slots:
     void reloadRereadsTheDefinition();
     void colours();
     void unreadableDefinitionIsShownNotOpened();
+    void aButtonOpensTheFormItNamesInTheProgram();
 };
 
 void TestFrmCustLauncher::initTestCase()
@@ -312,6 +314,43 @@ void TestFrmCustLauncher::unreadableDefinitionIsShownNotOpened()
         f.dialogs.shown[0].startsWith("error: The launcher form \"Bar\" cannot be opened: \"reddish\" is not "
                                       "a valid colour"),
         qPrintable(f.dialogs.shown[0]));
+}
+
+void TestFrmCustLauncher::aButtonOpensTheFormItNamesInTheProgram()
+{
+    // The tray's own windows: the submenu opens A, whose button launches
+    // through the tray and then opens B by name.
+    configure("[Options]\nQTNotifications=0\n[QTForms]\nCount=2\n1=A\n2=B\n"
+              "[Form_A]\nTop=0\nButtonCount=1\nButton0_Command=$T/app.exe\nButton0_Form=b\n"
+              "[Form_B]\nTop=50\nButtonCount=1\nButton0_Command=/opt/x.exe\n");
+    FakePlatform platform;
+    platform.userFolders.insert(QStringLiteral("appdata"), m_dir.filePath("appdata"));
+    RecordingDialogs dialogs;
+    TfrmMain frm(platform, dialogs, {});
+    frm.FormCreate(cfg(), {});
+    const auto forms = [] {
+        QStringList names;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *form = qobject_cast<TfrmCustLauncher *>(w); form && form->isVisible())
+                names << form->LauncherName;
+        }
+        names.sort();
+        return names;
+    };
+    frm.mnuFormItemClick("A");
+    QCOMPARE(forms(), QStringList{"A"});
+    TfrmCustLauncher *a = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *form = qobject_cast<TfrmCustLauncher *>(w); form && form->LauncherName == u"A")
+            a = form;
+    }
+    QTest::mouseClick(a->pnlButtons->findChild<QToolButton *>("btnItem0"), Qt::LeftButton);
+    QVERIFY(platform.calls.contains(expand("run-program\t$T/app.exe")));
+    QCOMPARE(forms(), (QStringList{"A", "b"}));
+    // A second click brings the open window of B to the front: still one.
+    QTest::mouseClick(a->pnlButtons->findChild<QToolButton *>("btnItem0"), Qt::LeftButton);
+    QCOMPARE(forms(), (QStringList{"A", "b"}));
+    QVERIFY(dialogs.shown.isEmpty());
 }
 
 QTEST_MAIN(TestFrmCustLauncher)

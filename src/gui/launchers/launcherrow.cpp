@@ -15,7 +15,8 @@ TLauncherRow::TLauncherRow(const QString &name, const QIcon &icon, const QString
     picture = new QLabel(this);
     picture->setObjectName(name + QStringLiteral("Picture"));
     picture->setAccessibleName(caption);
-    picture->setPixmap(icon.pixmap(QSize(22, 22)));
+    // Drawn for the screen's pixel ratio, so it stays sharp on a HiDPI screen.
+    picture->setPixmap(icon.pixmap(QSize(22, 22), devicePixelRatioF()));
     picture->setGeometry(2, 0, 22, 22);
 
     text = new QLabel(caption, this);
