@@ -216,7 +216,21 @@ int runInside(const QString &configHome)
     Quiet quiet;
     MenuImageList images;
     TfrmLaunch frm(*platform, quiet, quiet, quiet, images);
-    frm.ShowLauncherWindow({configFile, false}, QPoint());
+    std::vector<double> shows, models;
+    for (int i = 0; i < 7; ++i) {
+        frm.hide();
+        double t0 = bench::nowMs();
+        frm.ShowLauncherWindow({configFile, false}, QPoint());
+        frm.repaint();
+        shows.push_back(bench::nowMs() - t0);
+        t0 = bench::nowMs();
+        TIniStore store(configFile);
+        const LauncherTree tree = ::BuildLauncherTree(*platform, store);
+        models.push_back(bench::nowMs() - t0);
+    }
+    printf("launcher window set up, shown and painted in the tray (median of 7): %.1f ms, of which the tree "
+           "model (scan folder and 10,000 captions and pictures) %.1f ms\n",
+           bench::median(shows), bench::median(models));
     const int ourNodes = frm.tvLauncher->topLevelItemCount();
     const double ours =
         timeClicks(frm, 21, [&](int index) { frm.tvLauncherClick(frm.tvLauncher->topLevelItem(index)); });
