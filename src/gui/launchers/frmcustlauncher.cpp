@@ -91,6 +91,7 @@ TfrmCustLauncher::TfrmCustLauncher(const LauncherFormServices &services, QWidget
 
     popCustom = new QMenu(this);
     popCustom->setObjectName(QStringLiteral("popCustom"));
+    popCustom->setAccessibleName(QStringLiteral("Launcher form menu"));
 }
 
 QToolButton *TfrmCustLauncher::captionButton(const QString &name, int image, const QString &hint)

@@ -284,7 +284,9 @@ void TfrmLaunch::cboDrivesChange(int index)
 void TfrmLaunch::ConfigureClick()
 {
     m_windows.showConfiguration();
-    BuildLauncherTree();
+    // Hidden meanwhile (the dialog took the focus), it is rebuilt when next shown.
+    if (isVisible())
+        BuildLauncherTree();
 }
 
 void TfrmLaunch::hideEvent(QHideEvent *event)
