@@ -106,6 +106,8 @@ void TestFrmCustLauncher::openersAndWindows()
     QVERIFY(first->isVisible());
     QCOMPARE(first->pos(), QPoint(20, 10));
     QCOMPARE(first->LauncherName, QStringLiteral("Bar"));
+    QVERIFY(first->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(first->windowFlags() & Qt::WindowType_Mask, Qt::Window); // with a task-bar button
     // From the tray's submenu: a new window each time, each with a name of its own.
     f.forms.mnuFormItemClick(" Bar ");
     f.forms.mnuFormItemClick("Bar");
@@ -277,13 +279,16 @@ void TestFrmCustLauncher::reloadRereadsTheDefinition()
     TfrmCustLauncher *form = f.only();
     form->move(300, 300); // not saved: a reload goes back to the saved place
     configure("[Form_Bar]\nTop=6\nLeft=7\nCaption=Renamed\nButtonCount=2\nButton0_Command=/opt/a.exe\n"
-              "Button1_Command=/opt/b.exe\nShowMenuButton=0\n");
+              "Button1_Command=/opt/b.exe\nShowMenuButton=0\nStayOnTop=0\nShowTaskBar=0\n");
     QTest::mouseClick(form->btnRefresh, Qt::LeftButton);
     QCOMPARE(f.only(), form);
     QCOMPARE(buttonCaptions(form), (QStringList{"a", "b"}));
     QCOMPARE(form->stCaption->text(), QStringLiteral("Renamed"));
     QCOMPARE(form->pos(), QPoint(7, 6));
     QVERIFY(!form->btnMenu->isVisible());
+    QVERIFY(form->isVisible());
+    QVERIFY(!(form->windowFlags() & Qt::WindowStaysOnTopHint));
+    QCOMPARE(form->windowFlags() & Qt::WindowType_Mask, Qt::Tool); // no task-bar button
     QCOMPARE(form->popCustom->actions().size(), 7);
 }
 
