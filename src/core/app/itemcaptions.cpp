@@ -1,6 +1,5 @@
 #include "core/app/itemcaptions.h"
 
-#include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
 #include "core/launch/shelllink.h"
 #include "core/launch/versionresource.h"
@@ -50,15 +49,4 @@ QString ItemCaptionFor(Platform &platform, const QString &command)
             return name;
     }
     return bareName(command);
-}
-
-QString ItemCaptionOrFileName(Platform &platform, const QString &command, QStringList *problems)
-{
-    try {
-        return ItemCaptionFor(platform, command);
-    } catch (const AppError &error) {
-        if (problems)
-            problems->append(error.message());
-        return QFileInfo(command).fileName();
-    }
 }

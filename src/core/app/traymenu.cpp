@@ -31,6 +31,20 @@ MenuEntry launchItem(const QString &command, QString caption, QString hint)
     return item(std::move(caption), FileTypeImageIndex(command), std::move(hint), MenuEntry::Action::Launch);
 }
 
+// The caption a command without one of its own shows. A shortcut that
+// cannot be read is shown by its file name, and the build goes on; what was
+// wrong is added to `problems`.
+QString derivedCaption(Platform &platform, const QString &command, QStringList *problems)
+{
+    try {
+        return ItemCaptionFor(platform, command);
+    } catch (const AppError &error) {
+        if (problems)
+            problems->append(error.message());
+        return QFileInfo(command).fileName();
+    }
+}
+
 // The entries of one category section, by the item rules.
 void fillCategory(Platform &platform, MenuEntry &submenu, const QStringList &lines, QStringList &problems)
 {
@@ -47,7 +61,7 @@ void fillCategory(Platform &platform, MenuEntry &submenu, const QStringList &lin
                     submenu.items.push_back(MenuEntry::divider());
                 } else if (!item->command.isEmpty()) {
                     const QString caption = Trimmed(item->caption).isEmpty()
-                                                ? ItemCaptionOrFileName(platform, item->command, &problems)
+                                                ? derivedCaption(platform, item->command, &problems)
                                                 : item->caption;
                     submenu.items.push_back(launchItem(item->command, caption, line));
                 }
@@ -57,7 +71,7 @@ void fillCategory(Platform &platform, MenuEntry &submenu, const QStringList &lin
             continue;
         }
         if (QFileInfo(line).isFile())
-            submenu.items.push_back(launchItem(line, ItemCaptionOrFileName(platform, line, &problems), line));
+            submenu.items.push_back(launchItem(line, derivedCaption(platform, line, &problems), line));
     }
     submenu.enabled = !submenu.items.empty();
 }
@@ -101,7 +115,7 @@ MenuEntry BuildScanSubmenu(Platform &platform, QStringList *problems)
     scanned.image = images::ScanFolder;
     for (const QString &file : ListScanFolder(platform))
         scanned.items.push_back(
-            launchItem(file, ItemCaptionOrFileName(platform, file, problems), file + QString(9, u'|')));
+            launchItem(file, derivedCaption(platform, file, problems), file + QString(9, u'|')));
     if (!scanned.items.empty())
         scanned.items.push_back(MenuEntry::divider());
     scanned.items.push_back(item(QStringLiteral("Open Scan Dir..."), images::Folder,

@@ -1,11 +1,11 @@
 #include "core/launchers/launcherform.h"
 
 #include "core/app/fileimages.h"
-#include "core/app/itemcaptions.h"
 #include "core/config/colornames.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
 #include "core/launch/launchitem.h"
+#include "core/launchers/launchercaption.h"
 
 #include <limits>
 
@@ -87,7 +87,7 @@ LauncherFormDefinition ReadLauncherForm(Platform &platform, TIniStore &store, co
                         store.ReadString(s, f::buttonKey(i, F::Form), QString())};
         QString caption = store.ReadString(s, f::buttonKey(i, F::Caption), QString());
         if (!store.ValueExists(s, f::buttonKey(i, F::Caption)))
-            caption = ItemCaptionOrFileName(platform, command, nullptr);
+            caption = LauncherCaptionFor(platform, command, nullptr);
         d.buttons.push_back(LauncherFormButton{caption, FileTypeImageIndex(command), item.toLine()});
     }
     return d;

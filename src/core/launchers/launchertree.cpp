@@ -1,11 +1,11 @@
 #include "core/launchers/launchertree.h"
 
 #include "core/app/fileimages.h"
-#include "core/app/itemcaptions.h"
 #include "core/app/scanfolder.h"
 #include "core/common/texthelpers.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
+#include "core/launchers/launchercaption.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -49,8 +49,7 @@ LauncherTree BuildLauncherTree(Platform &platform, TIniStore &store, QStringList
     LauncherTree tree;
     LauncherNode scanned{QStringLiteral("Scanned Items"), images::ScanFolder, images::ScanFolder, -1, {}};
     for (const QString &file : ListScanFolder(platform))
-        addItem(tree, scanned, ItemCaptionOrFileName(platform, file, problems), file,
-                file + QString(9, u'|'));
+        addItem(tree, scanned, LauncherCaptionFor(platform, file, problems), file, file + QString(9, u'|'));
     tree.nodes.push_back(std::move(scanned));
 
     QStringList categories;
@@ -68,7 +67,7 @@ LauncherTree BuildLauncherTree(Platform &platform, TIniStore &store, QStringList
             if (parts.command == u"-")
                 continue;
             const QString caption = Trimmed(parts.caption).isEmpty()
-                                        ? ItemCaptionOrFileName(platform, parts.command, problems)
+                                        ? LauncherCaptionFor(platform, parts.command, problems)
                                         : parts.caption;
             addItem(tree, category, caption, parts.command, line);
         }
