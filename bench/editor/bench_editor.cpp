@@ -154,6 +154,7 @@ public:
     void showConfiguration() override {}
     void showHelp(const QString &, const QString &) override {}
     void showAbout() override {}
+    void openLauncherFormFromMenu(const QString &) override {}
 };
 
 class NoDialogs final : public DialogService {

@@ -21,6 +21,9 @@ constexpr ModeOption kModes[] = {
     {"--check-update", CommandLine::Mode::CheckUpdate, 0, ""},
     {"--configure", CommandLine::Mode::Configure, 0, ""},
     {"--ctd", CommandLine::Mode::Ctd, 1, "FILE [SECTION]"},
+    {"--print-launcher", CommandLine::Mode::PrintLauncher, 0, ""},
+    {"--launcher", CommandLine::Mode::Launcher, 0, ""},
+    {"--open-form", CommandLine::Mode::OpenForm, 1, "NAME"},
 };
 
 const ModeOption *findMode(const QString &arg)
@@ -127,6 +130,10 @@ QString usageText()
         "                                               run a run list now and print its count\n"
         "  quilltray [--config FILE] [--dry-run] --launch LINE\n"
         "                                               launch one item line as the tray menu does\n"
+        "  quilltray [--config FILE] --print-launcher   print the launcher window's tree as JSON\n"
+        "  quilltray [--config FILE] --launcher         open the launcher window (starting the tray if "
+        "needed)\n"
+        "  quilltray [--config FILE] --open-form NAME   open a launcher form (starting the tray if needed)\n"
         "  quilltray --autostart on|off                 start quillTray with the desktop session, or not\n"
         "  quilltray [--config FILE] --check-update     compare this version with the published one and\n"
         "                                               print the release notes (exit 0 up to date,\n"

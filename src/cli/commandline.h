@@ -18,7 +18,10 @@ struct CommandLine {
         Autostart,
         CheckUpdate,
         Configure,
-        Ctd
+        Ctd,
+        PrintLauncher,
+        Launcher,
+        OpenForm
     };
 
     Mode mode = Mode::Tray;

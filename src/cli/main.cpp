@@ -8,6 +8,7 @@
 #include "cli/consolescripthost.h"
 #include "cli/ctdcommands.h"
 #include "cli/launchcommands.h"
+#include "cli/launchercommands.h"
 #include "cli/menucommands.h"
 #include "cli/trayprogram.h"
 #include "core/config/configpath.h"
@@ -80,11 +81,15 @@ int main(int argc, char *argv[])
                                    stdout, stderr);
     case CommandLine::Mode::CheckUpdate:
         return execUpdateProgram(argv); // the network library is loaded there alone
-    case CommandLine::Mode::Tray:
-    case CommandLine::Mode::Configure:
-        break;
     case CommandLine::Mode::Ctd:
         return runCtdCommand(line.arguments, stdout, stderr);
+    case CommandLine::Mode::PrintLauncher:
+        return runPrintLauncherCommand(configFile, *platform, stdout, stderr);
+    case CommandLine::Mode::Tray:
+    case CommandLine::Mode::Launcher:
+    case CommandLine::Mode::OpenForm:
+    case CommandLine::Mode::Configure:
+        break; // the tray program's own
     }
     return execTrayProgram(argv);
 }

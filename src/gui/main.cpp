@@ -2,7 +2,7 @@
 // it; the console modes never load the libraries it needs.
 #include "cli/commandline.h"
 #include "cli/consoleoutput.h"
-#include "gui/app/singleinstance.h"
+#include "core/app/windowrequest.h"
 #include "gui/app/trayapplication.h"
 #include "platform/platform.h"
 
@@ -14,12 +14,19 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine line = parseCommandLine(args);
-    const bool configure = line.mode == CommandLine::Mode::Configure;
-    if (!line.error.isEmpty() || (line.mode != CommandLine::Mode::Tray && !configure)) {
+    using Mode = CommandLine::Mode;
+    if (!line.error.isEmpty() || (line.mode != Mode::Tray && line.mode != Mode::Launcher &&
+                                  line.mode != Mode::OpenForm && line.mode != Mode::Configure)) {
         printLine(stderr, QStringLiteral("quilltray-tray: start quillTray with the command quilltray"));
         return 2;
     }
     const auto platform = createPlatform();
-    return runTrayApplication(argc, argv, *platform, line.configFile, line.arguments,
-                              configure ? SingleInstance::kConfigureRequest.toString() : QString());
+    if (line.mode == Mode::Tray)
+        return runTrayApplication(argc, argv, *platform, line.configFile, line.arguments);
+    WindowRequest request;
+    if (line.mode == Mode::OpenForm)
+        request = {WindowRequest::Kind::OpenForm, line.arguments.value(0)};
+    else if (line.mode == Mode::Configure)
+        request = {WindowRequest::Kind::Configure, QString()};
+    return runTrayApplication(argc, argv, *platform, line.configFile, {}, EncodeWindowRequest(request));
 }

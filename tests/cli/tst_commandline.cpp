@@ -62,6 +62,7 @@ private slots:
     void runStopsOnInterrupt();
     void printMenu();
     void autostart();
+    void printLauncher();
 };
 
 void TestCommandLine::parse_data()
@@ -85,6 +86,10 @@ void TestCommandLine::parse_data()
                                << QStringList{"a.ctd"};
     QTest::newRow("ctd section") << QStringList{"--ctd", "a.ctd", "Intro"} << int(CommandLine::Mode::Ctd)
                                  << "" << QStringList{"a.ctd", "Intro"};
+    QTest::newRow("launcher window") << QStringList{"--config", "/c", "--launcher"}
+                                     << int(CommandLine::Mode::Launcher) << "/c" << QStringList{};
+    QTest::newRow("launcher form") << QStringList{"--open-form", "My Bar"} << int(CommandLine::Mode::OpenForm)
+                                   << "" << QStringList{"My Bar"};
 }
 
 void TestCommandLine::parse()
@@ -116,6 +121,8 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("configure with a script") << QStringList{"--configure", "a.qtx"};
     QTest::newRow("ctd without file") << QStringList{"--ctd"};
     QTest::newRow("ctd with two sections") << QStringList{"--ctd", "a.ctd", "One", "Two"};
+    QTest::newRow("open-form without a name") << QStringList{"--open-form"};
+    QTest::newRow("launcher with a script") << QStringList{"--launcher", "a.qtx"};
 }
 
 void TestCommandLine::usageErrors()
@@ -336,6 +343,23 @@ void TestCommandLine::autostart()
     QCOMPARE(runWithConfigHome(home, {"--autostart", "off"}).exitCode, 0);
     QVERIFY(!QFile::exists(entry));
     QCOMPARE(runWithConfigHome(home, {"--autostart", "maybe"}).exitCode, 2);
+}
+
+void TestCommandLine::printLauncher()
+{
+    const QString home = m_dir.filePath("launcher");
+    QDir().mkpath(home + "/QuillTray");
+    testfiles::write(home + "/QuillTray/QuillTray.cfg",
+                     "[Cats]\nCount=2\n1=Web\n2=Empty\n[CatWeb]\nCount=1\n1=https://example.org|||||||\n");
+    const Result r = runWithConfigHome(home, {"--print-launcher"});
+    QCOMPARE(r.exitCode, 0);
+    const QJsonArray tree = QJsonDocument::fromJson(r.out).array();
+    QStringList top;
+    for (const QJsonValue &node : tree)
+        top << node.toObject().value("caption").toString();
+    QCOMPARE(top, (QStringList{"Scanned Items", "Web", "Empty"}));
+    QCOMPARE(tree[1].toObject().value("children").toArray()[0].toObject().value("line").toString(),
+             QStringLiteral("https://example.org|||||||"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

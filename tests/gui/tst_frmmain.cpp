@@ -56,6 +56,8 @@ private slots:
     void clicksOpenTheirWindows_data();
     void clicksOpenTheirWindows();
     void menuEntriesOpenTheirWindows();
+    void laterStartsAskForWindows_data();
+    void laterStartsAskForWindows();
 };
 
 void TestFrmMain::menuFromTheConfiguration()
@@ -270,7 +272,33 @@ void TestFrmMain::menuEntriesOpenTheirWindows()
     emit forms->aboutToShow();
     QVERIFY(!forms->actions().isEmpty());
     forms->actions().first()->trigger();
-    QCOMPARE(windowCalls, (QStringList{"configuration", "about", "form\tTools"}));
+    QCOMPARE(windowCalls, (QStringList{"configuration", "about", "menu-form\tTools"}));
+}
+
+void TestFrmMain::laterStartsAskForWindows_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("a start without arguments: the launcher window")
+        << QStringList{} << QStringList{"launcher-window"};
+    QTest::newRow("--launcher") << QStringList{"--launcher"} << QStringList{"launcher-window"};
+    QTest::newRow("--open-form") << QStringList{"--open-form", "My Bar"} << QStringList{"form\tMy Bar"};
+    QTest::newRow("a script") << QStringList{"/no/such/script.qtx"} << QStringList{};
+}
+
+void TestFrmMain::laterStartsAskForWindows()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, calls);
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\n");
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
+    QStringList windowCalls;
+    frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
+    frm.FormCreate(cfg(), {});
+    windowCalls.clear();
+    frm.sysUniqueOtherInstance(arguments);
+    QCOMPARE(windowCalls, calls);
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -23,6 +23,7 @@ public:
         m_calls << "help\t" + helpFile + "\t" + title;
     }
     void showAbout() override { m_calls << QStringLiteral("about"); }
+    void openLauncherFormFromMenu(const QString &formName) override { m_calls << "menu-form\t" + formName; }
 
 private:
     QStringList &m_calls;

@@ -1,6 +1,7 @@
 #include "gui/app/frmmain.h"
 
 #include "core/app/fileimages.h"
+#include "core/app/windowrequest.h"
 #include "core/common/apperror.h"
 #include "core/common/datafolder.h"
 #include "core/config/inistore.h"
@@ -242,8 +243,19 @@ void TfrmMain::tmrHourlyTimer()
 
 void TfrmMain::sysUniqueOtherInstance(const QStringList &arguments)
 {
-    if (arguments == QStringList{SingleInstance::kConfigureRequest.toString()}) {
-        mnuConfigClick();
+    // A later start without scripts, or one asking for a window, opens it.
+    if (const std::optional<WindowRequest> request = DecodeWindowRequest(arguments)) {
+        switch (request->kind) {
+        case WindowRequest::Kind::OpenForm:
+            m_windows->openLauncherForm(request->formName);
+            break;
+        case WindowRequest::Kind::Configure:
+            mnuConfigClick();
+            break;
+        case WindowRequest::Kind::Launcher:
+            m_windows->showLauncherWindow(QCursor::pos());
+            break;
+        }
         return;
     }
     m_pendingScripts += arguments;
@@ -267,7 +279,7 @@ void TfrmMain::mnuApplicationItemClick(const QString &hint)
 
 void TfrmMain::mnuFormItemClick(const QString &name)
 {
-    m_windows->openLauncherForm(name);
+    m_windows->openLauncherFormFromMenu(name);
 }
 
 void TfrmMain::mnuUpdateClick()

@@ -1,40 +1,68 @@
 #include "gui/app/programwindows.h"
 
+#include "core/app/traylifecycle.h"
+#include "core/common/apperror.h"
+#include "core/dialogs/dialogservice.h"
 #include "gui/app/frmmain.h"
 #include "gui/configdlg/frmdlgconfig.h"
 #include "gui/dialogs/frmdlgabout.h"
 #include "gui/editor/frmdlghtmlviewer.h"
+#include "gui/launchers/frmlaunch.h"
+#include "gui/launchers/launcherforms.h"
 #include "platform/platform.h"
 
-// The launcher window, launcher forms, the configuration dialog, the help
-// viewer and the about box are added here as they are built.
-
 ProgramWindows::ProgramWindows(TfrmMain &tray, Platform &platform, DialogService &dialogs)
-    : m_tray(tray), m_platform(platform), m_dialogs(dialogs)
+    : m_tray(tray), m_platform(platform), m_lifecycle(tray.lifecycle()), m_dialogs(dialogs),
+      m_images(tray.ilMenu_22px), m_formServices{platform, m_lifecycle, dialogs,
+                                                 *this,    m_images,    m_lifecycle.ConfigFilePath},
+      m_forms(std::make_unique<LauncherForms>(m_formServices))
 {}
 
-ProgramWindows::~ProgramWindows() = default;
+ProgramWindows::~ProgramWindows()
+{
+    delete m_launcher;
+}
 
-void ProgramWindows::showLauncherWindow(const QPoint &)
-{}
+void ProgramWindows::showLauncherWindow(const QPoint &pointerPosition)
+{
+    if (!m_launcher)
+        m_launcher = new TfrmLaunch(m_platform, m_lifecycle, m_dialogs, *this, m_images);
+    m_launcher->ShowLauncherWindow({m_lifecycle.ConfigFilePath, m_lifecycle.LaunchOnSingle}, pointerPosition);
+}
 
-void ProgramWindows::openLauncherForm(const QString &)
-{}
+void ProgramWindows::guarded(const std::function<void()> &open)
+{
+    try {
+        open();
+    } catch (const AppError &error) {
+        m_dialogs.showError(error.message());
+    }
+}
 
-void ProgramWindows::openAutoForm(const QString &, int, int)
-{}
+void ProgramWindows::openLauncherForm(const QString &formName)
+{
+    guarded([&] { m_forms->OpenLauncherForm(formName); });
+}
+
+void ProgramWindows::openAutoForm(const QString &formName, int top, int left)
+{
+    guarded([&] { m_forms->openAutoForm(formName, top, left); });
+}
+
+void ProgramWindows::openLauncherFormFromMenu(const QString &formName)
+{
+    guarded([&] { m_forms->mnuFormItemClick(formName); });
+}
 
 void ProgramWindows::createConfigDialog()
 {
     if (m_config)
         return;
-    TrayLifecycle &lifecycle = m_tray.lifecycle();
-    m_config =
-        std::make_unique<TfrmDLGConfig>(m_platform, m_dialogs, m_tray.ilMenu_22px, lifecycle.ConfigFilePath);
+    m_config = std::make_unique<TfrmDLGConfig>(m_platform, m_dialogs, m_images, m_lifecycle.ConfigFilePath);
     m_config->buildTrayMenu = [this] { m_tray.BuildTrayMenu(); };
-    m_config->model().optionsSaved = [&lifecycle](bool launchOnSingle, bool notifications) {
-        lifecycle.LaunchOnSingle = launchOnSingle;
-        lifecycle.NotificationsEnabled = notifications;
+    m_config->model().optionsSaved = [this](bool launchOnSingle, bool notifications) {
+        m_lifecycle.LaunchOnSingle = launchOnSingle;
+        m_lifecycle.NotificationsEnabled = notifications;
     };
     m_config->FormCreate();
 }
@@ -54,6 +82,6 @@ void ProgramWindows::showHelp(const QString &helpFile, const QString &title)
 // A new box for every opening, so that each opening checks for updates once.
 void ProgramWindows::showAbout()
 {
-    TfrmDLGAbout frmDLGAbout(m_platform, m_dialogs, m_tray.lifecycle().ConfigFilePath);
+    TfrmDLGAbout frmDLGAbout(m_platform, m_dialogs, m_lifecycle.ConfigFilePath);
     frmDLGAbout.exec();
 }

@@ -1,16 +1,24 @@
 #pragma once
 
 #include "gui/app/traywindows.h"
+#include "gui/launchers/frmcustlauncher.h"
 
+#include <QPointer>
+
+#include <functional>
 #include <memory>
 
 class DialogService;
+class LauncherForms;
+class MenuImageList;
 class Platform;
 class TfrmDLGConfig;
+class TfrmLaunch;
 class TfrmMain;
+class TrayLifecycle;
 
 // The program's windows, owned here and each made when it is first asked
-// for. A window that is not part of the program yet does nothing.
+// for.
 class ProgramWindows final : public TrayWindows {
 public:
     ProgramWindows(TfrmMain &tray, Platform &platform, DialogService &dialogs);
@@ -23,10 +31,19 @@ public:
     void showConfiguration() override;
     void showHelp(const QString &helpFile, const QString &title) override;
     void showAbout() override;
+    void openLauncherFormFromMenu(const QString &formName) override;
 
 private:
+    // Runs an opener; what stops it is shown, not raised into the tray.
+    void guarded(const std::function<void()> &open);
+
     TfrmMain &m_tray;
     Platform &m_platform;
+    TrayLifecycle &m_lifecycle;
     DialogService &m_dialogs;
+    const MenuImageList &m_images;
     std::unique_ptr<TfrmDLGConfig> m_config;
+    QPointer<TfrmLaunch> m_launcher; // made on the first left click, kept for the program's life
+    LauncherFormServices m_formServices;
+    std::unique_ptr<LauncherForms> m_forms;
 };

@@ -53,12 +53,12 @@ bool hasDisplay()
 } // namespace
 
 int runTrayApplication(int &argc, char **argv, Platform &platform, const QString &configFile,
-                       const QStringList &scripts, const QString &windowRequest)
+                       const QStringList &scripts, const QStringList &windowRequest)
 {
     // A second start forwards before anything else happens: the start-up
     // list must never run twice. Paths are made absolute, as the running
     // instance has another current folder.
-    QStringList forwarded;
+    QStringList forwarded = windowRequest;
     for (const QString &script : scripts) {
         const QFileInfo info(script);
         if (!info.isFile() && SingleInstance::isRunning()) {
@@ -126,11 +126,8 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
         break;
     }
     }
-    if (windowRequest.isEmpty()) {
-        frmMain.FormCreate(configFile, forwarded);
-    } else {
-        frmMain.FormCreate(configFile, {});
-        frmMain.sysUniqueOtherInstance(forwarded);
-    }
+    frmMain.FormCreate(configFile, windowRequest.isEmpty() ? forwarded : QStringList());
+    if (!windowRequest.isEmpty())
+        frmMain.sysUniqueOtherInstance(windowRequest);
     return QApplication::exec();
 }

@@ -7,7 +7,7 @@ class Platform;
 
 // Runs the tray program until the user exits it; returns the exit status.
 // A second start hands its scripts to the running instance and ends at once.
-// A window request (SingleInstance::kConfigureRequest) is handed over the
-// same way, or shown by this start once it has become the instance.
+// A window request (see WindowRequest) goes to the running instance in the
+// same way, or is carried out once this start has become the instance.
 int runTrayApplication(int &argc, char **argv, Platform &platform, const QString &configFile,
-                       const QStringList &scripts, const QString &windowRequest = QString());
+                       const QStringList &scripts, const QStringList &windowRequest = {});

@@ -18,4 +18,7 @@ public:
     virtual void showConfiguration() = 0;
     virtual void showHelp(const QString &helpFile, const QString &title) = 0;
     virtual void showAbout() = 0;
+    // A form chosen from the tray's "Launcher &Forms" submenu: a new window
+    // each time, or "Empty Form!" for a form without buttons.
+    virtual void openLauncherFormFromMenu(const QString &formName) = 0;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A window of the running instance that a later start asks for: the
+// launcher window (`--launcher`, or a start without any argument), a
+// launcher form (`--open-form NAME`) or the configuration dialog
+// (`--configure`). It travels through the single-instance
+// socket as the words of its option; scripts travel as absolute paths, so
+// the two never mix.
+struct WindowRequest {
+    enum class Kind { Launcher, OpenForm, Configure };
+    Kind kind = Kind::Launcher;
+    QString formName;
+};
+
+QStringList EncodeWindowRequest(const WindowRequest &request);
+// The request the arguments of a later start make, or nothing when they are
+// scripts to run.
+std::optional<WindowRequest> DecodeWindowRequest(const QStringList &arguments);

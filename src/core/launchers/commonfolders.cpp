@@ -1,0 +1,37 @@
+#include "core/launchers/commonfolders.h"
+
+#include "core/app/fileimages.h"
+#include "core/app/scanfolder.h"
+#include "core/common/shellqueries.h"
+
+#include <QDir>
+
+const std::vector<CommonFolderRow> &CommonFolderRows()
+{
+    static const std::vector<CommonFolderRow> rows{
+        {QStringLiteral("rowDocuments"), QStringLiteral("Documents"), 42, true,
+         [](Platform &p) { return GetShellFolder(p, u"Personal"); }},
+        {QStringLiteral("rowPictures"), QStringLiteral("Pictures"), 23, true,
+         [](Platform &p) { return GetShellFolder(p, u"My Pictures"); }},
+        {QStringLiteral("rowVideos"), QStringLiteral("Videos"), 24, true,
+         [](Platform &p) { return GetShellFolder(p, u"My Video"); }},
+        {QStringLiteral("rowMusic"), QStringLiteral("Music"), 24, true,
+         [](Platform &p) { return GetShellFolder(p, u"My Music"); }},
+        // The system's own folder is a place to look around in: the window stays.
+        {QStringLiteral("rowWindows"), QStringLiteral("Windows"), images::Folder, false,
+         [](Platform &p) { return GetWindowsFolder(p); }},
+        {QStringLiteral("rowAutoScanDir"), QStringLiteral("Auto Scan Dir"), images::ScanFolder, true,
+         [](Platform &p) {
+             const QString folder = ScanFolderPath(p);
+             QDir().mkpath(folder);
+             return folder;
+         }},
+    };
+    return rows;
+}
+
+QString DriveRootOf(const QString &entry)
+{
+    const qsizetype cut = entry.lastIndexOf(QLatin1String(" - "));
+    return (cut < 0 ? entry : entry.left(cut)).trimmed();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class Platform;
+class TIniStore;
+
+// One node of the launcher window's tree: "Scanned Items", a category, or an
+// item. An item records the position of its launch item line in
+// LauncherTree::itemLines; the others hold -1.
+struct LauncherNode {
+    QString caption;
+    int image = 0;         // when not selected
+    int selectedImage = 0; // when selected
+    int line = -1;
+    std::vector<LauncherNode> children;
+};
+
+// What the launcher window shows: the top-level nodes and the item lines the
+// item nodes point into.
+struct LauncherTree {
+    std::vector<LauncherNode> nodes;
+    QStringList itemLines;
+};
+
+// Builds the tree from the scan folder and the categories of the
+// configuration. Unlike the tray menu it shows bare paths whether or not the
+// file exists, keeps lines without a command, shows empty categories and has
+// no dividers. A shortcut that cannot be read is shown by its file name and
+// the reason added to `problems` when given.
+LauncherTree BuildLauncherTree(Platform &platform, TIniStore &store, QStringList *problems = nullptr);
+
+// The tree as JSON: an array of top-level nodes {"caption", "image",
+// "children": [{"caption", "image", "line"}]}, "line" being the item's line.
+QByteArray LauncherTreeToJson(const LauncherTree &tree);

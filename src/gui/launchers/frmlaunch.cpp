@@ -1,0 +1,314 @@
+#include "gui/launchers/frmlaunch.h"
+
+#include "core/common/apperror.h"
+#include "core/common/shellqueries.h"
+#include "core/config/configschema.h"
+#include "core/config/inistore.h"
+#include "core/dialogs/dialogservice.h"
+#include "core/launch/dispatch.h"
+#include "core/launch/shellactions.h"
+#include "core/launchers/commonfolders.h"
+#include "core/launchers/launchertree.h"
+#include "gui/app/traywindows.h"
+#include "gui/launchers/launcherrow.h"
+#include "gui/resources/menuimages.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kLineRole = Qt::UserRole;      // the node's position in ItemLines, -1 for a top-level node
+constexpr int kImageRole = Qt::UserRole + 1; // picture when not selected
+constexpr int kSelectedImageRole = Qt::UserRole + 2;
+constexpr int kNodeRole = Qt::UserRole + 3; // a top-level node's position in the model
+
+constexpr int kWidth = 394;
+constexpr int kHeight = 376;
+constexpr int kTreeWidth = 230;
+constexpr int kTreeWideWidth = 370;
+
+} // namespace
+
+TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dialogs, TrayWindows &windows,
+                       const MenuImageList &images, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_platform(platform),
+      m_host(host), m_dialogs(dialogs), m_windows(windows), m_images(images)
+{
+    setObjectName(QStringLiteral("frmLaunch"));
+    setWindowTitle(QStringLiteral("quillTray"));
+    setAccessibleName(QStringLiteral("quillTray launcher"));
+    setFixedSize(kWidth, kHeight);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+
+    lblTitle = new QLabel(QStringLiteral("quillTray"), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setAccessibleName(QStringLiteral("quillTray: Configure"));
+    lblTitle->setToolTip(QStringLiteral("Click to Configure"));
+    lblTitle->setCursor(Qt::PointingHandCursor);
+    QFont titleFont = lblTitle->font();
+    titleFont.setPixelSize(15);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    lblTitle->setStyleSheet(QStringLiteral("color: navy;"));
+    lblTitle->setGeometry(10, 4, 120, 19);
+    lblTitle->installEventFilter(this);
+
+    tvLauncher = new QTreeWidget(this);
+    tvLauncher->setObjectName(QStringLiteral("tvLauncher"));
+    tvLauncher->setAccessibleName(QStringLiteral("Categories"));
+    tvLauncher->setHeaderHidden(true);
+    tvLauncher->setIconSize(QSize(MenuImageList::kSize, MenuImageList::kSize));
+    tvLauncher->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvLauncher->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tvLauncher->setAllColumnsShowFocus(true);
+    tvLauncher->setRootIsDecorated(true);
+    tvLauncher->setExpandsOnDoubleClick(false); // a click opens a category
+    tvLauncher->setUniformRowHeights(true);
+    // The selection is not shown while the tree has no focus.
+    QPalette treePalette = tvLauncher->palette();
+    treePalette.setColor(QPalette::Inactive, QPalette::Highlight, treePalette.color(QPalette::Base));
+    treePalette.setColor(QPalette::Inactive, QPalette::HighlightedText, treePalette.color(QPalette::Text));
+    tvLauncher->setPalette(treePalette);
+    connect(tvLauncher, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *node) { tvLauncherClick(node); });
+    connect(tvLauncher, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *node) { tvLauncherDblClick(node); });
+    connect(tvLauncher, &QTreeWidget::currentItemChanged, this, &TfrmLaunch::showSelectedImage);
+    connect(tvLauncher, &QTreeWidget::itemExpanded, this, &TfrmLaunch::fillCategory);
+
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("pnlCommonFolders"));
+    panel->setAccessibleName(QStringLiteral("Common folders"));
+    panel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    panel->setGeometry(247, 27, 134, 310);
+    pnlCommonFolders = panel;
+    int y = 4;
+    for (const CommonFolderRow &row : CommonFolderRows()) {
+        auto *widget = new TLauncherRow(row.name, m_images.icon(row.image), row.caption, panel);
+        widget->setGeometry(4, y, 126, 22);
+        y += 24;
+        connect(widget, &TLauncherRow::clicked, this, [this, &row] {
+            OpenDocument(m_platform, row.target(m_platform));
+            if (row.closesWindow)
+                hide();
+        });
+        folderRows.push_back(widget);
+    }
+    rowConfigure = new TLauncherRow(QStringLiteral("rowConfigure"), m_images.icon(5),
+                                    QStringLiteral("Configure"), panel);
+    rowConfigure->setGeometry(4, 310 - 4 - 22, 126, 22);
+    connect(rowConfigure, &TLauncherRow::clicked, this, &TfrmLaunch::ConfigureClick);
+
+    cboDrives = new TDropDownBox(panel);
+    cboDrives->setObjectName(QStringLiteral("cboDrives"));
+    cboDrives->setAccessibleName(QStringLiteral("Drives"));
+    cboDrives->setCursor(Qt::PointingHandCursor);
+    cboDrives->setGeometry(4, 310 - 4 - 22 - 4 - 23, 126, 23);
+    connect(cboDrives, &TDropDownBox::droppingDown, this, &TfrmLaunch::cboDrivesDropDown);
+    connect(cboDrives, &QComboBox::activated, this, &TfrmLaunch::cboDrivesChange);
+
+    btnClose = new QPushButton(m_images.icon(59), QStringLiteral("Close"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setAccessibleName(QStringLiteral("Close"));
+    btnClose->setFlat(true);
+    btnClose->setGeometry(269, 344, 112, 22);
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::hide);
+
+    // The whole program losing the focus to another one closes the window.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive && isVisible())
+            FormDeactivate();
+    });
+}
+
+void TfrmLaunch::ShowLauncherWindow(const LauncherSettings &settings, const QPoint &pointerPosition)
+{
+    m_settings = settings;
+    m_pointer = pointerPosition;
+    FormCreate();
+    show();
+    FormShow();
+    raise();
+    activateWindow();
+}
+
+void TfrmLaunch::FormCreate()
+{
+    BuildLauncherTree();
+    tvLauncher->setToolTip(m_settings.launchOnSingle
+                               ? QStringLiteral("Click Folder to open, then click to launch item.")
+                               : QStringLiteral("Click Folder to open, then double click to launch item."));
+    bool commonFolders = schema::CommonFolders.defaultValue;
+    try {
+        TIniStore store(m_settings.configFile);
+        commonFolders = schema::read(store, schema::CommonFolders);
+    } catch (const AppError &) {
+        // A configuration that cannot be read was reported by the tree's build.
+    }
+    pnlCommonFolders->setVisible(commonFolders);
+    tvLauncher->setGeometry(10, 27, commonFolders ? kTreeWidth : kTreeWideWidth, 310);
+}
+
+void TfrmLaunch::BuildLauncherTree()
+{
+    m_tree = {};
+    try {
+        TIniStore store(m_settings.configFile);
+        m_tree = ::BuildLauncherTree(m_platform, store);
+    } catch (const AppError &error) {
+        m_dialogs.showError(error.message());
+    }
+    ItemLines = m_tree.itemLines;
+    tvLauncher->clear();
+    QList<QTreeWidgetItem *> top;
+    top.reserve(qsizetype(m_tree.nodes.size()));
+    for (int i = 0; i < int(m_tree.nodes.size()); ++i) {
+        QTreeWidgetItem *item = makeNode(m_tree.nodes[size_t(i)]);
+        item->setData(0, kNodeRole, i);
+        // A category's items are made when it first opens: thousands of
+        // items cost only what the user looks at.
+        if (!m_tree.nodes[size_t(i)].children.empty())
+            item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        top.append(item);
+    }
+    tvLauncher->addTopLevelItems(top);
+}
+
+QTreeWidgetItem *TfrmLaunch::makeNode(const LauncherNode &node) const
+{
+    auto *item = new QTreeWidgetItem(QStringList{node.caption});
+    item->setIcon(0, m_images.icon(node.image));
+    item->setData(0, kLineRole, node.line);
+    item->setData(0, kImageRole, node.image);
+    item->setData(0, kSelectedImageRole, node.selectedImage);
+    return item;
+}
+
+void TfrmLaunch::fillCategory(QTreeWidgetItem *category)
+{
+    const size_t index = size_t(category->data(0, kNodeRole).toInt());
+    if (category->parent() || category->childCount() > 0 || index >= m_tree.nodes.size())
+        return;
+    const std::vector<LauncherNode> &items = m_tree.nodes[index].children;
+    QList<QTreeWidgetItem *> children;
+    children.reserve(qsizetype(items.size()));
+    for (const LauncherNode &child : items)
+        children.append(makeNode(child));
+    category->addChildren(children);
+}
+
+void TfrmLaunch::FormShow()
+{
+    // The bottom-right corner of the work area of the screen the pointer is
+    // on, wherever the icon was clicked.
+    QScreen *screen = QGuiApplication::screenAt(m_pointer);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(area.x() + area.width() - width(), area.y() + area.height() - height());
+}
+
+void TfrmLaunch::FormDeactivate()
+{
+    hide();
+}
+
+void TfrmLaunch::showSelectedImage(QTreeWidgetItem *current, QTreeWidgetItem *previous)
+{
+    if (previous)
+        previous->setIcon(0, m_images.icon(previous->data(0, kImageRole).toInt()));
+    if (current)
+        current->setIcon(0, m_images.icon(current->data(0, kSelectedImageRole).toInt()));
+}
+
+void TfrmLaunch::tvLauncherClick(QTreeWidgetItem *node)
+{
+    if (!node)
+        return;
+    if (!node->parent()) {
+        // One category open at a time.
+        tvLauncher->collapseAll();
+        tvLauncher->expandItem(node);
+        return;
+    }
+    if (m_settings.launchOnSingle)
+        launchNode(node, launchrules::LauncherSingleClick);
+}
+
+void TfrmLaunch::tvLauncherDblClick(QTreeWidgetItem *node)
+{
+    if (node && node->parent())
+        launchNode(node, launchrules::LauncherDoubleClick);
+}
+
+void TfrmLaunch::launchNode(QTreeWidgetItem *node, const LaunchRules &rules)
+{
+    const int line = node->data(0, kLineRole).toInt();
+    if (line < 0 || line >= ItemLines.size())
+        return;
+    // Hidden first: a program that starts takes the focus anyway, and an
+    // error message must not sit behind a window that stays on top. Hiding
+    // lets the tree go.
+    const QString itemLine = ItemLines[line];
+    hide();
+    try {
+        DispatchLaunchLine(rules, itemLine, m_platform, m_host);
+    } catch (const AppError &error) {
+        m_dialogs.showError(error.message());
+    }
+}
+
+void TfrmLaunch::cboDrivesDropDown()
+{
+    QStringList drives;
+    ListDrives(m_platform, drives);
+    cboDrives->clear();
+    cboDrives->addItems(drives);
+}
+
+void TfrmLaunch::cboDrivesChange(int index)
+{
+    const QString root = DriveRootOf(cboDrives->itemText(index));
+    if (index >= 0 && !root.isEmpty())
+        OpenDocument(m_platform, root);
+}
+
+void TfrmLaunch::ConfigureClick()
+{
+    m_windows.showConfiguration();
+    // Hidden meanwhile (the dialog took the focus), it is rebuilt when next shown.
+    if (isVisible())
+        BuildLauncherTree();
+}
+
+void TfrmLaunch::hideEvent(QHideEvent *event)
+{
+    // Rebuilt on every show: a hidden window keeps no tree.
+    tvLauncher->clear();
+    m_tree = {};
+    ItemLines.clear();
+    QWidget::hideEvent(event);
+}
+
+void TfrmLaunch::changeEvent(QEvent *event)
+{
+    // Another window of the program taking the focus closes this one.
+    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+        FormDeactivate();
+    QWidget::changeEvent(event);
+}
+
+bool TfrmLaunch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblTitle && event->type() == QEvent::MouseButtonRelease)
+        ConfigureClick();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/launchers/launchertree.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class DialogService;
+class LaunchHost;
+class MenuImageList;
+class Platform;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TDropDownBox;
+class TLauncherRow;
+class TrayWindows;
+struct LaunchRules;
+
+// What the launcher window reads each time it is set up.
+struct LauncherSettings {
+    QString configFile;
+    bool launchOnSingle = false; // as read at start-up
+};
+
+// The launcher window: a borderless panel at the bottom right of the screen
+// with the categories as a tree and shortcuts to the common folders, the
+// drives and the configuration. It is made once, hidden when something was
+// launched or the program loses the focus, and rebuilt on every show.
+class TfrmLaunch final : public QWidget {
+    Q_OBJECT
+public:
+    TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dialogs, TrayWindows &windows,
+               const MenuImageList &images, QWidget *parent = nullptr);
+
+    // Sets the window up afresh, places it and brings it to the front.
+    void ShowLauncherWindow(const LauncherSettings &settings, const QPoint &pointerPosition);
+
+    void FormCreate();
+    void BuildLauncherTree();
+    void FormShow();
+    void FormDeactivate();
+    void tvLauncherClick(QTreeWidgetItem *node);
+    void tvLauncherDblClick(QTreeWidgetItem *node);
+    void cboDrivesDropDown();
+    void cboDrivesChange(int index);
+    void ConfigureClick();
+
+    QLabel *lblTitle = nullptr;
+    QTreeWidget *tvLauncher = nullptr;
+    QWidget *pnlCommonFolders = nullptr;
+    TDropDownBox *cboDrives = nullptr;
+    TLauncherRow *rowConfigure = nullptr;
+    QPushButton *btnClose = nullptr;
+    std::vector<TLauncherRow *> folderRows; // as CommonFolderRows() lists them
+    QStringList ItemLines;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void launchNode(QTreeWidgetItem *node, const LaunchRules &rules);
+    void showSelectedImage(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+    QTreeWidgetItem *makeNode(const LauncherNode &node) const;
+    void fillCategory(QTreeWidgetItem *category);
+
+    Platform &m_platform;
+    LaunchHost &m_host;
+    DialogService &m_dialogs;
+    TrayWindows &m_windows;
+    const MenuImageList &m_images;
+    LauncherSettings m_settings;
+    LauncherTree m_tree; // what the tree shows; a category's items are made when it opens
+    QPoint m_pointer;
+};

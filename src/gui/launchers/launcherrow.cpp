@@ -1,0 +1,58 @@
+#include "gui/launchers/launcherrow.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+
+TLauncherRow::TLauncherRow(const QString &name, const QIcon &icon, const QString &caption, QWidget *parent)
+    : QFrame(parent)
+{
+    setObjectName(name);
+    setAccessibleName(caption);
+    setCursor(Qt::PointingHandCursor);
+    setFrameStyle(QFrame::NoFrame);
+
+    picture = new QLabel(this);
+    picture->setObjectName(name + QStringLiteral("Picture"));
+    picture->setAccessibleName(caption);
+    // Drawn for the screen's pixel ratio, so it stays sharp on a HiDPI screen.
+    picture->setPixmap(icon.pixmap(QSize(22, 22), devicePixelRatioF()));
+    picture->setGeometry(2, 0, 22, 22);
+
+    text = new QLabel(caption, this);
+    text->setObjectName(name + QStringLiteral("Text"));
+    text->setAccessibleName(caption);
+    text->setFrameStyle(QFrame::Box | QFrame::Plain);
+    text->setAutoFillBackground(true);
+    text->setBackgroundRole(QPalette::Button);
+    text->setIndent(3);
+    text->setGeometry(27, 1, 95, 20);
+    // The row takes the clicks and the hover of its parts.
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    text->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TLauncherRow::enterEvent(QEnterEvent *event)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QFrame::enterEvent(event);
+}
+
+void TLauncherRow::leaveEvent(QEvent *event)
+{
+    setFrameStyle(QFrame::NoFrame);
+    QFrame::leaveEvent(event);
+}
+
+void TLauncherRow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QFrame::mouseReleaseEvent(event);
+}
+
+void TDropDownBox::showPopup()
+{
+    emit droppingDown();
+    QComboBox::showPopup();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QComboBox>
+#include <QFrame>
+
+class QIcon;
+class QLabel;
+
+// One row of the launcher window's right-hand panel: a picture and a text.
+// A click anywhere on it is one click; under the mouse its bevel is raised.
+class TLauncherRow final : public QFrame {
+    Q_OBJECT
+public:
+    TLauncherRow(const QString &name, const QIcon &picture, const QString &caption, QWidget *parent);
+
+    QLabel *picture = nullptr;
+    QLabel *text = nullptr;
+
+signals:
+    void clicked();
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// A drop-down list that says when it is about to drop down, so that its
+// entries can be read afresh.
+class TDropDownBox final : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
+
+signals:
+    void droppingDown();
+};
