@@ -283,6 +283,7 @@ void TestFrmMain::laterStartsAskForWindows_data()
         << QStringList{} << QStringList{"launcher-window"};
     QTest::newRow("--launcher") << QStringList{"--launcher"} << QStringList{"launcher-window"};
     QTest::newRow("--open-form") << QStringList{"--open-form", "My Bar"} << QStringList{"form\tMy Bar"};
+    QTest::newRow("--configure") << QStringList{"--configure"} << QStringList{"configuration"};
     QTest::newRow("a script") << QStringList{"/no/such/script.qtx"} << QStringList{};
 }
 

@@ -41,10 +41,6 @@ public:
     // Becomes the running instance. A live instance's socket is never taken over.
     Listen listen();
 
-    // A message of this word alone asks the running instance to open its
-    // configuration dialog, not to run a script.
-    static constexpr QStringView kConfigureRequest = u"--configure";
-
     // One message as it travels: its length, then the arguments.
     static QByteArray encode(const QStringList &arguments);
 
