@@ -1,5 +1,6 @@
 #include "core/app/traymenu.h"
 
+#include "core/app/disklookups.h"
 #include "core/app/fileimages.h"
 #include "core/app/itemcaptions.h"
 #include "core/app/scanfolder.h"
@@ -10,13 +11,7 @@
 #include "core/config/inistore.h"
 #include "core/launch/launchitem.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QSet>
-
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace {
 
@@ -30,71 +25,10 @@ MenuEntry item(QString caption, int image, QString hint, MenuEntry::Action actio
     return e;
 }
 
-// Whether a command names a folder or an existing file, asked of the disk
-// once for both its picture and its caption: a large menu is mostly stats.
-struct OnDisk {
-    bool folder = false;
-    bool file = false;
-};
-
-// What the disk says of the menu's commands, asked once per command. Many
-// commands share a folder that is not there (programs of another system,
-// links: "https://…" is a path below "https:"), so a missing folder is
-// remembered and the commands below it are not asked about one by one.
-class DiskLookups {
-public:
-    OnDisk lookAt(const QString &command)
-    {
-        if (command.isEmpty())
-            return {};
-        const auto known = m_commands.constFind(command);
-        if (known != m_commands.cend())
-            return *known;
-        const OnDisk result = ask(command);
-        m_commands.insert(command, result);
-        return result;
-    }
-
-private:
-    OnDisk ask(const QString &command)
-    {
-        const qsizetype slash = command.lastIndexOf(u'/');
-        const QString folder = slash > 0 ? command.left(slash) : QString();
-        if (!folder.isEmpty() && m_missingFolders.contains(folder))
-            return {};
-        // One stat for both questions; QFileInfo would ask two or three times.
-        struct stat st {};
-        if (::stat(QFile::encodeName(command).constData(), &st) == 0)
-            return {S_ISDIR(st.st_mode), S_ISREG(st.st_mode)};
-        if (errno == ENOENT && !folder.isEmpty() && ::stat(QFile::encodeName(folder).constData(), &st) != 0)
-            m_missingFolders.insert(folder);
-        return {};
-    }
-
-    QHash<QString, OnDisk> m_commands;
-    QSet<QString> m_missingFolders;
-};
-
-constexpr OnDisk kKnownFile{false, true};
-
 MenuEntry launchItem(const QString &command, QString caption, QString hint, OnDisk onDisk)
 {
     return item(std::move(caption), FileTypeImageIndex(command, onDisk.folder), std::move(hint),
                 MenuEntry::Action::Launch);
-}
-
-// The caption a command without one of its own shows. A shortcut that
-// cannot be read is shown by its file name, and the build goes on; what was
-// wrong is added to `problems`.
-QString derivedCaption(Platform &platform, const QString &command, OnDisk onDisk, QStringList *problems)
-{
-    try {
-        return ItemCaptionFor(platform, command, onDisk.file);
-    } catch (const AppError &error) {
-        if (problems)
-            problems->append(error.message());
-        return QFileInfo(command).fileName();
-    }
 }
 
 // The entries of one category section, by the item rules.
@@ -114,9 +48,10 @@ void fillCategory(Platform &platform, DiskLookups &disk, MenuEntry &submenu, con
                     submenu.items.push_back(MenuEntry::divider());
                 } else if (!item->command.isEmpty()) {
                     const OnDisk onDisk = disk.lookAt(item->command);
-                    const QString caption = Trimmed(item->caption).isEmpty()
-                                                ? derivedCaption(platform, item->command, onDisk, &problems)
-                                                : item->caption;
+                    const QString caption =
+                        Trimmed(item->caption).isEmpty()
+                            ? CaptionOrFileName(platform, item->command, onDisk, &problems)
+                            : item->caption;
                     submenu.items.push_back(launchItem(item->command, caption, line, onDisk));
                 }
             }
@@ -126,7 +61,7 @@ void fillCategory(Platform &platform, DiskLookups &disk, MenuEntry &submenu, con
         }
         if (QFileInfo(line).isFile())
             submenu.items.push_back(
-                launchItem(line, derivedCaption(platform, line, kKnownFile, &problems), line, kKnownFile));
+                launchItem(line, CaptionOrFileName(platform, line, kKnownFile, &problems), line, kKnownFile));
     }
     submenu.enabled = !submenu.items.empty();
 }
@@ -178,7 +113,7 @@ MenuEntry BuildScanSubmenu(Platform &platform, QStringList *problems)
     scanned.caption = QStringLiteral("Scanned");
     scanned.image = images::ScanFolder;
     for (const QString &file : ListScanFolder(platform))
-        scanned.items.push_back(launchItem(file, derivedCaption(platform, file, kKnownFile, problems),
+        scanned.items.push_back(launchItem(file, CaptionOrFileName(platform, file, kKnownFile, problems),
                                            file + QString(9, u'|'), kKnownFile));
     if (!scanned.items.empty())
         scanned.items.push_back(MenuEntry::divider());

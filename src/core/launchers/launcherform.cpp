@@ -1,11 +1,11 @@
 #include "core/launchers/launcherform.h"
 
+#include "core/app/disklookups.h"
 #include "core/app/fileimages.h"
 #include "core/config/colornames.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
 #include "core/launch/launchitem.h"
-#include "core/launchers/launchercaption.h"
 
 #include <limits>
 
@@ -79,16 +79,19 @@ LauncherFormDefinition ReadLauncherForm(Platform &platform, TIniStore &store, co
     d.buttonCount = integerOf(store, s, f::ButtonCount);
 
     using F = schema::form::ButtonField;
+    DiskLookups disk;
     for (int i = 0; i < qMin(d.buttonCount, kMaxFormButtons); ++i) {
         const QString command = store.ReadString(s, f::buttonKey(i, F::Command), QString());
         if (command.isEmpty())
             continue;
+        const OnDisk onDisk = disk.lookAt(command);
         LaunchItem item{command, store.ReadString(s, f::buttonKey(i, F::Parameter), QString()), QString(),
                         store.ReadString(s, f::buttonKey(i, F::Form), QString())};
         QString caption = store.ReadString(s, f::buttonKey(i, F::Caption), QString());
         if (!store.ValueExists(s, f::buttonKey(i, F::Caption)))
-            caption = LauncherCaptionFor(platform, command, nullptr);
-        d.buttons.push_back(LauncherFormButton{caption, FileTypeImageIndex(command), item.toLine()});
+            caption = CaptionOrFileName(platform, command, onDisk, nullptr);
+        d.buttons.push_back(
+            LauncherFormButton{caption, FileTypeImageIndex(command, onDisk.folder), item.toLine()});
     }
     return d;
 }

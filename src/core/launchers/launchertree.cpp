@@ -1,22 +1,19 @@
 #include "core/launchers/launchertree.h"
 
+#include "core/app/disklookups.h"
 #include "core/app/fileimages.h"
 #include "core/app/scanfolder.h"
+#include "core/common/jsonwriter.h"
 #include "core/common/texthelpers.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
-#include "core/launchers/launchercaption.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace {
 
 int addItem(LauncherTree &tree, LauncherNode &parent, const QString &caption, const QString &command,
-            const QString &line)
+            OnDisk onDisk, const QString &line)
 {
-    const int image = FileTypeImageIndex(command);
+    const int image = FileTypeImageIndex(command, onDisk.folder);
     const int position = int(tree.itemLines.size());
     tree.itemLines.append(line);
     parent.children.push_back(LauncherNode{caption, image, image, position, {}});
@@ -49,11 +46,13 @@ LauncherTree BuildLauncherTree(Platform &platform, TIniStore &store, QStringList
     LauncherTree tree;
     LauncherNode scanned{QStringLiteral("Scanned Items"), images::ScanFolder, images::ScanFolder, -1, {}};
     for (const QString &file : ListScanFolder(platform))
-        addItem(tree, scanned, LauncherCaptionFor(platform, file, problems), file, file + QString(9, u'|'));
+        addItem(tree, scanned, CaptionOrFileName(platform, file, kKnownFile, problems), file, kKnownFile,
+                file + QString(9, u'|'));
     tree.nodes.push_back(std::move(scanned));
 
     QStringList categories;
     ReadNumberedList(store, schema::CategoryList, categories);
+    DiskLookups disk;
     for (const QString &name : categories) {
         if (name == u"-")
             continue;
@@ -66,28 +65,43 @@ LauncherTree BuildLauncherTree(Platform &platform, TIniStore &store, QStringList
             const LineParts parts = partsOf(line);
             if (parts.command == u"-")
                 continue;
+            const OnDisk onDisk = disk.lookAt(parts.command);
             const QString caption = Trimmed(parts.caption).isEmpty()
-                                        ? LauncherCaptionFor(platform, parts.command, problems)
+                                        ? CaptionOrFileName(platform, parts.command, onDisk, problems)
                                         : parts.caption;
-            addItem(tree, category, caption, parts.command, line);
+            addItem(tree, category, caption, parts.command, onDisk, line);
         }
         tree.nodes.push_back(std::move(category));
     }
     return tree;
 }
 
+// Keys in the order of name, as QJsonDocument wrote them.
 QByteArray LauncherTreeToJson(const LauncherTree &tree)
 {
-    QJsonArray top;
+    JsonWriter json;
+    json.beginArray();
     for (const LauncherNode &node : tree.nodes) {
-        QJsonArray children;
-        for (const LauncherNode &child : node.children)
-            children.append(QJsonObject{{QStringLiteral("caption"), child.caption},
-                                        {QStringLiteral("image"), child.image},
-                                        {QStringLiteral("line"), tree.itemLines.value(child.line)}});
-        top.append(QJsonObject{{QStringLiteral("caption"), node.caption},
-                               {QStringLiteral("image"), node.image},
-                               {QStringLiteral("children"), children}});
+        json.beginObject();
+        json.key("caption");
+        json.value(node.caption);
+        json.key("children");
+        json.beginArray();
+        for (const LauncherNode &child : node.children) {
+            json.beginObject();
+            json.key("caption");
+            json.value(child.caption);
+            json.key("image");
+            json.value(child.image);
+            json.key("line");
+            json.value(tree.itemLines.value(child.line));
+            json.endObject();
+        }
+        json.endArray();
+        json.key("image");
+        json.value(node.image);
+        json.endObject();
     }
-    return QJsonDocument(top).toJson(QJsonDocument::Indented);
+    json.endArray();
+    return json.take();
 }
