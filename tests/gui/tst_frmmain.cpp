@@ -1,14 +1,21 @@
 #include "gui/app/frmmain.h"
 #include "gui/common/waithold.h"
+#include "gui/configdlg/frmdlgconfig.h"
+#include "gui/editor/frmdlgqtxeditor.h"
 #include "platform/fake/fakeplatform.h"
 #include "support/recordingtraywindows.h"
 #include "support/testfiles.h"
 #include "support/testscripthost.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +65,7 @@ private slots:
     void menuEntriesOpenTheirWindows();
     void laterStartsAskForWindows_data();
     void laterStartsAskForWindows();
+    void configurationOpensTheScriptEditor();
 };
 
 void TestFrmMain::menuFromTheConfiguration()
@@ -300,6 +308,55 @@ void TestFrmMain::laterStartsAskForWindows()
     windowCalls.clear();
     frm.sysUniqueOtherInstance(arguments);
     QCOMPARE(windowCalls, calls);
+}
+
+// The configuration dialog's script button and script rows reach the real
+// script editor: an edited script is saved on OK, a new one is placed where
+// the user says at once, and Cancel leaves the file alone.
+void TestFrmMain::configurationOpensTheScriptEditor()
+{
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\n");
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
+    frm.FormCreate(cfg(), {});
+    TfrmDLGConfig *config = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == u"frmDLGConfig")
+            config = qobject_cast<TfrmDLGConfig *>(w);
+    }
+    QVERIFY(config && config->editScript);
+
+    // In the editor once it shows: set the text (unless null), then OK or Cancel.
+    const auto whenShown = [](const QString &text, bool ok) {
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [=] {
+            auto *editor = qobject_cast<TfrmDLGQTXEditor *>(QApplication::activeModalWidget());
+            if (!editor || !editor->isVisible())
+                return;
+            poll->deleteLater();
+            poll->stop();
+            if (!text.isNull())
+                editor->synEdit->setText(text);
+            (ok ? editor->btnOK : editor->btnCancel)->click();
+        });
+        poll->start(20);
+    };
+    const QString script = m_dir.filePath("edit.qtx");
+    testfiles::write(script, "@DEBUG(old)\n");
+    whenShown(QStringLiteral("@DEBUG(new)\n"), true);
+    QCOMPARE(config->editScript(config, script, ScriptEdit::SaveOnOk), std::optional<QString>(script));
+    QCOMPARE(testfiles::read(script), QByteArray("@DEBUG(new)\n"));
+
+    whenShown(QString(), false);
+    QCOMPARE(config->editScript(config, script, ScriptEdit::SaveOnOk), std::nullopt);
+    QCOMPARE(testfiles::read(script), QByteArray("@DEBUG(new)\n"));
+
+    const QString chosen = m_dir.filePath("chosen.qtx");
+    dialogs.fileAnswers = {{chosen}};
+    whenShown(QString(), true);
+    QCOMPARE(config->editScript(config, m_dir.filePath("missing.qtx"), ScriptEdit::CreateIfMissing),
+             std::optional<QString>(chosen));
+    QVERIFY(QFileInfo::exists(chosen));
 }
 
 QTEST_MAIN(TestFrmMain)

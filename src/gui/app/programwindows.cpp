@@ -2,14 +2,19 @@
 
 #include "core/app/traylifecycle.h"
 #include "core/common/apperror.h"
+#include "core/common/datafolder.h"
 #include "core/dialogs/dialogservice.h"
 #include "gui/app/frmmain.h"
 #include "gui/configdlg/frmdlgconfig.h"
 #include "gui/dialogs/frmdlgabout.h"
 #include "gui/editor/frmdlghtmlviewer.h"
+#include "gui/editor/frmdlgqtxeditor.h"
 #include "gui/launchers/frmlaunch.h"
 #include "gui/launchers/launcherforms.h"
 #include "platform/platform.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 ProgramWindows::ProgramWindows(TfrmMain &tray, Platform &platform, DialogService &dialogs)
     : m_tray(tray), m_platform(platform), m_lifecycle(tray.lifecycle()), m_dialogs(dialogs),
@@ -60,11 +65,33 @@ void ProgramWindows::createConfigDialog()
         return;
     m_config = std::make_unique<TfrmDLGConfig>(m_platform, m_dialogs, m_images, m_lifecycle.ConfigFilePath);
     m_config->buildTrayMenu = [this] { m_tray.BuildTrayMenu(); };
+    m_config->editScript = [this](QWidget *owner, const QString &file, ScriptEdit how) {
+        return editScript(owner, file, how);
+    };
     m_config->model().optionsSaved = [this](bool launchOnSingle, bool notifications) {
         m_lifecycle.LaunchOnSingle = launchOnSingle;
         m_lifecycle.NotificationsEnabled = notifications;
     };
     m_config->FormCreate();
+}
+
+std::optional<QString> ProgramWindows::editScript(QWidget *owner, const QString &file, ScriptEdit how)
+{
+    TfrmDLGQTXEditor editor(m_dialogs, *this, ProgramDataFolder(QCoreApplication::applicationDirPath()),
+                            owner);
+    editor.EditedFileName = file;
+    editor.SaveOnOk = how == ScriptEdit::SaveOnOk;
+    if (how == ScriptEdit::SaveOnOk || QFileInfo(file).isFile()) {
+        if (!editor.LoadFromFile(file)) // it said why
+            return std::nullopt;
+    } else {
+        // A new script: where to keep it is asked at once.
+        editor.dlgSave.fileName = file;
+        editor.btnSaveAsClick();
+    }
+    if (editor.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return editor.EditedFileName;
 }
 
 void ProgramWindows::showConfiguration()

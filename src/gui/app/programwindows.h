@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/app/traywindows.h"
+#include "gui/configdlg/scriptediting.h"
 #include "gui/launchers/frmcustlauncher.h"
 
 #include <QPointer>
@@ -34,6 +35,8 @@ public:
     void openLauncherFormFromMenu(const QString &formName) override;
 
 private:
+    // The script editor, as the configuration dialog and its entry editor open it.
+    std::optional<QString> editScript(QWidget *owner, const QString &file, ScriptEdit how);
     // Runs an opener; what stops it is shown, not raised into the tray.
     void guarded(const std::function<void()> &open);
 

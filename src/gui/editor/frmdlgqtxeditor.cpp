@@ -478,8 +478,12 @@ void TfrmDLGQTXEditor::tmrUpdateTimer()
 
 void TfrmDLGQTXEditor::done(int result)
 {
-    if (!changesSettled())
+    if (result == Accepted && SaveOnOk) {
+        if (synEdit->isModified() && !SaveToFile(EditedFileName))
+            return; // it said why; the text stays to be saved elsewhere
+    } else if (!changesSettled()) {
         return; // the user chose to go on editing
+    }
     tmrUpdate->stop();
     QDialog::done(result);
 }

@@ -41,6 +41,10 @@ public:
     bool SaveToFile(const QString &fileName);
 
     QString EditedFileName;
+    // Set when the caller saves on OK (a script edited from a list): OK then
+    // writes the text to EditedFileName without asking, and stays open when
+    // that fails.
+    bool SaveOnOk = false;
 
     QsciScintilla *synEdit = nullptr;
     QTXLexer *synQTX = nullptr;
