@@ -3,37 +3,12 @@
 # checks a web server on this machine for the published version by itself,
 # and shows that version with "Go to Download Page" enabled. Its controls
 # are read by role and name over the accessibility bus.
-# Usage: realabout.sh QUILLTRAY_BINARY TOOLS_DIR   (exit 77: skipped, no X tools)
+# Usage: realabout.sh QUILLTRAY_BINARY   (exit 77: skipped, no X or accessibility tools)
 # With REALABOUT_SHOTS=FOLDER it keeps a screenshot of the box there.
 set -u
 bin=$(realpath "$1")
-tools=$(realpath "$2")
-for tool in Xvfb trayer xdotool dbus-daemon; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
-done
-[ -x "$tools/gui-session" ] || { echo "skipped: no gui-session in $tools"; exit 77; }
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
-[ -x /usr/libexec/at-spi-bus-launcher ] || { echo "skipped: at-spi2-core is not installed"; exit 77; }
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-    wait 2>/dev/null
-    "$tools/gui-session" stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/tray.log" ] && sed 's/^/  tray: /' "$work/tray.log"; exit 1; }
-wait_for() { # wait_for SECONDS COMMAND...
-    local until=$((SECONDS + $1)); shift
-    until "$@"; do [ "$SECONDS" -ge "$until" ] && return 1; sleep 0.2; done
-}
-
-export GUI_SESSION_DIR="$work/session"
-eval "$("$tools/gui-session")" || fail "no X session"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & pids+=($!)
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME="$work/config"
+. "$(dirname "$(realpath "$0")")/../support/realsession.sh"
+session_start --atspi
 
 # The published version: a newer one than any build's.
 mkdir -p "$work/www/files" "$XDG_CONFIG_HOME/QuillTray"
@@ -45,14 +20,15 @@ port=$(grep -o 'port [0-9]*' "$work/server.log" | head -1 | cut -d' ' -f2)
 printf '[About]\nUpdateURL=http://127.0.0.1:%s/files/quillTray.brightfenUDF\n' "$port" \
     >"$XDG_CONFIG_HOME/QuillTray/QuillTray.cfg"
 
-"$bin" >"$work/tray.log" 2>&1 & pids+=($!)
-wait_for 15 "$tools/tray-click" --where quilltray >/dev/null 2>&1 || fail "no tray icon"
+"$bin" >"$work/tray.log" 2>&1 & tray=$!
+pids+=($tray)
+wait_for 15 tray_has_icon || fail "no tray icon"
+sleep 0.5
 
 # Right click, then the menu's "&About quillTray" by its mnemonic.
 opened=""
 for attempt in 1 2 3; do
-    "$tools/tray-click" right quilltray >/dev/null 2>&1
-    sleep 0.7
+    tray_click right || continue
     xdotool key a
     if wait_for 5 xdotool search --onlyvisible --name '^About quillTray ' >/dev/null 2>&1; then
         opened=1
@@ -107,7 +83,7 @@ while time.time() < deadline:
 print(state, file=sys.stderr)
 sys.exit(1)
 PY
-[ -n "${REALABOUT_SHOTS:-}" ] && "$tools/tray-shot" "$REALABOUT_SHOTS/about.png"
+[ -n "${REALABOUT_SHOTS:-}" ] && session_shot "$REALABOUT_SHOTS/about.png"
 grep -q 'GET /files/quillTray.brightfenUDF' "$work/server.log" || fail "the server was not asked"
 [ "$(grep -c 'GET /files/quillTray.brightfenUDF' "$work/server.log")" -eq 1 ] || fail "more than one check for one opening"
 
@@ -115,5 +91,5 @@ grep -q 'GET /files/quillTray.brightfenUDF' "$work/server.log" || fail "the serv
 xdotool key Escape
 wait_for 5 sh -c '! xdotool search --onlyvisible --name "^About quillTray " >/dev/null 2>&1' ||
     fail "the about box did not close"
-kill -0 "${pids[-1]}" 2>/dev/null || fail "the tray ended with the about box"
+kill -0 "$tray" 2>/dev/null || fail "the tray ended with the about box"
 echo "realabout: passed"

@@ -3,36 +3,12 @@
 # "Help &Contents" chosen from the tray menu opens the help pages found
 # beside the program; a link followed with the keyboard loads the next page
 # in the same window; Close ends the viewer and the tray lives on.
-# Usage: realhelp.sh QUILLTRAY_BINARY TOOLS_DIR   (exit 77: skipped, no X tools)
+# Usage: realhelp.sh QUILLTRAY_BINARY   (exit 77: skipped, no X or accessibility tools)
 set -u
 bin=$(realpath "$1")
-tools=$2
-for tool in Xvfb trayer xdotool dbus-daemon /usr/libexec/at-spi-bus-launcher "$tools/gui-session"; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
-done
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
-
-work=$(mktemp -d)
-pids=()
-export GUI_SESSION_DIR="$work/session"
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  "$tools/gui-session" stop >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/tray.log" ] && sed 's/^/  tray: /' "$work/tray.log"; exit 1; }
-wait_for() { # wait_for SECONDS COMMAND...
-  local until=$((SECONDS + $1)); shift
-  until "$@"; do [ "$SECONDS" -ge "$until" ] && return 1; sleep 0.2; done
-}
-
-eval "$("$tools/gui-session")" || fail "no X session"
-export XDG_CONFIG_HOME="$work/config" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+. "$(dirname "$(realpath "$0")")/../support/realsession.sh"
+session_start --atspi
 mkdir -p "$XDG_CONFIG_HOME/QuillTray"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & pids+=($!)
-sleep 0.5
 
 "$bin" >"$work/tray.log" 2>&1 & tray=$!
 pids+=($tray)
@@ -63,36 +39,7 @@ PY
 page_text() { timeout 10 /usr/bin/python3 "$work/viewer.py" 2>/dev/null; }
 page_shows() { page_text | grep -q "$1"; }
 
-icon() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname quilltray 2>/dev/null); do
-    # A window may go between the search and this question.
-    geometry=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null) || continue
-    eval "$geometry"
-    if [ "$WIDTH" -le 64 ] && [ "$HEIGHT" -le 64 ]; then echo "$w"; return; fi
-  done
-}
-has_icon() { [ -n "$(icon)" ]; }
-menu_open() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname quilltray 2>/dev/null); do
-    # A window may go between the search and this question.
-    geometry=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null) || continue
-    eval "$geometry"
-    [ "$HEIGHT" -gt 100 ] && return 0
-  done
-  return 1
-}
-wait_for 10 has_icon || fail "no tray icon appeared"
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$(icon)")"
-x=$((X + WIDTH / 2)) y=$((Y + HEIGHT / 2))
-for attempt in 1 2 3; do
-  xdotool mousemove --sync "$x" "$y" click 3
-  wait_for 4 menu_open && break
-done
-menu_open || fail "the menu did not open"
-sleep 0.3
+tray_click right || fail "the menu did not open"
 
 # From the top, Up goes round to Exit: Exit, Configuration, About, Help Contents.
 xdotool key Up Up Up Up Return

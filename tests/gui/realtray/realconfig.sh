@@ -9,50 +9,19 @@
 set -u
 bin=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-tools=$(realpath "$here/../../../../shared/tools" 2>/dev/null)
-launcher=/usr/libexec/at-spi-bus-launcher
-for tool in Xvfb trayer xdotool dbus-daemon; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
-done
-[ -x "$tools/gui-session" ] || { echo "skipped: no gui-session in $tools"; exit 77; }
-[ -x "$launcher" ] || { echo "skipped: at-spi2-core is not installed"; exit 77; }
-# The Debian package, whatever python3 comes first on PATH.
-py=/usr/bin/python3
-"$py" -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
-
-work=$(mktemp -d)
-export GUI_SESSION_DIR="$work/session"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  "$tools/gui-session" stop >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/tray.log" ] && sed 's/^/  tray: /' "$work/tray.log"; exit 1; }
-wait_for() { # wait_for SECONDS COMMAND...
-  local until=$((SECONDS + $1)); shift
-  until "$@"; do [ "$SECONDS" -ge "$until" ] && return 1; sleep 0.1; done
-}
-
-unset XDG_RUNTIME_DIR
-eval "$("$tools/gui-session")" || fail "no X session"
-export XDG_CONFIG_HOME="$work/config" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+. "$here/../support/realsession.sh"
+session_start --atspi
 mkdir -p "$XDG_CONFIG_HOME/QuillTray"
-"$launcher" --launch-immediately >/dev/null 2>&1 & pids+=($!)
-sleep 0.5
 cfg="$XDG_CONFIG_HOME/QuillTray/QuillTray.cfg"
 printf '[Cats]\nCount=1\n1=Tools\n[CatTools]\nCount=1\n1=/bin/true||True|||||||\n' >"$cfg"
 
 "$bin" >"$work/tray.log" 2>&1 & tray=$!
 pids+=($tray)
-atspi() { "$py" "$here/atspi.py" quilltray "$@"; }
+atspi() { /usr/bin/python3 "$here/atspi.py" quilltray "$@"; }
 dialog_shown() { xdotool search --onlyvisible --name '^quillTray Configuration$' >/dev/null 2>&1; }
 dialog_hidden() { ! dialog_shown; }
 
-TRAY_CLICK_TIMEOUT=10 "$tools/tray-click" middle quilltray >/dev/null || fail "no tray icon to click"
-wait_for 10 dialog_shown || fail "the middle click did not open the configuration dialog"
+tray_click middle dialog_shown || fail "the middle click did not open the configuration dialog"
 
 atspi focus text "Category name" || fail "no category name box"
 xdotool type --delay 30 "Added"
@@ -61,7 +30,7 @@ wait_for 5 grep -q '^2=Added' "$cfg" || fail "Enter did not add the category: $(
 atspi press "push button" OK || fail "no OK button"
 wait_for 5 dialog_hidden || fail "OK did not close the dialog"
 
-"$tools/tray-click" right quilltray >/dev/null || fail "no tray icon to click"
+tray_click right || fail "the tray menu did not open"
 atspi menu "menu item" Added || fail "the tray menu does not show the new category"
 xdotool key Escape
 

@@ -9,39 +9,9 @@
 set -u
 bin=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-for tool in Xvfb trayer xdotool dbus-daemon /usr/libexec/at-spi-bus-launcher; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
-done
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/tray.log" ] && sed 's/^/  tray: /' "$work/tray.log"; exit 1; }
-wait_for() { # wait_for SECONDS COMMAND...
-  local until=$((SECONDS + $1)); shift
-  until "$@"; do [ "$SECONDS" -ge "$until" ] && return 1; sleep 0.1; done
-}
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-dbus-daemon --session --fork --print-address=4 --print-pid=5 4>"$work/bus" 5>"$work/buspid" || fail "no session bus"
-pids+=("$(cat "$work/buspid")")
-export DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & pids+=($!)
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config"
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/QuillTray"
-chmod 700 "$XDG_RUNTIME_DIR"
-trayer --edge bottom --align right --widthtype request --height 24 >/dev/null 2>&1 & pids+=($!)
-sleep 0.5
+. "$here/../support/realsession.sh"
+session_start --atspi
+mkdir -p "$XDG_CONFIG_HOME/QuillTray"
 
 cfg="$XDG_CONFIG_HOME/QuillTray/QuillTray.cfg"
 cat >"$cfg" <<CFG
@@ -70,14 +40,6 @@ pids+=($tray)
 # A control by its role and accessible name: its centre, "X Y".
 control() { /usr/bin/python3 "$here/atspi-centre.py" quillTray "$1" "$2"; }
 shows() { control "$1" "$2" >/dev/null; }
-icon() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname quilltray 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    if [ "$WIDTH" -le 64 ] && [ "$HEIGHT" -le 64 ]; then echo "$w"; return; fi
-  done
-}
-has_icon() { [ -n "$(icon)" ]; }
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 launcher_shows() { [ -n "$(window '^quillTray$')" ]; }
 launcher_hidden() { ! launcher_shows; }
@@ -85,27 +47,13 @@ geometry_of() { # geometry_of WINDOW: "X,Y WxH"
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "$X,$Y ${WIDTH}x$HEIGHT"
 }
-menu_open() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname quilltray 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    [ "$HEIGHT" -gt 100 ] && [ "$WIDTH" -lt 394 ] && return 0
-  done
-  return 1
-}
 
-wait_for 10 has_icon || fail "no tray icon appeared"
+wait_for 10 tray_has_icon || fail "no tray icon appeared"
 sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$(icon)")"
-x=$((X + WIDTH / 2)) y=$((Y + HEIGHT / 2))
 
 # A left click on the icon: the launcher window, in the bottom-right corner
 # (no window manager here, so the work area is the whole screen).
-for attempt in 1 2 3; do
-  xdotool mousemove --sync "$x" "$y" click 1
-  wait_for 4 launcher_shows && break
-done
-launcher_shows || fail "a left click did not open the launcher window"
+tray_click left launcher_shows || fail "a left click did not open the launcher window"
 [ "$(geometry_of "$(window '^quillTray$')")" = "630,392 394x376" ] ||
   fail "the launcher window is at $(geometry_of "$(window '^quillTray$')"), not in the bottom-right corner"
 
@@ -121,12 +69,7 @@ wait_for 5 test -e "$work/tree-item-ran" || fail "a double click on the item sta
 wait_for 5 launcher_hidden || fail "the launcher window stayed open after the launch"
 
 # A form from the tray's submenu: Scanned, Tools, Launcher Forms, then Bar.
-for attempt in 1 2 3; do
-  xdotool mousemove --sync "$x" "$y" click 3
-  wait_for 4 menu_open && break
-done
-menu_open || fail "the menu did not open"
-sleep 0.3
+tray_click right || fail "the menu did not open"
 xdotool key Down Down Down Right Return
 wait_for 5 test -n "$(window '^Bar$')" || fail "choosing the form from the menu opened nothing"
 form=$(window '^Bar$')

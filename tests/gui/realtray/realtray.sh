@@ -6,36 +6,16 @@
 # Usage: realtray.sh QUILLTRAY_BINARY      (exit 77: skipped, no X tools)
 set -u
 bin=$(realpath "$1")
-for tool in Xvfb trayer xdotool dbus-daemon; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
+. "$(dirname "$(realpath "$0")")/../support/realsession.sh"
+session_need python3
+session_start
+fail() {
+  echo "FAIL: $*"
+  [ -n "${REALTRAY_SHOTS:-}" ] && session_shot "$REALTRAY_SHOTS/fail.png"
+  [ -f "$work/tray.log" ] && sed 's/^/  tray: /' "$work/tray.log"
+  exit 1
 }
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -n "${REALTRAY_SHOTS:-}" ] && import -window root "$REALTRAY_SHOTS/fail.png"; [ -f "$work/tray.log" ] && sed 's/^/  tray: /' "$work/tray.log"; exit 1; }
-wait_for() { # wait_for SECONDS COMMAND...
-  local until=$((SECONDS + $1)); shift
-  until "$@"; do [ "$SECONDS" -ge "$until" ] && return 1; sleep 0.1; done
-}
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-dbus-daemon --session --fork --print-address=4 --print-pid=5 4>"$work/bus" 5>"$work/buspid" || fail "no session bus"
-pids+=("$(cat "$work/buspid")")
-export DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
-export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config"
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/QuillTray"
-chmod 700 "$XDG_RUNTIME_DIR"
-trayer --edge bottom --align right --widthtype request --height 24 >/dev/null 2>&1 & pids+=($!)
-sleep 0.5
+mkdir -p "$XDG_CONFIG_HOME/QuillTray"
 
 cat >"$XDG_CONFIG_HOME/QuillTray/QuillTray.cfg" <<CFG
 [Cats]
@@ -58,42 +38,13 @@ printf '@SOUND.PLAY(%s)\n@SHELL.RUN(/bin/touch, %s)\n' "$work/beep.wav" "$work/s
 "$bin" >"$work/tray.log" 2>&1 & tray=$!
 pids+=($tray)
 
-# The icon is the program's small window in the tray (its balloons are bigger).
-icon() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname quilltray 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    if [ "$WIDTH" -le 64 ] && [ "$HEIGHT" -le 64 ]; then echo "$w"; return; fi
-  done
-}
-has_icon() { [ -n "$(icon)" ]; }
-# The menu is the program's tall visible window.
-menu_open() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname quilltray 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    [ "$HEIGHT" -gt 100 ] && return 0
-  done
-  return 1
-}
-# A click that lands while the tray is busy (a sound device being looked for,
-# on a loaded machine) may close the popup at once: click again, as a user would.
-open_menu() {
-  local attempt
-  for attempt in 1 2 3; do
-    xdotool mousemove --sync "$x" "$y" click 3
-    if wait_for 4 menu_open; then sleep 0.3; return; fi
-  done
-  fail "the menu did not open"
-}
-wait_for 10 has_icon || fail "no tray icon appeared"
+open_menu() { tray_click right || fail "the menu did not open"; }
+wait_for 10 tray_has_icon || fail "no tray icon appeared"
 sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$(icon)")"
-x=$((X + WIDTH / 2)) y=$((Y + HEIGHT / 2))
 
 # Right click: the menu opens. Scanned, Tools: the first category's first item.
 open_menu
-[ -n "${REALTRAY_SHOTS:-}" ] && import -window root "$REALTRAY_SHOTS/menu.png"
+[ -n "${REALTRAY_SHOTS:-}" ] && session_shot "$REALTRAY_SHOTS/menu.png"
 xdotool key Down Down Right Return
 wait_for 5 test -e "$work/menu-item-ran" || fail "choosing the menu entry started nothing"
 
