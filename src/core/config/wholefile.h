@@ -19,7 +19,10 @@ public:
     // Reads `path`; on failure returns false with the system's reason.
     bool read(const QString &path, QString *reason);
 
-    QByteArrayView bytes() const { return m_mapping ? QByteArrayView(m_data, m_size) : QByteArrayView(m_small); }
+    QByteArrayView bytes() const
+    {
+        return m_mapping ? QByteArrayView(m_data, m_size) : QByteArrayView(m_small);
+    }
 
 private:
     void release();

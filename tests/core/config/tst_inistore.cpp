@@ -126,14 +126,16 @@ void TestIniStore::largeFileReadsAndSavesWhole()
     for (int s = 0; s < 3000; ++s) {
         content += "[Sektion " + QByteArray::number(s) + "]\r\n";
         for (int k = 0; k < 10; ++k)
-            content += QByteArray::number(k) + "=Wert für Größe " + QByteArray::number(s * 10 + k) + " — ✓\r\n";
+            content +=
+                QByteArray::number(k) + "=Wert für Größe " + QByteArray::number(s * 10 + k) + " — ✓\r\n";
         content += "\r\n";
     }
     QVERIFY(content.size() > 1024 * 1024);
     testfiles::write(path(), content);
     {
         TIniStore store(path());
-        QCOMPARE(store.ReadString(u"SEKTION 2999", u"9", QString()), QStringLiteral("Wert für Größe 29999 — ✓"));
+        QCOMPARE(store.ReadString(u"SEKTION 2999", u"9", QString()),
+                 QStringLiteral("Wert für Größe 29999 — ✓"));
         QCOMPARE(store.ReadString(u"Sektion 0", u"0", QString()), QStringLiteral("Wert für Größe 0 — ✓"));
         store.WriteString(u"Sektion 1500", u"3", u"neu");
         store.UpdateFile();
