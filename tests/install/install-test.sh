@@ -45,17 +45,13 @@ check_tree() { # ROOT: the staged /usr
         expect_file "$png"
         [[ -f "$png" && "$(png_size "$png")" == "${size}x${size}" ]] || fail "$png is not ${size}x${size}"
     done
-    # The data folder, once the tree ships its files: the help pages and the
-    # script-format description, which the staged program reads from there.
-    if [[ -f "$source/share/help/index.html" ]]; then
-        expect_file "$usr/share/quilltray/help/index.html"
-        local sections
-        sections=$("$usr/bin/quilltray" --ctd "$usr/share/quilltray/QTX Files.ctd") ||
-            fail "--ctd on the installed script-format description failed"
-        [[ -n "$sections" ]] || fail "the installed script-format description has no sections"
-    else
-        echo "(this tree ships no help pages yet: the data folder is not checked)"
-    fi
+    # The data folder: the help pages and the script-format description,
+    # which the staged program reads from there.
+    expect_file "$usr/share/quilltray/help/index.html"
+    local sections
+    sections=$("$usr/bin/quilltray" --ctd "$usr/share/quilltray/QTX Files.ctd") ||
+        fail "--ctd on the installed script-format description failed"
+    [[ -n "$sections" ]] || fail "the installed script-format description has no sections"
 
     # The man page lists every option --help lists.
     local man="$usr/share/man/man1/quilltray.1.gz"
