@@ -62,12 +62,13 @@ int FileTypeImageIndex(const QString &command, bool isFolder)
 {
     if (isFolder)
         return images::Folder;
-    const QString extension = LastComponentExtension(command).toUpper();
+    const QString extension = LastComponentExtension(command);
     if (!extension.isEmpty()) {
         for (const ExtensionImage &row : kExtensions) {
             const QLatin1StringView text(row.extension);
             const bool group = text.startsWith(u' ');
-            if (group ? text.contains(extension) : extension == text)
+            if (group ? text.contains(extension, Qt::CaseInsensitive)
+                      : QStringView(extension).compare(text, Qt::CaseInsensitive) == 0)
                 return row.image;
         }
     }

@@ -7,6 +7,7 @@
 #include "core/common/texthelpers.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
+#include "core/launch/launchitem.h"
 
 namespace {
 
@@ -28,15 +29,10 @@ struct LineParts {
 
 LineParts partsOf(const QString &line)
 {
-    if (!line.contains(u'|'))
-        return {line, QString()};
-    QStringList fields;
-    SplitToList(fields, line, u'|');
-    if (fields.size() >= 3)
-        return {fields[0], fields[2]};
-    // "command|parameters": no caption field. The node is still captioned
+    // "command|parameters" has no caption field. The node is still captioned
     // from the command, so that the line a double click launches shows.
-    return {fields.value(0), QString()};
+    const std::optional<LaunchItem> item = LaunchItem::fromLine(line, 0);
+    return {item->command, item->caption};
 }
 
 } // namespace
