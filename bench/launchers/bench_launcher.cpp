@@ -23,6 +23,7 @@
 #include "gui/resources/menuimages.h"
 #include "platform/platform.h"
 #include "support/benchsupport.h"
+#include "support/configgen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,7 +37,6 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTime>
 #include <QTreeWidget>
 
 #include <csignal>
@@ -45,62 +45,22 @@
 
 namespace {
 
-void write(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-}
-
 // The tray benchmark's configuration under configHome (existing files,
-// missing programs, links, dividers and programs with parameters), and a
-// form of 50 buttons.
+// missing programs, links, dividers and programs with parameters, 2,000
+// scanned files), and a form of 50 buttons.
 void generate(const QString &configHome)
 {
-    const QString files = configHome + QStringLiteral("/files");
-    QByteArray cfg = "[Cats]\r\nCount=200\r\n";
-    for (int c = 0; c < 200; ++c)
-        cfg += QByteArray::number(c + 1) + "=Category " + QByteArray::number(c) + "\r\n";
-    for (int c = 0; c < 200; ++c) {
-        cfg += "[CatCategory " + QByteArray::number(c) + "]\r\nCount=50\r\n";
-        for (int i = 0; i < 50; ++i) {
-            const QByteArray n = QByteArray::number(c * 50 + i);
-            QByteArray line;
-            switch (i % 5) {
-            case 0: {
-                const QString file = files + QStringLiteral("/doc%1.txt").arg(c * 50 + i);
-                write(file, "x");
-                line = file.toUtf8() + "||||||||||";
-                break;
-            }
-            case 1:
-                line = "/opt/missing/tool" + n + ".exe|--x|Tool " + n + "|||||||";
-                break;
-            case 2:
-                line = "https://example.org/page" + n + "|||||||||";
-                break;
-            case 3:
-                line = "-";
-                break;
-            default:
-                line = "/usr/bin/env|VAR=" + n + "|Env " + n + "|||||||";
-            }
-            cfg += QByteArray::number(i + 1) + "=" + line + "\r\n";
-        }
-    }
-    cfg +=
+    bench::generateConfiguration(configHome, 200, 2000);
+    QByteArray form =
         "[QTForms]\r\nCount=1\r\n1=Big\r\n[Form_Big]\r\nTop=10\r\nLeft=10\r\nWidth=200\r\nButtonHeight=24\r\n"
         "ButtonCount=50\r\n";
     for (int i = 0; i < 50; ++i)
-        cfg += "Button" + QByteArray::number(i) + "_Command=/usr/bin/env\r\nButton" + QByteArray::number(i) +
-               "_Parameter=B=" + QByteArray::number(i) + "\r\nButton" + QByteArray::number(i) +
-               "_Caption=Button " + QByteArray::number(i) + "\r\n";
-    cfg += "[Options]\r\nQTNotifications=0\r\n[LauncherOptions]\r\nLastHour=" +
-           QByteArray::number(QTime::currentTime().hour()) + "\r\n";
-    write(configHome + QStringLiteral("/QuillTray/QuillTray.cfg"), cfg);
-    for (int i = 0; i < 2000; ++i)
-        write(configHome + QStringLiteral("/Quill/QuillTrayAuto/dropped%1.txt").arg(i), "x");
+        form += "Button" + QByteArray::number(i) + "_Command=/usr/bin/env\r\nButton" + QByteArray::number(i) +
+                "_Parameter=B=" + QByteArray::number(i) + "\r\nButton" + QByteArray::number(i) +
+                "_Caption=Button " + QByteArray::number(i) + "\r\n";
+    QFile cfg(configHome + QStringLiteral("/QuillTray/QuillTray.cfg"));
+    cfg.open(QIODevice::Append);
+    cfg.write(form);
 }
 
 // Fills a bare QTreeWidget with the nodes `--print-launcher` printed.
@@ -240,7 +200,7 @@ int runInside(const QString &configHome)
     const QString nodesFile = temp.filePath(QStringLiteral("nodes.json"));
     {
         TIniStore store(configFile);
-        write(nodesFile, LauncherTreeToJson(::BuildLauncherTree(*platform, store)));
+        bench::writeFile(nodesFile, LauncherTreeToJson(::BuildLauncherTree(*platform, store)));
     }
     QTreeWidget floor;
     floor.setHeaderHidden(true);
@@ -382,7 +342,7 @@ int runAll(const QString &dirArg)
         nodes.start(quilltray, {"--print-launcher"});
         nodes.waitForFinished(60000);
         const QString nodesFile = dir + QStringLiteral("/nodes.json");
-        write(nodesFile, nodes.readAllStandardOutput());
+        bench::writeFile(nodesFile, nodes.readAllStandardOutput());
 
         QProcess tray;
         tray.setProcessEnvironment(session.env);
