@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "support/benchsupport.h"
 #include "support/configgen.h"
+#include "support/virtualdisplay.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,7 +24,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -90,42 +90,21 @@ long pssKiB(qint64 pid)
 struct Session {
     QString dir;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    std::vector<qint64> pids;
+    bench::VirtualDisplay display;
 
     bool start()
     {
-        QProcess xvfb;
-        const QString displayFile = dir + QStringLiteral("/display");
-        xvfb.setProgram(QStringLiteral("/bin/sh"));
-        xvfb.setArguments(
-            {"-c", QStringLiteral("exec Xvfb -displayfd 3 -nolisten tcp 3>\"$0\""), displayFile});
-        qint64 pid = 0;
-        if (!xvfb.startDetached(&pid))
+        const QString number = display.start(dir);
+        if (number.isEmpty())
             return false;
-        pids.push_back(pid);
-        for (int i = 0; i < 100 && QFileInfo(displayFile).size() == 0; ++i)
-            QThread::msleep(50);
-        QFile f(displayFile);
-        f.open(QIODevice::ReadOnly);
-        env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromUtf8(f.readAll().trimmed()));
+        env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + number);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir);
-        QProcess tray;
-        tray.setProcessEnvironment(env);
-        tray.setProgram(QStringLiteral("trayer"));
-        tray.setArguments(
-            {"--edge", "bottom", "--align", "right", "--widthtype", "request", "--height", "24"});
-        tray.setStandardOutputFile(QProcess::nullDevice());
-        tray.setStandardErrorFile(QProcess::nullDevice());
-        if (!tray.startDetached(&pid))
+        if (!display.startBeside(
+                QStringLiteral("trayer"),
+                {"--edge", "bottom", "--align", "right", "--widthtype", "request", "--height", "24"}, env))
             return false;
-        pids.push_back(pid);
         QThread::msleep(500);
         return true;
-    }
-    ~Session()
-    {
-        for (qint64 pid : pids)
-            kill(pid_t(pid), SIGTERM);
     }
 
     bool iconShown(const QString &classname) const

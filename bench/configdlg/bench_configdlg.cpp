@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "support/benchsupport.h"
 #include "support/configgen.h"
+#include "support/virtualdisplay.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,41 +32,12 @@
 #include <QThread>
 #include <QToolButton>
 
-#include <csignal>
 #include <cstdio>
 
 namespace {
 
 constexpr int kCategories = 200;
 constexpr int kItems = 50; // as generateConfiguration makes them
-
-// A virtual display for the window; ended with the object.
-struct Display {
-    qint64 pid = 0;
-    QString name;
-
-    bool start(const QString &dir)
-    {
-        const QString displayFile = dir + QStringLiteral("/display");
-        QProcess xvfb;
-        xvfb.setProgram(QStringLiteral("/bin/sh"));
-        xvfb.setArguments(
-            {"-c", QStringLiteral("exec Xvfb -displayfd 3 -nolisten tcp 3>\"$0\""), displayFile});
-        if (!xvfb.startDetached(&pid))
-            return false;
-        for (int i = 0; i < 100 && QFileInfo(displayFile).size() == 0; ++i)
-            QThread::msleep(50);
-        QFile f(displayFile);
-        f.open(QIODevice::ReadOnly);
-        name = QString::fromUtf8(f.readAll().trimmed());
-        return !name.isEmpty();
-    }
-    ~Display()
-    {
-        if (pid > 0)
-            kill(pid_t(pid), SIGTERM);
-    }
-};
 
 // Counts the paint events a widget receives.
 class PaintCounter final : public QObject {
@@ -183,14 +155,15 @@ int runAll(const QString &dirArg)
     printf("quilltray --print-menu, the floor of reading the file (median of 5): %.1f ms\n",
            floor.milliseconds);
 
-    Display display;
-    if (!display.start(dir)) {
+    bench::VirtualDisplay display;
+    const QString displayNumber = display.start(dir);
+    if (displayNumber.isEmpty()) {
         printf("no virtual display (Xvfb): the window is not measured\n");
         return 0;
     }
     QProcess window;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + display.name);
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + displayNumber);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir);
     window.setProcessEnvironment(env);

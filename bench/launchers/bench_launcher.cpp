@@ -24,6 +24,7 @@
 #include "platform/platform.h"
 #include "support/benchsupport.h"
 #include "support/configgen.h"
+#include "support/virtualdisplay.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,7 +40,6 @@
 #include <QThread>
 #include <QTreeWidget>
 
-#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -241,36 +241,17 @@ int runInside(const QString &configHome)
 struct Session {
     QString dir;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    std::vector<qint64> pids;
+    bench::VirtualDisplay display;
 
     bool start()
     {
-        QProcess xvfb;
-        const QString displayFile = dir + QStringLiteral("/display");
-        xvfb.setProgram(QStringLiteral("/bin/sh"));
-        xvfb.setArguments(
-            {"-c", QStringLiteral("exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>\"$0\""),
-             displayFile});
-        qint64 pid = 0;
-        if (!xvfb.startDetached(&pid))
+        const QString number = display.start(dir, QStringLiteral("1024x768x24"));
+        if (number.isEmpty())
             return false;
-        pids.push_back(pid);
-        for (int i = 0; i < 100 && QFileInfo(displayFile).size() == 0; ++i)
-            QThread::msleep(50);
-        QFile f(displayFile);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray display = f.readAll().trimmed();
-        if (display.isEmpty())
-            return false;
-        env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromUtf8(display));
+        env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + number);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir);
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         return true;
-    }
-    ~Session()
-    {
-        for (qint64 pid : pids)
-            kill(pid_t(pid), SIGTERM);
     }
 
     QString visibleWindow(const QString &name) const
