@@ -2,10 +2,10 @@
 // files, missing files, links) and a scan folder of 2,000 files. Times
 // `--print-menu`, the start-up until the icon is in the tray and the menu's
 // refresh when it opens (popTrayPopup), beside a bare Qt program that shows
-// one tray icon, the floor for any Qt tray program.
+// one tray icon (bare_tray, linked with Qt Widgets only), the floor for any
+// Qt tray program.
 //
 //   bench_tray run [DIR]
-//   bench_tray bare                (the bare tray program)
 //   bench_tray popup CONFIGHOME    (times popTrayPopup, offscreen)
 #include "gui/app/frmmain.h"
 #include "gui/dialogs/guidialogservice.h"
@@ -19,8 +19,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
-#include <QStyle>
-#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -184,7 +182,8 @@ int runAll(const QString &dirArg)
             session.startUntilIcon(QStringLiteral(QUILLTRAY_BIN), {}, QStringLiteral("quilltray"), home);
         ours.push_back(o.first);
         oursPss = std::max(oursPss, o.second);
-        const auto b = session.startUntilIcon(self, {"bare"}, QStringLiteral("bench_tray"), home);
+        const auto b =
+            session.startUntilIcon(QStringLiteral(BARE_TRAY), {}, QStringLiteral("bare_tray"), home);
         bare.push_back(b.first);
         barePss = std::max(barePss, b.second);
     }
@@ -229,12 +228,6 @@ int main(int argc, char **argv)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    if (args.value(0) == u"bare") {
-        QApplication app(argc, argv);
-        QSystemTrayIcon icon(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
-        icon.show();
-        return QApplication::exec();
-    }
     if (args.value(0) == u"popup") {
         QApplication app(argc, argv);
         return timePopup(args.value(1));

@@ -507,14 +507,18 @@ void TestFrmDLGConfig::trayMiddleClickOpensItAndOkRebuildsTheMenu()
     RecordingDialogs dialogs;
     TfrmMain tray(platform, dialogs, {});
     tray.FormCreate(cfg(), {});
-    TfrmDLGConfig *frm = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == u"frmDLGConfig")
-            frm = qobject_cast<TfrmDLGConfig *>(w);
-    }
-    QVERIFY(frm);
-    QVERIFY(!frm->isVisible()); // made hidden at start-up
+    const auto findDialog = [] {
+        TfrmDLGConfig *found = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == u"frmDLGConfig")
+                found = qobject_cast<TfrmDLGConfig *>(w);
+        }
+        return found;
+    };
+    QVERIFY(!findDialog()); // made when first shown, not while the tray idles
     tray.sysTrayActivated(QSystemTrayIcon::MiddleClick);
+    TfrmDLGConfig *frm = findDialog();
+    QVERIFY(frm);
     QVERIFY(frm->isVisible());
     QTest::keyClicks(frm->txtCat, "Added");
     QTest::keyClick(frm->txtCat, Qt::Key_Return);

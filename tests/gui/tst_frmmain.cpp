@@ -319,6 +319,7 @@ void TestFrmMain::configurationOpensTheScriptEditor()
     Tray t(m_dir.filePath("appdata"));
     auto &[platform, dialogs, frm] = t;
     frm.FormCreate(cfg(), {});
+    frm.sysTrayActivated(QSystemTrayIcon::MiddleClick); // makes the dialog
     TfrmDLGConfig *config = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->objectName() == u"frmDLGConfig")

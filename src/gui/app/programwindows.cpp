@@ -59,10 +59,15 @@ void ProgramWindows::openLauncherFormFromMenu(const QString &formName)
     guarded([&] { m_forms->mnuFormItemClick(formName); });
 }
 
+// The dialog is made when it is first shown, not at start-up: made early it
+// would hold its pages and the whole configuration while the tray idles.
 void ProgramWindows::createConfigDialog()
+{}
+
+TfrmDLGConfig &ProgramWindows::configDialog()
 {
     if (m_config)
-        return;
+        return *m_config;
     m_config = std::make_unique<TfrmDLGConfig>(m_platform, m_dialogs, m_images, m_lifecycle.ConfigFilePath);
     m_config->buildTrayMenu = [this] { m_tray.BuildTrayMenu(); };
     m_config->editScript = [this](QWidget *owner, const QString &file, ScriptEdit how) {
@@ -73,6 +78,7 @@ void ProgramWindows::createConfigDialog()
         m_lifecycle.NotificationsEnabled = notifications;
     };
     m_config->FormCreate();
+    return *m_config;
 }
 
 std::optional<QString> ProgramWindows::editScript(QWidget *owner, const QString &file, ScriptEdit how)
@@ -96,9 +102,7 @@ std::optional<QString> ProgramWindows::editScript(QWidget *owner, const QString 
 
 void ProgramWindows::showConfiguration()
 {
-    // A start-up that stopped early has not made it yet.
-    createConfigDialog();
-    m_config->showConfiguration();
+    configDialog().showConfiguration();
 }
 
 void ProgramWindows::showHelp(const QString &helpFile, const QString &title)

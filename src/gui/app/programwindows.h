@@ -35,6 +35,7 @@ public:
     void openLauncherFormFromMenu(const QString &formName) override;
 
 private:
+    TfrmDLGConfig &configDialog(); // made on first use
     // The script editor, as the configuration dialog and its entry editor open it.
     std::optional<QString> editScript(QWidget *owner, const QString &file, ScriptEdit how);
     // Runs an opener; what stops it is shown, not raised into the tray.

@@ -13,7 +13,8 @@ public:
     virtual void openLauncherForm(const QString &formName) = 0;
     // A form listed for opening at start-up, at its saved place.
     virtual void openAutoForm(const QString &formName, int top, int left) = 0;
-    // Made hidden at start-up, so that it opens quickly later.
+    // Start-up's moment to prepare the configuration dialog; the program
+    // makes it when first shown instead, to keep the idle tray small.
     virtual void createConfigDialog() = 0;
     virtual void showConfiguration() = 0;
     virtual void showHelp(const QString &helpFile, const QString &title) = 0;

@@ -7,11 +7,25 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace filecopy {
 namespace {
+
+constexpr size_t kCopyBufferSize = 256 * 1024;
+
+// The buffer of copies by hand, one per thread that copies, made on its first
+// copy: a static array here would be thread-local storage that every thread
+// of the program zeroes and keeps, copying or not.
+char *copyBuffer()
+{
+    thread_local std::unique_ptr<char[]> buffer;
+    if (!buffer)
+        buffer = std::make_unique_for_overwrite<char[]>(kCopyBufferSize);
+    return buffer.get();
+}
 
 class Fd {
 public:
@@ -60,9 +74,9 @@ int copyData(int in, int out, off_t size)
     }
     if (left == 0)
         return 0;
-    static thread_local char buffer[256 * 1024];
+    char *buffer = copyBuffer();
     for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        const ssize_t n = ::read(in, buffer, kCopyBufferSize);
         if (n == 0)
             return 0;
         if (n < 0) {
@@ -252,9 +266,9 @@ int writeFileIn(const QByteArray &tree, const QByteArray &to, unsigned mode, std
     if (const int error = openTargetFolder(tree, to, &dir, &name))
         return error;
     return placeFile(dir, name, mode_t(mode & 07777), nullptr, [&](int out) {
-        static thread_local char buffer[256 * 1024];
+        char *buffer = copyBuffer();
         for (;;) {
-            const qint64 n = read(buffer, qint64(sizeof buffer));
+            const qint64 n = read(buffer, qint64(kCopyBufferSize));
             if (n < 0)
                 return ECANCELED;
             if (n == 0)
