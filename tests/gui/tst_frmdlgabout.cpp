@@ -1,7 +1,9 @@
 #include "core/update/productinfo.h"
+#include "gui/common/lazymodule.h"
 #include "gui/dialogs/frmdlgabout.h"
 #include "gui/dialogs/linklabel.h"
 #include "platform/fake/fakeplatform.h"
+#include "platform/network/downloadfile.h"
 #include "support/localhttpserver.h"
 #include "support/testfiles.h"
 #include "support/testscripthost.h"
@@ -59,6 +61,7 @@ QColor textColor(const QWidget *w)
 class TestFrmDLGAbout : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void versionRowsFromTheBuildAndThePlatform();
     void treeNodesShowTheirPages();
     void feedbackMailLinkBytes();
@@ -70,6 +73,13 @@ private slots:
     void addressButtonsOpenOnlyWebAddresses();
     void linkLabelsHoverAndOpen();
 };
+
+// The box's downloads, linked in here instead of loaded from the module
+// beside the tray program.
+void TestFrmDLGAbout::initTestCase()
+{
+    ProvideModule("download", &NewDownloadFile);
+}
 
 void TestFrmDLGAbout::versionRowsFromTheBuildAndThePlatform()
 {

@@ -4,6 +4,7 @@
 #include "core/common/apperror.h"
 #include "core/update/aboutaddresses.h"
 #include "core/update/productinfo.h"
+#include "platform/network/downloadfile.h"
 #include "platform/network/updatecheck.h"
 
 #include <QEventLoop>
@@ -25,7 +26,7 @@ int runCheckUpdateCommand(const QString &configFile, const DownloadFile::Limits 
     }
 
     const QString installed = productInfo().fileVersion;
-    UpdateCheck check(limits);
+    UpdateCheck check(std::make_unique<DownloadFile>(limits));
     UpdateCheckResult result;
     QEventLoop loop;
     QObject::connect(&check, &UpdateCheck::finished, &loop, [&](const UpdateCheckResult &r) {

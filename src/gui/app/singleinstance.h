@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <memory>
+
 class QThread;
 
 // One tray program per user: the first start listens on a local socket that
@@ -48,6 +50,9 @@ signals:
     void argumentsReceived(const QStringList &arguments);
 
 private:
+    class Server;
+    std::unique_ptr<Server> m_server;
     QThread *m_thread = nullptr;
+    QString m_socketPath;
     int m_lockFile = -1; // held while this is the instance
 };

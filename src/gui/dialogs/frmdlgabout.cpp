@@ -6,6 +6,7 @@
 #include "core/dialogs/dialogservice.h"
 #include "core/update/feedbackmail.h"
 #include "core/update/productinfo.h"
+#include "gui/common/lazymodule.h"
 #include "gui/dialogs/linklabel.h"
 #include "gui/resources/menuimages.h"
 #include "platform/network/updatecheck.h"
@@ -86,10 +87,12 @@ const QString kReleaseNotesHint = QStringLiteral("Press \"Check for New Version\
 } // namespace
 
 TfrmDLGAbout::TfrmDLGAbout(Platform &platform, DialogService &dialogs, const QString &configFile,
-                           DownloadFile::Limits downloadLimits, QWidget *parent)
-    : QDialog(parent), m_platform(platform), m_dialogs(dialogs), m_configFile(configFile),
-      m_check(new UpdateCheck(downloadLimits, this))
+                           DownloadLimits downloadLimits, QWidget *parent)
+    : QDialog(parent), m_platform(platform), m_dialogs(dialogs), m_configFile(configFile)
 {
+    QString unavailable;
+    std::unique_ptr<Download> download(MakeFromModule<Download>("download", &downloadLimits, &unavailable));
+    m_check = new UpdateCheck(std::move(download), unavailable, this);
     try {
         m_addresses = readAboutAddresses(m_configFile);
     } catch (const AppError &e) {

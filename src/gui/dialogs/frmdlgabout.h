@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/update/aboutaddresses.h"
-#include "platform/network/downloadfile.h"
+#include "platform/network/download.h"
 
 #include <QDialog>
 
@@ -30,7 +30,7 @@ public:
     enum Page { AboutPage, DetailsPage, FeedbackPage, ThanksPage, UpdatesPage, LinksPage };
 
     TfrmDLGAbout(Platform &platform, DialogService &dialogs, const QString &configFile,
-                 DownloadFile::Limits downloadLimits = {}, QWidget *parent = nullptr);
+                 DownloadLimits downloadLimits = {}, QWidget *parent = nullptr);
     ~TfrmDLGAbout() override;
 
     QLabel *stHeading = nullptr;

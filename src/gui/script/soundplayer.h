@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class SoundOutput;
+
 // Plays wave files one at a time: a new sound replaces the one playing, and a
 // file that cannot be played stays silent. Its owner must end before the
 // application object does (the tray form owns it).
@@ -14,6 +16,6 @@ public:
     void play(const QString &file);
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> m_impl; // made on the first sound
+    std::unique_ptr<SoundOutput> m_output; // made on the first sound
+    bool m_unavailable = false;
 };

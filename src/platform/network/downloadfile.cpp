@@ -15,6 +15,10 @@ DownloadFile::DownloadFile(Limits limits, QObject *parent)
       m_deadline(new QTimer(this))
 {
     m_deadline->setSingleShot(true);
+    connect(this, &DownloadFile::finished, this, [this](const DownloadResult &result) {
+        if (m_finished)
+            m_finished(result);
+    });
     connect(m_deadline, &QTimer::timeout, this, [this] {
         fail(QStringLiteral("No answer from %1 within %2 seconds.")
                  .arg(m_address.toDisplayString())
@@ -56,6 +60,12 @@ void DownloadFile::start(const QUrl &address)
     connect(m_reply, &QNetworkReply::readyRead, this, &DownloadFile::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &DownloadFile::onFinished);
     m_deadline->start(m_limits.timeout);
+}
+
+void DownloadFile::start(const QUrl &address, std::function<void(const DownloadResult &)> finished)
+{
+    m_finished = std::move(finished);
+    start(address);
 }
 
 void DownloadFile::onReadyRead()
@@ -127,3 +137,12 @@ void DownloadFile::abandon()
     reply->abort();
     reply->deleteLater();
 }
+
+void *NewDownloadFile(const void *limits)
+{
+    return static_cast<Download *>(new DownloadFile(*static_cast<const DownloadLimits *>(limits)));
+}
+
+// Its meta-object here, not in the library's common moc file, so that a
+// program using only UpdateCheck does not link DownloadFile and Qt Network.
+#include "moc_downloadfile.cpp"

@@ -1,23 +1,14 @@
 #pragma once
 
-#include <QByteArray>
+#include "platform/network/download.h"
+
 #include <QObject>
 #include <QPointer>
-#include <QString>
 #include <QUrl>
-
-#include <chrono>
 
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
-
-// What a download gave: the content, or why there is none.
-struct DownloadResult {
-    bool ok = false;
-    QByteArray content;
-    QString error; // for the user: what failed and why
-};
 
 Q_DECLARE_METATYPE(DownloadResult)
 
@@ -26,14 +17,10 @@ Q_DECLARE_METATYPE(DownloadResult)
 // are followed (never from https to http), TLS is used for https addresses,
 // and the download fails when it takes longer than the time limit or grows
 // past the size limit. Only http and https addresses are fetched.
-class DownloadFile final : public QObject {
+class DownloadFile final : public QObject, public Download {
     Q_OBJECT
 public:
-    struct Limits {
-        std::chrono::milliseconds timeout{15000};
-        qint64 maxBytes = 1024 * 1024;
-        int maxRedirects = 10;
-    };
+    using Limits = DownloadLimits;
 
     explicit DownloadFile(QObject *parent = nullptr);
     explicit DownloadFile(Limits limits, QObject *parent = nullptr);
@@ -41,7 +28,8 @@ public:
 
     // Starts a download; one still running is abandoned first, and reports nothing.
     void start(const QUrl &address);
-    bool isRunning() const { return !m_reply.isNull(); }
+    void start(const QUrl &address, std::function<void(const DownloadResult &)> finished) override;
+    bool isRunning() const override { return !m_reply.isNull(); }
 
 signals:
     void finished(const DownloadResult &result);
@@ -59,5 +47,10 @@ private:
     QPointer<QNetworkReply> m_reply;
     QUrl m_address;
     QByteArray m_content;
-    QString m_failure; // set when this side ended the download
+    QString m_failure;                                      // set when this side ended the download
+    std::function<void(const DownloadResult &)> m_finished; // of the Download interface
 };
+
+// A DownloadFile as a Download, `limits` pointing at DownloadLimits: the
+// entry of the download module.
+void *NewDownloadFile(const void *limits);

@@ -2,18 +2,26 @@
 
 #include "core/common/apperror.h"
 
-UpdateCheck::UpdateCheck(DownloadFile::Limits limits, QObject *parent)
-    : QObject(parent), m_download(new DownloadFile(limits, this))
-{
-    connect(m_download, &DownloadFile::finished, this, &UpdateCheck::downloaded);
-}
+#include <QTimer>
+#include <QUrl>
+
+UpdateCheck::UpdateCheck(std::unique_ptr<Download> download, const QString &unavailable, QObject *parent)
+    : QObject(parent), m_download(std::move(download)), m_unavailable(unavailable)
+{}
+
+UpdateCheck::~UpdateCheck() = default;
 
 void UpdateCheck::start(const QString &updateUrl, const QString &installedVersion,
                         const QString &defaultAppUrl)
 {
     m_installedVersion = installedVersion;
     m_defaultAppUrl = defaultAppUrl;
-    m_download->start(QUrl(updateUrl));
+    if (!m_download) {
+        // Reported through the event loop, as every other result is.
+        QTimer::singleShot(0, this, [this] { downloaded({false, {}, m_unavailable}); });
+        return;
+    }
+    m_download->start(QUrl(updateUrl), [this](const DownloadResult &download) { downloaded(download); });
 }
 
 void UpdateCheck::downloaded(const DownloadResult &download)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/update/updatedescription.h"
-#include "platform/network/downloadfile.h"
+#include "platform/network/download.h"
 
 #include <QObject>
+
+#include <memory>
 
 // The result of one update check: the description and what it means, or
 // why there is none.
@@ -19,10 +21,14 @@ struct UpdateCheckResult {
 class UpdateCheck final : public QObject {
     Q_OBJECT
 public:
-    explicit UpdateCheck(DownloadFile::Limits limits = {}, QObject *parent = nullptr);
+    // Without a download (its module could not be loaded) every check fails
+    // with `unavailable`.
+    UpdateCheck(std::unique_ptr<Download> download, const QString &unavailable = {},
+                QObject *parent = nullptr);
+    ~UpdateCheck() override;
 
     void start(const QString &updateUrl, const QString &installedVersion, const QString &defaultAppUrl);
-    bool isRunning() const { return m_download->isRunning(); }
+    bool isRunning() const { return m_download && m_download->isRunning(); }
 
 signals:
     void finished(const UpdateCheckResult &result);
@@ -30,7 +36,8 @@ signals:
 private:
     void downloaded(const DownloadResult &download);
 
-    DownloadFile *m_download;
+    std::unique_ptr<Download> m_download;
+    QString m_unavailable;
     QString m_installedVersion;
     QString m_defaultAppUrl;
 };

@@ -1,0 +1,47 @@
+#include "gui/common/lazymodule.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QLibrary>
+
+namespace {
+
+QHash<QByteArray, ModuleEntry> &entries()
+{
+    static QHash<QByteArray, ModuleEntry> found;
+    return found;
+}
+
+} // namespace
+
+void ProvideModule(const char *name, ModuleEntry entry)
+{
+    entries().insert(name, entry);
+}
+
+ModuleEntry LoadModuleFile(const QString &file, QString *error)
+{
+    QLibrary library(file);
+    const auto entry = reinterpret_cast<ModuleEntry>(library.resolve("quilltray_module_entry"));
+    if (!entry && error)
+        *error = QStringLiteral("The module %1 cannot be loaded (%2); reinstall quillTray.")
+                     .arg(file, library.errorString());
+    // Loaded for the rest of the program's life: QLibrary never unloads on
+    // its own.
+    return entry;
+}
+
+ModuleEntry FindModule(const char *name, QString *error)
+{
+    if (const ModuleEntry entry = entries().value(name))
+        return entry;
+    // Beside the tray program: the build tree and the installed
+    // lib/quilltray/ alike.
+    const ModuleEntry entry =
+        LoadModuleFile(QCoreApplication::applicationDirPath() + QStringLiteral("/quilltray-") +
+                           QLatin1StringView(name) + QStringLiteral(".so"),
+                       error);
+    if (entry)
+        entries().insert(name, entry);
+    return entry;
+}
