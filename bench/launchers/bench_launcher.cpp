@@ -185,11 +185,11 @@ int runInside(const QString &configHome)
         shows.push_back(bench::nowMs() - t0);
         t0 = bench::nowMs();
         TIniStore store(configFile);
-        const LauncherTree tree = ::BuildLauncherTree(*platform, store);
+        const LauncherTree tree = ::BuildLauncherTree(*platform, store, nullptr, LauncherDetail::WhenOpened);
         models.push_back(bench::nowMs() - t0);
     }
     printf("launcher window set up, shown and painted in the tray (median of 7): %.1f ms, of which the tree "
-           "model (scan folder and 10,000 captions and pictures) %.1f ms\n",
+           "model (scan folder and 10,000 item lines; captions and pictures when a category opens) %.1f ms\n",
            bench::median(shows), bench::median(models));
     const int ourNodes = frm.tvLauncher->topLevelItemCount();
     const double ours =

@@ -11,16 +11,6 @@
 
 namespace {
 
-int addItem(LauncherTree &tree, LauncherNode &parent, const QString &caption, const QString &command,
-            OnDisk onDisk, const QString &line)
-{
-    const int image = FileTypeImageIndex(command, onDisk.folder);
-    const int position = int(tree.itemLines.size());
-    tree.itemLines.append(line);
-    parent.children.push_back(LauncherNode{caption, image, image, position, {}});
-    return position;
-}
-
 // The command a category line names, and its own caption if it has one.
 struct LineParts {
     QString command;
@@ -35,39 +25,64 @@ LineParts partsOf(const QString &line)
     return {item->command, item->caption};
 }
 
+// An item node whose caption and picture are worked out later: only its
+// line's position is known.
+void addItem(LauncherTree &tree, LauncherNode &parent, const QString &line)
+{
+    const int position = int(tree.itemLines.size());
+    tree.itemLines.append(line);
+    parent.children.push_back(LauncherNode{QString(), 0, 0, position, {}});
+}
+
 } // namespace
 
-LauncherTree BuildLauncherTree(Platform &platform, TIniStore &store, QStringList *problems)
+void ResolveLauncherNode(Platform &platform, const LauncherTree &tree, LauncherNode &node,
+                         QStringList *problems)
+{
+    if (node.childrenResolved)
+        return;
+    node.childrenResolved = true;
+    // The scan folder's files were just listed: they exist.
+    const bool scanned = !tree.nodes.empty() && &node == &tree.nodes.front();
+    DiskLookups disk;
+    for (LauncherNode &child : node.children) {
+        const LineParts parts = partsOf(tree.itemLines.value(child.line));
+        const OnDisk onDisk = scanned ? kKnownFile : disk.lookAt(parts.command);
+        child.caption = Trimmed(parts.caption).isEmpty()
+                            ? CaptionOrFileName(platform, parts.command, onDisk, problems)
+                            : parts.caption;
+        child.image = child.selectedImage = FileTypeImageIndex(parts.command, onDisk.folder);
+    }
+}
+
+LauncherTree BuildLauncherTree(Platform &platform, TIniStore &store, QStringList *problems,
+                               LauncherDetail detail)
 {
     LauncherTree tree;
-    LauncherNode scanned{QStringLiteral("Scanned Items"), images::ScanFolder, images::ScanFolder, -1, {}};
+    LauncherNode scanned{
+        QStringLiteral("Scanned Items"), images::ScanFolder, images::ScanFolder, -1, {}, false};
     for (const QString &file : ListScanFolder(platform))
-        addItem(tree, scanned, CaptionOrFileName(platform, file, kKnownFile, problems), file, kKnownFile,
-                file + QString(9, u'|'));
+        addItem(tree, scanned, file + QString(9, u'|'));
     tree.nodes.push_back(std::move(scanned));
 
     QStringList categories;
     ReadNumberedList(store, schema::CategoryList, categories);
-    DiskLookups disk;
     for (const QString &name : categories) {
         if (name == u"-")
             continue;
-        LauncherNode category{name, images::Folder, images::OpenFolder, -1, {}};
+        LauncherNode category{name, images::Folder, images::OpenFolder, -1, {}, false};
         QStringList lines;
         ReadNumberedList(store, schema::categorySection(name), lines);
         for (const QString &line : lines) {
-            if (line == u"-" || line.isEmpty())
+            if (line == u"-" || line.isEmpty() || partsOf(line).command == u"-")
                 continue;
-            const LineParts parts = partsOf(line);
-            if (parts.command == u"-")
-                continue;
-            const OnDisk onDisk = disk.lookAt(parts.command);
-            const QString caption = Trimmed(parts.caption).isEmpty()
-                                        ? CaptionOrFileName(platform, parts.command, onDisk, problems)
-                                        : parts.caption;
-            addItem(tree, category, caption, parts.command, onDisk, line);
+            addItem(tree, category, line);
         }
         tree.nodes.push_back(std::move(category));
+    }
+    if (detail == LauncherDetail::Now) {
+        for (LauncherNode &node : tree.nodes)
+            ResolveLauncherNode(platform, tree, node, problems);
     }
     return tree;
 }

@@ -17,6 +17,9 @@ struct LauncherNode {
     int selectedImage = 0; // when selected
     int line = -1;
     std::vector<LauncherNode> children;
+    // False while the children's captions and pictures are still to be
+    // worked out (LauncherDetail::WhenOpened).
+    bool childrenResolved = true;
 };
 
 // What the launcher window shows: the top-level nodes and the item lines the
@@ -26,12 +29,24 @@ struct LauncherTree {
     QStringList itemLines;
 };
 
+// When the items' captions and pictures are worked out: at once, or when
+// their category is opened (ResolveLauncherNode). Working them out asks the
+// disk about every command and reads shortcuts, which a window that shows
+// only the categories at first need not wait for.
+enum class LauncherDetail { Now, WhenOpened };
+
 // Builds the tree from the scan folder and the categories of the
 // configuration. Unlike the tray menu it shows bare paths whether or not the
 // file exists, keeps lines without a command, shows empty categories and has
 // no dividers. A shortcut that cannot be read is shown by its file name and
 // the reason added to `problems` when given.
-LauncherTree BuildLauncherTree(Platform &platform, TIniStore &store, QStringList *problems = nullptr);
+LauncherTree BuildLauncherTree(Platform &platform, TIniStore &store, QStringList *problems = nullptr,
+                               LauncherDetail detail = LauncherDetail::Now);
+
+// Works out the captions and pictures of a top-level node's items, if not
+// done yet.
+void ResolveLauncherNode(Platform &platform, const LauncherTree &tree, LauncherNode &node,
+                         QStringList *problems = nullptr);
 
 // The tree as JSON: an array of top-level nodes {"caption", "image",
 // "children": [{"caption", "image", "line"}]}, "line" being the item's line.

@@ -10,6 +10,7 @@
 #include "core/launchers/commonfolders.h"
 #include "core/launchers/launchertree.h"
 #include "gui/app/traywindows.h"
+#include "gui/common/freedmemory.h"
 #include "gui/launchers/launcherrow.h"
 #include "gui/resources/menuimages.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -160,7 +162,8 @@ void TfrmLaunch::BuildLauncherTree()
     m_tree = {};
     try {
         TIniStore store(m_settings.configFile);
-        m_tree = ::BuildLauncherTree(m_platform, store);
+        // Items get their captions and pictures when their category opens.
+        m_tree = ::BuildLauncherTree(m_platform, store, nullptr, LauncherDetail::WhenOpened);
     } catch (const AppError &error) {
         m_dialogs.showError(error.message());
     }
@@ -195,6 +198,7 @@ void TfrmLaunch::fillCategory(QTreeWidgetItem *category)
     const size_t index = size_t(category->data(0, kNodeRole).toInt());
     if (category->parent() || category->childCount() > 0 || index >= m_tree.nodes.size())
         return;
+    ResolveLauncherNode(m_platform, m_tree, m_tree.nodes[index]);
     const std::vector<LauncherNode> &items = m_tree.nodes[index].children;
     QList<QTreeWidgetItem *> children;
     children.reserve(qsizetype(items.size()));
@@ -295,6 +299,8 @@ void TfrmLaunch::hideEvent(QHideEvent *event)
     tvLauncher->clear();
     m_tree = {};
     ItemLines.clear();
+    // Once the hide is over: the view lets go of some of its own later.
+    QTimer::singleShot(0, &ReturnFreedMemory);
     QWidget::hideEvent(event);
 }
 

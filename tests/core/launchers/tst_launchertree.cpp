@@ -19,11 +19,11 @@ class TestLauncherTree : public QObject {
     QString expand(QString text) const { return text.replace(QLatin1String("$T"), m_dir.path()); }
     QString scanFolder() const { return path("config/Quill/QuillTrayAuto/"); }
 
-    LauncherTree build(const QString &config)
+    LauncherTree build(const QString &config, LauncherDetail detail = LauncherDetail::Now)
     {
         testfiles::write(path("QuillTray.cfg"), expand(config).toUtf8());
         TIniStore store(path("QuillTray.cfg"));
-        return BuildLauncherTree(m_platform, store);
+        return BuildLauncherTree(m_platform, store, nullptr, detail);
     }
 
     static QStringList captions(const LauncherNode &node)
@@ -103,15 +103,21 @@ void TestLauncherTree::categoryLines()
     QString config = QStringLiteral("[Cats]\nCount=1\n1=Tools\n[CatTools]\nCount=%1\n").arg(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i)
         config += QStringLiteral("%1=%2\n").arg(i + 1).arg(lines[i]);
-    const LauncherTree tree = build(config);
-    const LauncherNode &tools = tree.nodes.at(1);
-    QCOMPARE(captions(tools), expectedCaptions);
-    QStringList pointed;
-    for (const LauncherNode &child : tools.children)
-        pointed << tree.itemLines.value(child.line);
     for (QString &line : expectedLines)
         line = expand(line);
-    QCOMPARE(pointed, expectedLines);
+    // Worked out at once, or when the category opens (the window's way):
+    // the same nodes pointing at the same lines.
+    for (const LauncherDetail detail : {LauncherDetail::Now, LauncherDetail::WhenOpened}) {
+        LauncherTree tree = build(config, detail);
+        LauncherNode &tools = tree.nodes.at(1);
+        QCOMPARE(tools.childrenResolved, detail == LauncherDetail::Now);
+        ResolveLauncherNode(m_platform, tree, tools);
+        QCOMPARE(captions(tools), expectedCaptions);
+        QStringList pointed;
+        for (const LauncherNode &child : tools.children)
+            pointed << tree.itemLines.value(child.line);
+        QCOMPARE(pointed, expectedLines);
+    }
 }
 
 void TestLauncherTree::itemLinesRunAcrossTheTree()

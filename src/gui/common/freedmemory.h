@@ -1,0 +1,6 @@
+#pragma once
+
+// Hands the pages of freed memory back to the system. A tray program idles
+// for days: after a window that held thousands of nodes hides, the freed
+// heap would otherwise stay counted against it until it exits.
+void ReturnFreedMemory();
