@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <string_view>
+
 namespace {
 
 struct ExtensionImage {
@@ -58,21 +60,74 @@ int FileTypeImageIndex(const QString &command)
                               !command.isEmpty() && QFileInfo(AddTrailingBackslash(command)).isDir());
 }
 
+namespace {
+
+int imageOfExtension(QStringView extension)
+{
+    for (const ExtensionImage &row : kExtensions) {
+        const QLatin1StringView text(row.extension);
+        const bool group = text.startsWith(u' ');
+        if (group ? text.contains(extension, Qt::CaseInsensitive)
+                  : extension.compare(text, Qt::CaseInsensitive) == 0)
+            return row.image;
+    }
+    return -1;
+}
+
+// The same answer for an ASCII extension of up to 15 characters, compared
+// in upper case without Qt's case folding: the menus ask this for every
+// item. -2 when the extension is not such a one.
+int imageOfAsciiExtension(QStringView extension)
+{
+    char upper[16];
+    if (extension.size() >= qsizetype(sizeof upper))
+        return -2;
+    for (qsizetype i = 0; i < extension.size(); ++i) {
+        const char16_t c = extension[i].unicode();
+        if (c >= 0x80)
+            return -2;
+        upper[i] = char(c >= u'a' && c <= u'z' ? c - 32 : c);
+    }
+    const std::string_view wanted(upper, size_t(extension.size()));
+    for (const ExtensionImage &row : kExtensions) {
+        const std::string_view text(row.extension);
+        if (text.front() == ' ' ? text.find(wanted) != std::string_view::npos : text == wanted)
+            return row.image;
+    }
+    return -1;
+}
+
+// The scheme in lower case; an ASCII one without a copy of the command.
+QString lowerScheme(const QString &command)
+{
+    const QStringView scheme = SchemeIn(command);
+    char lower[8];
+    if (scheme.size() > qsizetype(sizeof lower))
+        return scheme.toString().toLower(); // none of the schemes asked for
+    for (qsizetype i = 0; i < scheme.size(); ++i) {
+        const char16_t c = scheme[i].unicode();
+        if (c >= 0x80)
+            return scheme.toString().toLower();
+        lower[i] = char(c >= u'A' && c <= u'Z' ? c + 32 : c);
+    }
+    return QString::fromLatin1(lower, scheme.size());
+}
+
+} // namespace
+
 int FileTypeImageIndex(const QString &command, bool isFolder)
 {
     if (isFolder)
         return images::Folder;
-    const QString extension = LastComponentExtension(command);
+    const QStringView extension = LastComponentExtensionIn(command);
     if (!extension.isEmpty()) {
-        for (const ExtensionImage &row : kExtensions) {
-            const QLatin1StringView text(row.extension);
-            const bool group = text.startsWith(u' ');
-            if (group ? text.contains(extension, Qt::CaseInsensitive)
-                      : QStringView(extension).compare(text, Qt::CaseInsensitive) == 0)
-                return row.image;
-        }
+        int image = imageOfAsciiExtension(extension);
+        if (image == -2)
+            image = imageOfExtension(extension);
+        if (image >= 0)
+            return image;
     }
-    const QString scheme = SchemeOf(command).toLower();
+    const QString scheme = lowerScheme(command);
     if (scheme == u"steam:")
         return 34;
     if (scheme == u"http:")

@@ -64,28 +64,43 @@ void JsonWriter::close(char bracket)
 void JsonWriter::key(QByteArrayView utf8Name)
 {
     beforeValue();
-    quoted(utf8Name);
-    put(": ");
+    // Names are the program's own plain words; escaped all the same.
+    const bool plain = std::all_of(utf8Name.begin(), utf8Name.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\';
+    });
+    if (plain) {
+        put('"');
+        put(utf8Name.data(), size_t(utf8Name.size()));
+        put("\": ");
+    } else {
+        quoted(utf8Name);
+        put(": ");
+    }
     m_afterKey = true;
 }
 
 void JsonWriter::value(QStringView text)
 {
     beforeValue();
-    // Most texts are ASCII: their UTF-16 units are their bytes, and making a
-    // UTF-8 copy of each would cost more than the writing.
-    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (!ascii) {
-        quoted(text.toUtf8());
-        return;
+    // Most texts are plain ASCII: written straight from their UTF-16 units in
+    // one pass. Anything else (non-ASCII, characters to escape) goes the
+    // general way from where the plain run stopped.
+    if (m_used + text.size() + 2 > m_out.size())
+        grow(size_t(text.size()) + 2);
+    char *out = m_out.data() + m_used;
+    *out++ = '"';
+    const char16_t *p = text.utf16();
+    const char16_t *const end = p + text.size();
+    for (; p < end; ++p) {
+        const char16_t c = *p;
+        if (c >= 0x80 || c < 0x20 || c == u'"' || c == u'\\')
+            break;
+        *out++ = char(c);
     }
-    char buffer[256];
-    if (text.size() > qsizetype(sizeof buffer)) {
-        quoted(text.toLatin1());
-        return;
-    }
-    std::transform(text.begin(), text.end(), buffer, [](QChar c) { return char(c.unicode()); });
-    quoted(QByteArrayView(buffer, text.size()));
+    m_used = out - m_out.data();
+    if (p != end)
+        escaped(QStringView(p, end).toUtf8());
+    put('"');
 }
 
 void JsonWriter::value(int number)
@@ -105,6 +120,12 @@ void JsonWriter::value(bool flag)
 void JsonWriter::quoted(QByteArrayView utf8)
 {
     put('"');
+    escaped(utf8);
+    put('"');
+}
+
+void JsonWriter::escaped(QByteArrayView utf8)
+{
     const char *run = utf8.data();
     const char *const end = utf8.data() + utf8.size();
     // Runs of plain bytes go in at once; only the few that need it are escaped.
@@ -142,7 +163,6 @@ void JsonWriter::quoted(QByteArrayView utf8)
         }
     }
     put(run, size_t(end - run));
-    put('"');
 }
 
 QByteArray JsonWriter::take()

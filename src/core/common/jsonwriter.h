@@ -30,6 +30,7 @@ private:
     void beforeValue();
     void newLine();
     void quoted(QByteArrayView utf8);
+    void escaped(QByteArrayView utf8); // the text between the quotes
 
     void put(const char *bytes, size_t size)
     {

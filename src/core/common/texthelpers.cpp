@@ -47,7 +47,7 @@ void SplitToList(QStringList &list, const QString &text, QChar separator)
         list.append(text.mid(start));
 }
 
-QString Trimmed(const QString &text)
+QStringView TrimmedIn(QStringView text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -58,12 +58,23 @@ QString Trimmed(const QString &text)
     return text.mid(first, last - first);
 }
 
+QString Trimmed(const QString &text)
+{
+    const QStringView kept = TrimmedIn(text);
+    return kept.size() == text.size() ? text : kept.toString();
+}
+
+QStringView SchemeIn(QStringView text)
+{
+    const qsizetype colon = text.indexOf(u':');
+    if (colon < 0)
+        return {};
+    return TrimmedIn(text.left(colon + 1));
+}
+
 QString SchemeOf(const QString &text)
 {
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return QString();
-    return Trimmed(text.left(colon + 1));
+    return SchemeIn(text).toString();
 }
 
 QString TrimmedCopy(const QString &text, int start, int count)
@@ -203,12 +214,24 @@ QStringList SplitShellWords(const QString &text)
     return words;
 }
 
+QStringView LastComponentExtensionIn(QStringView path)
+{
+    // One pass from the end: the last dot, then where the component starts.
+    qsizetype start = path.size();
+    qsizetype dot = -1;
+    for (; start > 0; --start) {
+        const char16_t c = path[start - 1].unicode();
+        if (c == u'/' || c == u'\\')
+            break;
+        if (c == u'.' && dot < 0)
+            dot = start - 1;
+    }
+    if (dot <= start) // none, or only the component's first character
+        return {};
+    return path.mid(dot);
+}
+
 QString LastComponentExtension(const QString &path)
 {
-    const qsizetype slash = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    const QStringView component = QStringView(path).mid(slash + 1);
-    const qsizetype dot = component.lastIndexOf(u'.');
-    if (dot <= 0)
-        return QString();
-    return component.mid(dot).toString();
+    return LastComponentExtensionIn(path).toString();
 }

@@ -24,8 +24,10 @@ void SplitToList(QStringList &list, const QString &text, QChar separator);
 
 // The text up to and including its first ":", trimmed; empty without ":".
 QString SchemeOf(const QString &text);
+QStringView SchemeIn(QStringView text); // the same, without a copy
 
 QString Trimmed(const QString &text);
+QStringView TrimmedIn(QStringView text); // the same, without a copy
 
 // At most `count` characters from the 1-based position `start`, trimmed.
 QString TrimmedCopy(const QString &text, int start, int count);
@@ -53,3 +55,4 @@ QStringList SplitShellWords(const QString &text);
 // ".TXT"); empty when there is none or the component's only dot is its first
 // character.
 QString LastComponentExtension(const QString &path);
+QStringView LastComponentExtensionIn(QStringView path); // the same, without a copy

@@ -63,6 +63,10 @@ void TestFileImages::images_data()
     QTest::newRow("steam") << "steam://run/1" << 34;
     QTest::newRow("drive letter") << "Q:\\nothing" << 2;
     QTest::newRow("empty") << "" << 2;
+    QTest::newRow("dot only in a folder's name") << "/a.exe/b" << 2;
+    QTest::newRow("extension longer than any known") << "/a/b.documentation" << 2;
+    QTest::newRow("non-ASCII extension, compared by case folding") << "/a/b.\u017Fh" << 57;
+    QTest::newRow("scheme after blanks, upper case") << "  MAILTO:x" << 37;
 }
 
 void TestFileImages::images()

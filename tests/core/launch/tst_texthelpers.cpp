@@ -188,6 +188,12 @@ void TestTextHelpers::paths()
     QCOMPARE(ExtractFilePath(QStringLiteral("b.txt")), QString());
     QCOMPARE(ExtractFileExt(QStringLiteral("/a.d/b.tar.GZ")), QStringLiteral(".GZ"));
     QCOMPARE(ExtractFileExt(QStringLiteral("/a.d/b")), QString());
+    QCOMPARE(LastComponentExtension(QStringLiteral("/a.d/b.tar.GZ")), QStringLiteral(".GZ"));
+    QCOMPARE(LastComponentExtension(QStringLiteral("C:\\a.d\\b")), QString());
+    QCOMPARE(LastComponentExtension(QStringLiteral("/a/.bashrc")), QString());
+    QCOMPARE(LastComponentExtension(QStringLiteral("/a/.b.c")), QStringLiteral(".c"));
+    QCOMPARE(LastComponentExtension(QStringLiteral("x.")), QStringLiteral("."));
+    QCOMPARE(LastComponentExtension(QString()), QString());
 }
 
 void TestTextHelpers::programArguments_data()
