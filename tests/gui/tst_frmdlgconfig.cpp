@@ -151,6 +151,7 @@ private slots:
     void optionsReachTheTrayAtOnce();
     void aFileThatCannotBeWrittenIsReported();
     void trayMiddleClickOpensItAndOkRebuildsTheMenu();
+    void optionsTakeEffectInTheRunningTray();
     void aLaterStartAsksForTheConfiguration();
 };
 
@@ -735,6 +736,37 @@ void TestFrmDLGConfig::trayMiddleClickOpensItAndOkRebuildsTheMenu()
         captions << a->text();
     QVERIFY2(captions.contains("Added"), qPrintable(captions.join(u',')));
     QCOMPARE(dialogs.shown, QStringList());
+}
+
+void TestFrmDLGConfig::optionsTakeEffectInTheRunningTray()
+{
+    testfiles::write(cfg(), testfiles::ini("[Options]\nQTNotifications=1\n[Cats]\nCount=1\n1=Web\n"));
+    FakePlatform platform;
+    RecordingDialogs dialogs;
+    TfrmMain tray(platform, dialogs, {});
+    tray.FormCreate(cfg(), {});
+    tray.sysTrayActivated(QSystemTrayIcon::MiddleClick);
+    TfrmDLGConfig *frm = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->objectName() == u"frmDLGConfig")
+            frm = qobject_cast<TfrmDLGConfig *>(w);
+    }
+    QVERIFY(frm);
+    showPage(*frm, "Options");
+    chooseInBox(frm->cboLaunchOn, "Single Click");
+    frm->chkNotifications->click();
+    // No restart: the tray holds both at once, and the launcher window
+    // opened now launches on a single click.
+    QVERIFY(tray.lifecycle().LaunchOnSingle);
+    QVERIFY(!tray.lifecycle().NotificationsEnabled);
+    tray.sysTrayActivated(QSystemTrayIcon::Trigger);
+    QTreeWidget *tree = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !tree)
+            tree = w->findChild<QTreeWidget *>(QStringLiteral("tvLauncher"));
+    }
+    QVERIFY(tree);
+    QCOMPARE(tree->toolTip(), QStringLiteral("Click Folder to open, then click to launch item."));
 }
 
 void TestFrmDLGConfig::aLaterStartAsksForTheConfiguration()
