@@ -520,9 +520,10 @@ QWidget *TfrmDLGConfig::createFormContentTab()
     auto *tab = page(QStringLiteral("tsFormContent"));
     auto *layout = new QVBoxLayout(tab);
     const ToolAction actions[] = {
-        {&ToolButton10, "ToolButton10", "Add Item", images::Generic, &TfrmDLGConfig::ToolButton10Click},
-        {&ToolButton15, "ToolButton15", "Edit Item", images::Configuration, &TfrmDLGConfig::ToolButton15Click},
-        {&ToolButton21, "ToolButton21", "Delete selected items", images::Exit, &TfrmDLGConfig::ToolButton21Click},
+        {&ToolButton10, "ToolButton10", "Add Button", images::Generic, &TfrmDLGConfig::ToolButton10Click},
+        {&ToolButton15, "ToolButton15", "Edit Button", images::Configuration, &TfrmDLGConfig::ToolButton15Click},
+        {&ToolButton21, "ToolButton21", "Delete selected buttons", images::Exit,
+         &TfrmDLGConfig::ToolButton21Click},
     };
     layout->addWidget(toolBar(this, m_images, QStringLiteral("tbFormContent"), actions));
     lvForms = createItemView(QStringLiteral("lvForms"), 150, tab);
