@@ -29,19 +29,19 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QSpinBox>
-#include <QTreeWidget>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QProcess>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -118,8 +118,7 @@ void typeKey(QWidget *control, int key, const QString &text)
 
 // Each of 100 keys sent to `control`, timed until its save has written
 // the file; events are processed between keys, as between keystrokes.
-template <typename Send>
-std::vector<double> timeKeys(QWidget *control, PaintCounter &paints, Send send)
+template <typename Send> std::vector<double> timeKeys(QWidget *control, PaintCounter &paints, Send send)
 {
     std::vector<double> times;
     for (int i = 0; i < 100; ++i) {
@@ -204,8 +203,8 @@ int measureInWindow(const QString &configFile, double floorMs)
     std::sort(actions.begin(), actions.end());
 
     // The launcher-forms page, the eleventh form shown.
-    const QList<QTreeWidgetItem *> formsNode = frm.tvSelector->findItems(
-        QStringLiteral("Launcher Forms"), Qt::MatchExactly | Qt::MatchRecursive);
+    const QList<QTreeWidgetItem *> formsNode =
+        frm.tvSelector->findItems(QStringLiteral("Launcher Forms"), Qt::MatchExactly | Qt::MatchRecursive);
     frm.tvSelector->setCurrentItem(formsNode.value(0));
     frm.tvSelectorClick();
     frm.cboForms->setCurrentIndex(10);
@@ -229,8 +228,9 @@ int measureInWindow(const QString &configFile, double floorMs)
     const int widthBefore = frm.seWidth->value();
     const std::vector<double> steps =
         timeKeys(frm.seWidth, widthPaints, [&](int) { typeKey(frm.seWidth, Qt::Key_Up, QString()); });
-    const bool widthSaved = frm.seWidth->value() == widthBefore + 100 &&
-                            storedFormValue(configFile, form, QStringLiteral("Width")).toInt() == widthBefore + 100;
+    const bool widthSaved =
+        frm.seWidth->value() == widthBefore + 100 &&
+        storedFormValue(configFile, form, QStringLiteral("Width")).toInt() == widthBefore + 100;
 
     printf("dialog made hidden and loaded: %.1f ms\n", createMs);
     printf("opening (loading every page until painted): %.1f ms, %.2fx the floor\n", openMs,
@@ -243,9 +243,10 @@ int measureInWindow(const QString &configFile, double floorMs)
            "60 Hz frame%s\n",
            bench::median(keys), keys.back(), bench::median(keys) < 16.0 ? "within" : "OVER",
            captionSaved ? "" : "  (FILE DIFFERS: a keystroke was lost or reordered)");
-    printf("width spin-box step until saved (100 steps): median %.2f ms, worst %.2f ms, %s one 60 Hz frame%s\n",
-           bench::median(steps), steps.back(), bench::median(steps) < 16.0 ? "within" : "OVER",
-           widthSaved ? "" : "  (FILE DIFFERS: a step was not saved)");
+    printf(
+        "width spin-box step until saved (100 steps): median %.2f ms, worst %.2f ms, %s one 60 Hz frame%s\n",
+        bench::median(steps), steps.back(), bench::median(steps) < 16.0 ? "within" : "OVER",
+        widthSaved ? "" : "  (FILE DIFFERS: a step was not saved)");
     return saved && captionSaved && widthSaved ? 0 : 1;
 }
 

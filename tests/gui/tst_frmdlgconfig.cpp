@@ -20,9 +20,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -325,13 +325,16 @@ void TestFrmDLGConfig::runListAndFormPagesWriteTheFile_data()
     const QString tool = file("tool.sh");
     const QString notes = file("notes.txt");
     // kRest with other run lists, auto-open entries or forms.
-    const auto rest = [](const QByteArray &from, const QByteArray &to) { return QByteArray(kRest).replace(from, to); };
+    const auto rest = [](const QByteArray &from, const QByteArray &to) {
+        return QByteArray(kRest).replace(from, to);
+    };
     const QByteArray start = cats + kRest;
     const QByteArray tools = formSection("Tools");
 
     // Lines of fewer than four fields are rows: the start-up list runs them.
     QTest::newRow("start-up: short lines kept, the first selected row moved")
-        << cats + rest("[QTStartUp]\nCount=0\n", "[QTStartUp]\nCount=3\n1=/bin/a\n2=/bin/b|-x\n3=/bin/c|-y|C|||||||\n")
+        << cats + rest("[QTStartUp]\nCount=0\n",
+                       "[QTStartUp]\nCount=3\n1=/bin/a\n2=/bin/b|-x\n3=/bin/c|-y|C|||||||\n")
         << Step([](Config &c) {
                showPage(c.frm, "Auto Run on Start-Up");
                QCOMPARE(column(c.frm.lvStartUp, 2), (QStringList{"", "", "C"}));
@@ -339,22 +342,26 @@ void TestFrmDLGConfig::runListAndFormPagesWriteTheFile_data()
                click(c.frm.btnMoveStartupItemDown);
                QCOMPARE(selectedRows(c.frm.lvStartUp), QList<int>{1});
            })
-        << cats + rest("[QTStartUp]\nCount=0\n", "[QTStartUp]\nCount=3\n1=/bin/b|-x||||||||\n2=/bin/a|||||||||\n"
-                                                "3=/bin/c|-y|C|||||||\n");
+        << cats + rest("[QTStartUp]\nCount=0\n",
+                       "[QTStartUp]\nCount=3\n1=/bin/b|-x||||||||\n2=/bin/a|||||||||\n"
+                       "3=/bin/c|-y|C|||||||\n");
     QTest::newRow("shut-down: item added in the entry editor, rows deleted")
         << cats + rest("[QTShutDown]\nCount=0\n", "[QTShutDown]\nCount=2\n1=a|||||||||\n2=b|||||||||\n")
         << Step([tool](Config &c) {
                showPage(c.frm, "Auto Run on Shut-Down");
-               c.answers << [tool](QDialog &d) { qobject_cast<TfrmDLGEntry *>(&d)->feCommandLine->setText(tool); };
+               c.answers <<
+                   [tool](QDialog &d) { qobject_cast<TfrmDLGEntry *>(&d)->feCommandLine->setText(tool); };
                click(c.frm.btnAddItem2);
                selectRows(c.frm.lvShutDown, {0, 1});
                click(c.frm.btnDelete2);
            })
-        << cats + rest("[QTShutDown]\nCount=0\n", "[QTShutDown]\nCount=1\n1=" + tool.toUtf8() + "||tool|||||||\n");
+        << cats + rest("[QTShutDown]\nCount=0\n",
+                       "[QTShutDown]\nCount=1\n1=" + tool.toUtf8() + "||tool|||||||\n");
     QTest::newRow("hourly: files added, missing paths removed, a row edited by double click")
-        << cats + rest("[LauncherHourly]\nCount=0\n",
-                       "[LauncherHourly]\nCount=3\n1=/gone/x.sh||x|||||||\n2=https://example.org||Site|||||||\n"
-                       "3=-||-|||||||\n")
+        << cats +
+               rest("[LauncherHourly]\nCount=0\n",
+                    "[LauncherHourly]\nCount=3\n1=/gone/x.sh||x|||||||\n2=https://example.org||Site|||||||\n"
+                    "3=-||-|||||||\n")
         << Step([notes](Config &c) {
                showPage(c.frm, "Auto Run Hourly");
                c.dialogs.fileAnswers << QStringList{notes};
@@ -366,28 +373,34 @@ void TestFrmDLGConfig::runListAndFormPagesWriteTheFile_data()
                selectRows(c.frm.lvHourly, {2});
                emit c.frm.lvHourly->cellDoubleClicked(2, 0);
            })
-        << cats + rest("[LauncherHourly]\nCount=0\n", "[LauncherHourly]\nCount=3\n1=https://example.org||Site|||||||\n"
-                                                     "2=-||-|||||||\n3=" + notes.toUtf8() + "|-p|notes|||||||\n");
+        << cats + rest("[LauncherHourly]\nCount=0\n",
+                       "[LauncherHourly]\nCount=3\n1=https://example.org||Site|||||||\n"
+                       "2=-||-|||||||\n3=" +
+                           notes.toUtf8() + "|-p|notes|||||||\n");
     QTest::newRow("options: launch on a single click") << start << Step([](Config &c) {
         showPage(c.frm, "Options");
         chooseInBox(c.frm.cboLaunchOn, "Single Click");
     }) << cats + rest("LaunchOnSingle=0", "LaunchOnSingle=1");
 
     // The launcher-forms page: each save rewrites the shown form's section.
-    QTest::newRow("new form typed with spaces") << start << Step([](Config &c) {
-        showPage(c.frm, "Launcher Forms");
-        c.dialogs.textAnswers << QStringLiteral("My Form");
-        click(c.frm.ToolButton31);
-        QCOMPARE(c.frm.cboForms->currentText(), QStringLiteral("MyForm"));
-        QCOMPARE(c.frm.txtFormCaption->text(), QStringLiteral("MyForm"));
-        QCOMPARE(c.frm.lvForms->rowCount(), 0);
-    }) << cats + rest("1=Tools\n", "1=Tools\n2=MyForm\n").replace("[QTForms]\nCount=1", "[QTForms]\nCount=2") + tools +
-               formSection("MyForm");
+    QTest::newRow("new form typed with spaces")
+        << start << Step([](Config &c) {
+               showPage(c.frm, "Launcher Forms");
+               c.dialogs.textAnswers << QStringLiteral("My Form");
+               click(c.frm.ToolButton31);
+               QCOMPARE(c.frm.cboForms->currentText(), QStringLiteral("MyForm"));
+               QCOMPARE(c.frm.txtFormCaption->text(), QStringLiteral("MyForm"));
+               QCOMPARE(c.frm.lvForms->rowCount(), 0);
+           })
+        << cats +
+               rest("1=Tools\n", "1=Tools\n2=MyForm\n").replace("[QTForms]\nCount=1", "[QTForms]\nCount=2") +
+               tools + formSection("MyForm");
     QTest::newRow("a form that exists is refused") << start << Step([](Config &c) {
         showPage(c.frm, "Launcher Forms");
         c.dialogs.textAnswers << QStringLiteral("To ols");
         click(c.frm.ToolButton31);
-        QCOMPARE(c.dialogs.shown, (QStringList{"input: quillTray", "warning: quillTray: That form already exists!"}));
+        QCOMPARE(c.dialogs.shown,
+                 (QStringList{"input: quillTray", "warning: quillTray: That form already exists!"}));
     }) << start + tools;
     QTest::newRow("form deleted after the question") << start + tools << Step([](Config &c) {
         showPage(c.frm, "Launcher Forms");
@@ -418,8 +431,9 @@ void TestFrmDLGConfig::runListAndFormPagesWriteTheFile_data()
         showPage(c.frm, "Launcher Forms");
         c.frm.chkFormHideCaptionBar->click();
         c.frm.chkFormShowInTaskBar->click();
-        QCOMPARE(c.dialogs.shown,
-                 QStringList{"warning: quillTray: Hiding the caption bar makes it so you cannot move the form!"});
+        QCOMPARE(
+            c.dialogs.shown,
+            QStringList{"warning: quillTray: Hiding the caption bar makes it so you cannot move the form!"});
     }) << start + formSection("Tools", "HideCaption=1\nShowTaskBar=0");
     QTest::newRow("buttons added, edited, deleted")
         << start << Step([tool](Config &c) {
@@ -432,22 +446,26 @@ void TestFrmDLGConfig::runListAndFormPagesWriteTheFile_data()
                    };
                    click(c.frm.ToolButton10);
                }
-               c.answers << [](QDialog &d) { qobject_cast<TfrmDLGEntry *>(&d)->txtCaption->setText("First"); };
+               c.answers <<
+                   [](QDialog &d) { qobject_cast<TfrmDLGEntry *>(&d)->txtCaption->setText("First"); };
                selectRows(c.frm.lvForms, {0});
                emit c.frm.lvForms->cellDoubleClicked(0, 0);
-               c.answers << [](QDialog &d) { qobject_cast<TfrmDLGEntry *>(&d)->cboForms->setCurrentIndex(0); };
+               c.answers <<
+                   [](QDialog &d) { qobject_cast<TfrmDLGEntry *>(&d)->cboForms->setCurrentIndex(0); };
                selectRows(c.frm.lvForms, {1});
                click(c.frm.ToolButton15);
                click(c.frm.ToolButton10); // cancelled
                click(c.frm.ToolButton21); // nothing selected
                QCOMPARE(c.frm.lvForms->rowCount(), 2);
            })
-        << start + formSection("Tools", {},
-                               "ButtonCount=2\nButton0_Caption=First\nButton0_Command=" + tool.toUtf8() +
-                                   "\nButton0_Parameter=-a\nButton0_Form=\nButton1_Caption=tool\nButton1_Command=" +
-                                   tool.toUtf8() + "\nButton1_Parameter=-b\nButton1_Form=Tools\n");
+        << start + formSection(
+                       "Tools", {},
+                       "ButtonCount=2\nButton0_Caption=First\nButton0_Command=" + tool.toUtf8() +
+                           "\nButton0_Parameter=-a\nButton0_Form=\nButton1_Caption=tool\nButton1_Command=" +
+                           tool.toUtf8() + "\nButton1_Parameter=-b\nButton1_Form=Tools\n");
     QTest::newRow("auto-open: chosen twice, listed once; unknown names checked out")
-        << cats + rest("[QTAutoForms]\nCount=0\n", "[QTAutoForms]\nCount=2\n1=Gone\n2= \n") << Step([](Config &c) {
+        << cats + rest("[QTAutoForms]\nCount=0\n", "[QTAutoForms]\nCount=2\n1=Gone\n2= \n")
+        << Step([](Config &c) {
                showPage(c.frm, "Auto Open Launcher Forms");
                chooseInBox(c.frm.cboAutoFormSelect, "Tools");
                chooseInBox(c.frm.cboAutoFormSelect, "Tools");
@@ -512,7 +530,8 @@ void TestFrmDLGConfig::formPageShowsTheFormAndItsNotice()
         if ((qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractSpinBox *>(w) ||
              qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QScrollBar *>(w)) &&
             !ownPart(w))
-            QVERIFY2(!w->objectName().isEmpty() && !w->accessibleName().isEmpty(), w->metaObject()->className());
+            QVERIFY2(!w->objectName().isEmpty() && !w->accessibleName().isEmpty(),
+                     w->metaObject()->className());
     }
 }
 

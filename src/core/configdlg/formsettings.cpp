@@ -70,8 +70,8 @@ FormSettings ReadFormSettings(TIniStore &store, const QString &name, int maxWidt
 std::vector<ItemRow> ReadFormButtons(Platform &platform, TIniStore &store, const QString &name)
 {
     const QString s = schema::formSection(name);
-    const int count = std::min(int(store.ReadInteger(s, f::ButtonCount.key, f::ButtonCount.defaultValue)),
-                               kMaxFormButtons);
+    const int count =
+        std::min(int(store.ReadInteger(s, f::ButtonCount.key, f::ButtonCount.defaultValue)), kMaxFormButtons);
     std::vector<ItemRow> rows;
     rows.reserve(size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {

@@ -24,10 +24,11 @@ struct FormSettings {
     bool hideCaption = false;
     bool flatButtons = true;
     int buttonHeight = 30;
-    qint32 bgColor = 0;
-    qint32 color = 0;
-    qint32 captionBgColor = 0;
-    qint32 captionFontColor = 0;
+    // The keys' defaults: clBtnFace, clWindowText, clGray, clWhite.
+    qint32 bgColor = qint32(0x8000000Fu);
+    qint32 color = qint32(0x80000008u);
+    qint32 captionBgColor = 0x808080;
+    qint32 captionFontColor = 0xFFFFFF;
     int fontSize = 8;
 
     bool operator==(const FormSettings &) const = default;

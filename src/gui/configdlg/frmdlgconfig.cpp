@@ -236,20 +236,23 @@ TfrmDLGConfig::TfrmDLGConfig(Platform &platform, DialogService &dialogs, const M
         {&btnCatMoveDown3, "btnCatMoveDown3", "Move Down", images::Generic, &C::btnCatMoveDown3Click},
         {&btnCheckItemsHourly, "btnCheckItemsHourly", "Check all items exist on disk", images::ScanFolder,
          &C::btnCheckItemsHourlyClick},
-        {&btnDeleteHourly, "btnDeleteHourly", "Delete selected items", images::Exit, &C::btnDeleteHourlyClick},
+        {&btnDeleteHourly, "btnDeleteHourly", "Delete selected items", images::Exit,
+         &C::btnDeleteHourlyClick},
     };
     connect(lvHourly, &QTableWidget::cellDoubleClicked, this, &TfrmDLGConfig::lvHourlyDblClick);
     nbConfig->addWidget(createCategoriesPage());
     nbConfig->addWidget(createCategoryPage());
     nbConfig->addWidget(createOptionsPage());
-    nbConfig->addWidget(createListPage(QStringLiteral("pgAutoRunStartup"), QStringLiteral("Auto Run on Start-Up"),
-                                       lvStartUp, toolBar(this, m_images, QStringLiteral("tbStartUp"), startUp)));
+    nbConfig->addWidget(createListPage(QStringLiteral("pgAutoRunStartup"),
+                                       QStringLiteral("Auto Run on Start-Up"), lvStartUp,
+                                       toolBar(this, m_images, QStringLiteral("tbStartUp"), startUp)));
     nbConfig->addWidget(createListPage(QStringLiteral("pgAutoRunShutDown"),
                                        QStringLiteral("Auto Run on Shut-Down"), lvShutDown,
                                        toolBar(this, m_images, QStringLiteral("tbShutDown"), shutDown)));
     nbConfig->addWidget(createFormsPage());
     nbConfig->addWidget(createAutoFormsPage());
-    nbConfig->addWidget(createListPage(QStringLiteral("pgHourly"), QStringLiteral("Auto Run - Hourly"), lvHourly,
+    nbConfig->addWidget(createListPage(QStringLiteral("pgHourly"), QStringLiteral("Auto Run - Hourly"),
+                                       lvHourly,
                                        toolBar(this, m_images, QStringLiteral("tbHourly"), hourly)));
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
@@ -441,9 +444,9 @@ QWidget *TfrmDLGConfig::createOptionsPage()
                   {{QStringLiteral("Enable Start-Up : "), chkEnableStartUp},
                    {QStringLiteral("Enable Shut-Down : "), chkEnableShutDown},
                    {QStringLiteral("Launcher Forms : "), chkEnableAutoForms}});
-    optionsLaunching = labelledGroup(layout, QStringLiteral("Launcher Form"), 144,
-                                     {{QStringLiteral("Launch On : "), cboLaunchOn},
-                                      {QStringLiteral("Common Folders"), chkLauncherCommonFolders}});
+    labelledGroup(layout, QStringLiteral("Launcher Form"), 144,
+                  {{QStringLiteral("Launch On : "), cboLaunchOn},
+                   {QStringLiteral("Common Folders"), chkLauncherCommonFolders}});
     layout->addStretch();
 
     for (QCheckBox *box : {chkNotifications, chkEnableStartUp, chkEnableShutDown, chkEnableAutoForms,
@@ -482,7 +485,8 @@ QWidget *TfrmDLGConfig::createFormsPage()
     };
     for (const ToolAction &a : actions) {
         // These three carry no hint; the name is for the accessibility bus.
-        *a.member = toolButton(QString::fromLatin1(a.name), QString::fromLatin1(a.hint), a.image, m_images, bar);
+        *a.member =
+            toolButton(QString::fromLatin1(a.name), QString::fromLatin1(a.hint), a.image, m_images, bar);
         (*a.member)->setToolTip(QString());
         bar->addWidget(*a.member);
         connect(*a.member, &QToolButton::clicked, this, a.handler);
@@ -521,7 +525,8 @@ QWidget *TfrmDLGConfig::createFormContentTab()
     auto *layout = new QVBoxLayout(tab);
     const ToolAction actions[] = {
         {&ToolButton10, "ToolButton10", "Add Button", images::Generic, &TfrmDLGConfig::ToolButton10Click},
-        {&ToolButton15, "ToolButton15", "Edit Button", images::Configuration, &TfrmDLGConfig::ToolButton15Click},
+        {&ToolButton15, "ToolButton15", "Edit Button", images::Configuration,
+         &TfrmDLGConfig::ToolButton15Click},
         {&ToolButton21, "ToolButton21", "Delete selected buttons", images::Exit,
          &TfrmDLGConfig::ToolButton21Click},
     };
@@ -536,14 +541,15 @@ QWidget *TfrmDLGConfig::createFormSettingsTab()
 {
     auto *tab = page(QStringLiteral("tsFormSettings"));
     auto *layout = new QVBoxLayout(tab);
-    txtFormCaption = namedControl<QLineEdit>(tab, QStringLiteral("txtFormCaption"), QStringLiteral("Caption"));
+    txtFormCaption =
+        namedControl<QLineEdit>(tab, QStringLiteral("txtFormCaption"), QStringLiteral("Caption"));
     seWidth = namedControl<QSpinBox>(tab, QStringLiteral("seWidth"), QStringLiteral("Width"));
     seWidth->setFixedWidth(120);
     sbFormWidth = namedControl<QScrollBar>(tab, QStringLiteral("sbFormWidth"), QStringLiteral("Width"));
     sbFormWidth->setOrientation(Qt::Horizontal);
     setRange(seWidth, sbFormWidth, formlimits::kMinWidth, m_model.maxFormWidth);
-    chkFormStayOnTop = checkBox(QStringLiteral("chkFormStayOnTop"),
-                                QStringLiteral("Stay On Top Of Other Windows ? "), tab);
+    chkFormStayOnTop =
+        checkBox(QStringLiteral("chkFormStayOnTop"), QStringLiteral("Stay On Top Of Other Windows ? "), tab);
     chkFormShowInTaskBar =
         checkBox(QStringLiteral("chkFormShowInTaskBar"), QStringLiteral("Show in Task Bar?"), tab);
     chkFormShowMenuButton =
@@ -554,8 +560,8 @@ QWidget *TfrmDLGConfig::createFormSettingsTab()
         checkBox(QStringLiteral("chkFormShowReloadButton"), QStringLiteral("Show Reload Button ? "), tab);
     chkFormHideCaptionBar = checkBox(QStringLiteral("chkFormHideCaptionBar"),
                                      QStringLiteral("Hide The Caption Bar Entirely ? "), tab);
-    chkFormHideCaptionBar->setToolTip(
-        QStringLiteral("Hiding the caption bar means you will not be able to move the launcher form at all!"));
+    chkFormHideCaptionBar->setToolTip(QStringLiteral(
+        "Hiding the caption bar means you will not be able to move the launcher form at all!"));
 
     labelledGroup(layout, QStringLiteral("General"), 160,
                   {{QStringLiteral("Caption : "), txtFormCaption},
@@ -572,8 +578,8 @@ QWidget *TfrmDLGConfig::createFormSettingsTab()
     connect(txtFormCaption, &QLineEdit::textChanged, this, &TfrmDLGConfig::txtFormCaptionChange);
     connect(sbFormWidth, &QScrollBar::valueChanged, this, &TfrmDLGConfig::sbFormWidthChange);
     connect(seWidth, &QSpinBox::valueChanged, this, &TfrmDLGConfig::seWidthEditingDone);
-    for (QCheckBox *box : {chkFormStayOnTop, chkFormShowInTaskBar, chkFormShowMenuButton, chkFormShowCloseButton,
-                           chkFormShowReloadButton})
+    for (QCheckBox *box : {chkFormStayOnTop, chkFormShowInTaskBar, chkFormShowMenuButton,
+                           chkFormShowCloseButton, chkFormShowReloadButton})
         connect(box, &QCheckBox::clicked, this, &TfrmDLGConfig::chkFormStayOnTopClick);
     connect(chkFormHideCaptionBar, &QCheckBox::clicked, this, &TfrmDLGConfig::chkFormHideCaptionBarClick);
     return tab;
@@ -587,7 +593,8 @@ QWidget *TfrmDLGConfig::createFormStyleTab()
         checkBox(QStringLiteral("chkFormFlatButtons"), QStringLiteral("Show Flat Buttons ? "), tab);
     seFormButtonHeight =
         namedControl<QSpinBox>(tab, QStringLiteral("seFormButtonHeight"), QStringLiteral("Button Height"));
-    sbButtonHeight = namedControl<QScrollBar>(tab, QStringLiteral("sbButtonHeight"), QStringLiteral("Button Height"));
+    sbButtonHeight =
+        namedControl<QScrollBar>(tab, QStringLiteral("sbButtonHeight"), QStringLiteral("Button Height"));
     sbButtonHeight->setOrientation(Qt::Horizontal);
     setRange(seFormButtonHeight, sbButtonHeight, formlimits::kMinButtonHeight, formlimits::kMaxButtonHeight);
     const auto colorButton = [&](const char *name, const QString &accessibleName) {
@@ -600,7 +607,8 @@ QWidget *TfrmDLGConfig::createFormStyleTab()
     cbForeColor = colorButton("cbForeColor", QStringLiteral("Form FG Color"));
     cbCaptionBackground = colorButton("cbCaptionBackground", QStringLiteral("Caption BG Color"));
     cbCaptionForeColor = colorButton("cbCaptionForeColor", QStringLiteral("Caption FG Color"));
-    seFormFontSize = namedControl<QSpinBox>(tab, QStringLiteral("seFormFontSize"), QStringLiteral("Font Size"));
+    seFormFontSize =
+        namedControl<QSpinBox>(tab, QStringLiteral("seFormFontSize"), QStringLiteral("Font Size"));
     setRange(seFormFontSize, nullptr, formlimits::kMinFontSize, formlimits::kMaxFontSize);
 
     labelledGroup(layout, QStringLiteral("Buttons"), 160,
@@ -639,8 +647,9 @@ QWidget *TfrmDLGConfig::createAutoFormsPage()
                                                 QStringLiteral("Launcher form to open"));
     cboAutoFormSelect->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     bar->addWidget(cboAutoFormSelect);
-    ToolButton35 = toolButton(QStringLiteral("ToolButton35"), QStringLiteral("Remove forms that do not exist"),
-                              images::ScanFolder, m_images, bar);
+    ToolButton35 =
+        toolButton(QStringLiteral("ToolButton35"), QStringLiteral("Remove forms that do not exist"),
+                   images::ScanFolder, m_images, bar);
     ToolButton35->setToolTip(QString());
     bar->addWidget(ToolButton35);
     connect(ToolButton35, &QToolButton::clicked, this, &TfrmDLGConfig::ToolButton35Click);
@@ -1100,8 +1109,8 @@ void TfrmDLGConfig::ToolButton23Click()
 void TfrmDLGConfig::ToolButton31Click()
 {
     SaveAllPages();
-    const std::optional<QString> typed =
-        m_dialogs.inputText(QStringLiteral("quillTray"), QStringLiteral("Enter a name for the form:"), QString());
+    const std::optional<QString> typed = m_dialogs.inputText(
+        QStringLiteral("quillTray"), QStringLiteral("Enter a name for the form:"), QString());
     if (!typed || typed->isEmpty())
         return;
     pcForms->setCurrentIndex(0);
@@ -1211,7 +1220,8 @@ void TfrmDLGConfig::seFormButtonHeightEditingDone()
 void TfrmDLGConfig::colorButtonClick(QToolButton *button)
 {
     const QColor shown = ColorFromNumber(colorOf(button), palette());
-    if (const std::optional<quint32> chosen = m_dialogs.chooseColor(shown.isValid() ? shown.rgba() : 0xFF000000))
+    if (const std::optional<quint32> chosen =
+            m_dialogs.chooseColor(shown.isValid() ? shown.rgba() : 0xFF000000))
         colorOf(button) = ColorNumberFromRgb(*chosen);
     saveFormControls();
 }
@@ -1225,7 +1235,8 @@ void TfrmDLGConfig::cboAutoFormSelectClick()
 
 void TfrmDLGConfig::btnAddAutoFormClick()
 {
-    const QString name = cboAutoFormSelect->currentIndex() >= 0 ? cboAutoFormSelect->currentText() : QString();
+    const QString name =
+        cboAutoFormSelect->currentIndex() >= 0 ? cboAutoFormSelect->currentText() : QString();
     act([&] { m_model.addAutoForm(name); });
 }
 

@@ -13,7 +13,6 @@ class Platform;
 class QCheckBox;
 class QComboBox;
 class QDialog;
-class QFormLayout;
 class QLineEdit;
 class QListWidget;
 class QLabel;
@@ -80,7 +79,6 @@ public:
     QCheckBox *chkEnableAutoForms = nullptr;
     QComboBox *cboLaunchOn = nullptr;
     QCheckBox *chkLauncherCommonFolders = nullptr;
-    QFormLayout *optionsLaunching = nullptr; // the "Launcher Form" group, open to more rows
     // Run-list pages.
     QTableWidget *lvStartUp = nullptr;
     QToolButton *btnDeleteStartupItem = nullptr;
@@ -228,8 +226,7 @@ private:
     QWidget *createCategoriesPage();
     QWidget *createCategoryPage();
     QWidget *createOptionsPage();
-    QWidget *createListPage(const QString &name, const QString &header, QTableWidget *view,
-                            QWidget *toolBar);
+    QWidget *createListPage(const QString &name, const QString &header, QTableWidget *view, QWidget *toolBar);
     QWidget *createFormsPage();
     QWidget *createFormContentTab();
     QWidget *createFormSettingsTab();

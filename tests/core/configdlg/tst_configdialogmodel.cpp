@@ -1,4 +1,5 @@
 #include "core/app/fileimages.h"
+#include "core/config/inistore.h"
 #include "core/configdlg/configdialogmodel.h"
 #include "platform/fake/fakeplatform.h"
 #include "support/testfiles.h"
@@ -63,6 +64,7 @@ private slots:
     void formNamesAreCleaned_data();
     void formNamesAreCleaned();
     void aFormIsRewrittenOnlyWhileItsPageShows();
+    void aFormWithoutSectionShowsTheDefaults();
 };
 
 void TestConfigDialogModel::categoryLinesLoadAsRows_data()
@@ -360,20 +362,16 @@ void TestConfigDialogModel::formActionsWriteTheFile_data()
            })
         << lists + "[QTForms]\nCount=3\n1=Tools\n2=Games\n3=MyTools\n" + autoForms + tools + games +
                formSection("MyTools");
-    QTest::newRow("a name differing only by spaces exists")
-        << start << Action([=](ConfigDialogModel &m) {
-               onFormsPage(m, 1);
-               QCOMPARE(m.newForm("To ols"), ConfigDialogModel::NewForm::Exists);
-               QCOMPARE(m.shownFormName(), QStringLiteral("Games"));
-           })
-        << start;
+    QTest::newRow("a name differing only by spaces exists") << start << Action([=](ConfigDialogModel &m) {
+        onFormsPage(m, 1);
+        QCOMPARE(m.newForm("To ols"), ConfigDialogModel::NewForm::Exists);
+        QCOMPARE(m.shownFormName(), QStringLiteral("Games"));
+    }) << start;
     // Sections ignore letter case: "tools" would share the section of "Tools".
-    QTest::newRow("a name differing only by case exists")
-        << start << Action([=](ConfigDialogModel &m) {
-               onFormsPage(m, 1);
-               QCOMPARE(m.newForm("TOOLS"), ConfigDialogModel::NewForm::Exists);
-           })
-        << start;
+    QTest::newRow("a name differing only by case exists") << start << Action([=](ConfigDialogModel &m) {
+        onFormsPage(m, 1);
+        QCOMPARE(m.newForm("TOOLS"), ConfigDialogModel::NewForm::Exists);
+    }) << start;
     QTest::newRow("a name of removed characters only is ignored")
         << start << Action([=](ConfigDialogModel &m) {
                onFormsPage(m, 1);
@@ -393,12 +391,10 @@ void TestConfigDialogModel::formActionsWriteTheFile_data()
                formSection("Tools", "Caption=My tools\nHideCaption=1\nBGColor=$00302010\nColor=clRed",
                            "ButtonCount=1\nButton0_Caption=Run\nButton0_Command=/x/run.sh\n"
                            "Button0_Parameter=\nButton0_Form=\n");
-    QTest::newRow("button deleted")
-        << start << Action([=](ConfigDialogModel &m) {
-               onFormsPage(m, 1);
-               m.deleteRows(List::FormButtons, {0});
-           })
-        << lists + forms + autoForms + tools + formSection("Games", "Top=40\nLeft=300\nCaption=Play");
+    QTest::newRow("button deleted") << start << Action([=](ConfigDialogModel &m) {
+        onFormsPage(m, 1);
+        m.deleteRows(List::FormButtons, {0});
+    }) << lists + forms + autoForms + tools + formSection("Games", "Top=40\nLeft=300\nCaption=Play");
     QTest::newRow("blank caption derived and stored")
         << lists + forms + autoForms + tools +
                "[Form_Games]\nButtonCount=1\nButton0_Caption= \nButton0_Command=/g/sol.sh\n"
@@ -414,8 +410,7 @@ void TestConfigDialogModel::formActionsWriteTheFile_data()
         << lists + forms + autoForms + tools +
                "[Form_Games]\nWidth=20\nButtonHeight=200\nFontSize=2\nButtonCount=0\n"
         << Action([=](ConfigDialogModel &m) { onFormsPage(m, 1); })
-        << lists + forms + autoForms + tools +
-               formSection("Games", "Width=75\nButtonHeight=75\nFontSize=8");
+        << lists + forms + autoForms + tools + formSection("Games", "Width=75\nButtonHeight=75\nFontSize=8");
     QTest::newRow("a width beyond the screen loads as the screen's")
         << lists + forms + autoForms + tools + "[Form_Games]\nWidth=5000\nButtonCount=0\n"
         << Action([=](ConfigDialogModel &m) {
@@ -440,13 +435,11 @@ void TestConfigDialogModel::formActionsWriteTheFile_data()
                m.removeUnknownAutoForms();
            })
         << lists + "[QTForms]\nCount=1\n1=Tools\n[QTAutoForms]\nCount=1\n1=Tools\n" + tools;
-    QTest::newRow("the same form chosen twice is listed once")
-        << start << Action([](ConfigDialogModel &m) {
-               m.addAutoForm("Tools");
-               m.addAutoForm("Tools");
-               m.addAutoForm("");
-           })
-        << lists + forms + "[QTAutoForms]\nCount=2\n1=Games\n2=Tools\n" + tools + games;
+    QTest::newRow("the same form chosen twice is listed once") << start << Action([](ConfigDialogModel &m) {
+        m.addAutoForm("Tools");
+        m.addAutoForm("Tools");
+        m.addAutoForm("");
+    }) << lists + forms + "[QTAutoForms]\nCount=2\n1=Games\n2=Tools\n" + tools + games;
     QTest::newRow("auto-open entries moved; the first up stays, still saved")
         << lists + forms + "[QTAutoForms]\nCount=3\n1=Games\n2=Tools\n3= \n" + tools + games
         << Action([](ConfigDialogModel &m) {
@@ -473,10 +466,14 @@ void TestConfigDialogModel::formNamesAreCleaned_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("spaces") << " a b  c " << "abc";
-    QTest::newRow("file-name characters") << "To<o>l|s:*?" << "Tools";
-    QTest::newRow("dots and digits kept") << "v1.2 tools" << "v1.2tools";
-    QTest::newRow("nothing left") << "  !? " << "";
+    QTest::newRow("spaces") << " a b  c "
+                            << "abc";
+    QTest::newRow("file-name characters") << "To<o>l|s:*?"
+                                          << "Tools";
+    QTest::newRow("dots and digits kept") << "v1.2 tools"
+                                          << "v1.2tools";
+    QTest::newRow("nothing left") << "  !? "
+                                  << "";
 }
 
 void TestConfigDialogModel::formNamesAreCleaned()
@@ -500,6 +497,17 @@ void TestConfigDialogModel::aFormIsRewrittenOnlyWhileItsPageShows()
     testfiles::write(cfg(), testfiles::read(cfg()).replace("Top=5", "Top=77\r\nLeft=12"));
     d.model.SaveAllPages();
     QVERIFY(testfiles::read(cfg()).contains("[Form_Tools]\r\nTop=77\r\nLeft=12\r\nCaption=Changed\r\n"));
+}
+
+void TestConfigDialogModel::aFormWithoutSectionShowsTheDefaults()
+{
+    // What the page shows before any form is loaded is what loading a form
+    // without a section gives, its caption aside.
+    testfiles::write(cfg(), testfiles::ini("[QTForms]\nCount=1\n1=New\n"));
+    TIniStore store(cfg());
+    FormSettings expected;
+    expected.caption = "New";
+    QVERIFY(ReadFormSettings(store, "New", 1920) == expected);
 }
 
 QTEST_GUILESS_MAIN(TestConfigDialogModel)
