@@ -166,13 +166,6 @@ QWidget *pairedControls(QSpinBox *spin, QScrollBar *bar)
     return pair;
 }
 
-void setRange(QSpinBox *spin, QScrollBar *bar, int least, int most)
-{
-    spin->setRange(least, most);
-    if (bar)
-        bar->setRange(least, most);
-}
-
 // The swatch a colour button shows.
 QIcon colorSwatch(qint32 color, const QPalette &palette)
 {
@@ -473,24 +466,18 @@ QWidget *TfrmDLGConfig::createFormsPage()
     QWidget *pg = page(QStringLiteral("pgLauncherForms"));
     QVBoxLayout *layout = pageLayout(pg, QStringLiteral("Launcher Forms"));
 
-    auto *bar = new QToolBar(pg);
-    bar->setObjectName(QStringLiteral("tbLauncherForms"));
-    cboForms = namedControl<QComboBox>(bar, QStringLiteral("cboForms"), QStringLiteral("Launcher form"));
-    cboForms->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    bar->addWidget(cboForms);
     const ToolAction actions[] = {
         {&ToolButton23, "ToolButton23", "Save", images::Configuration, &TfrmDLGConfig::ToolButton23Click},
         {&ToolButton31, "ToolButton31", "New form", images::LauncherForm, &TfrmDLGConfig::ToolButton31Click},
         {&ToolButton32, "ToolButton32", "Delete form", images::Exit, &TfrmDLGConfig::ToolButton32Click},
     };
-    for (const ToolAction &a : actions) {
-        // These three carry no hint; the name is for the accessibility bus.
-        *a.member =
-            toolButton(QString::fromLatin1(a.name), QString::fromLatin1(a.hint), a.image, m_images, bar);
-        (*a.member)->setToolTip(QString());
-        bar->addWidget(*a.member);
-        connect(*a.member, &QToolButton::clicked, this, a.handler);
-    }
+    QToolBar *bar = toolBar(this, m_images, QStringLiteral("tbLauncherForms"), actions);
+    // These three carry no hint; their names are for the accessibility bus.
+    for (QToolButton *button : {ToolButton23, ToolButton31, ToolButton32})
+        button->setToolTip(QString());
+    cboForms = namedControl<QComboBox>(bar, QStringLiteral("cboForms"), QStringLiteral("Launcher form"));
+    cboForms->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    bar->insertWidget(bar->actions().value(0), cboForms);
     // The form box ends a little before the tool bar's right end.
     bar->setContentsMargins(0, 0, 5, 0);
     connect(cboForms, &QComboBox::activated, this, &TfrmDLGConfig::cboFormsClick);
@@ -547,7 +534,8 @@ QWidget *TfrmDLGConfig::createFormSettingsTab()
     seWidth->setFixedWidth(120);
     sbFormWidth = namedControl<QScrollBar>(tab, QStringLiteral("sbFormWidth"), QStringLiteral("Width"));
     sbFormWidth->setOrientation(Qt::Horizontal);
-    setRange(seWidth, sbFormWidth, formlimits::kMinWidth, m_model.maxFormWidth);
+    seWidth->setRange(formlimits::kMinWidth, m_model.maxFormWidth);
+    sbFormWidth->setRange(formlimits::kMinWidth, m_model.maxFormWidth);
     chkFormStayOnTop =
         checkBox(QStringLiteral("chkFormStayOnTop"), QStringLiteral("Stay On Top Of Other Windows ? "), tab);
     chkFormShowInTaskBar =
@@ -596,7 +584,8 @@ QWidget *TfrmDLGConfig::createFormStyleTab()
     sbButtonHeight =
         namedControl<QScrollBar>(tab, QStringLiteral("sbButtonHeight"), QStringLiteral("Button Height"));
     sbButtonHeight->setOrientation(Qt::Horizontal);
-    setRange(seFormButtonHeight, sbButtonHeight, formlimits::kMinButtonHeight, formlimits::kMaxButtonHeight);
+    seFormButtonHeight->setRange(formlimits::kMinButtonHeight, formlimits::kMaxButtonHeight);
+    sbButtonHeight->setRange(formlimits::kMinButtonHeight, formlimits::kMaxButtonHeight);
     const auto colorButton = [&](const char *name, const QString &accessibleName) {
         auto *button = namedControl<QToolButton>(tab, QString::fromLatin1(name), accessibleName);
         button->setIconSize(QSize(40, 16));
@@ -609,7 +598,7 @@ QWidget *TfrmDLGConfig::createFormStyleTab()
     cbCaptionForeColor = colorButton("cbCaptionForeColor", QStringLiteral("Caption FG Color"));
     seFormFontSize =
         namedControl<QSpinBox>(tab, QStringLiteral("seFormFontSize"), QStringLiteral("Font Size"));
-    setRange(seFormFontSize, nullptr, formlimits::kMinFontSize, formlimits::kMaxFontSize);
+    seFormFontSize->setRange(formlimits::kMinFontSize, formlimits::kMaxFontSize);
 
     labelledGroup(layout, QStringLiteral("Buttons"), 160,
                   {{QStringLiteral("Button Style : "), chkFormFlatButtons},
