@@ -10,7 +10,9 @@
 //   - on the launcher-forms page, with 20 forms of 12 buttons: one
 //     keystroke in the form's caption box and one step of its width spin
 //     box, each until the whole file is saved (every keystroke and step
-//     saves all pages), also under one frame at the median.
+//     saves all pages), also under one frame at the median; beside a
+//     bare line edit whose every change reads the file and writes it back
+//     whole through QSaveFile (the floor of a whole-file save).
 // The file is checked after the row actions, after the keystrokes (the
 // caption stored is the text typed: no keystroke lost or reordered) and
 // after the steps.
@@ -34,6 +36,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSaveFile>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -228,6 +231,24 @@ int measureInWindow(const QString &configFile, double floorMs)
     const int widthBefore = frm.seWidth->value();
     const std::vector<double> steps =
         timeKeys(frm.seWidth, widthPaints, [&](int) { typeKey(frm.seWidth, Qt::Key_Up, QString()); });
+    // The floor: the same keys in a bare line edit that saves the whole file.
+    QLineEdit bare;
+    bare.show();
+    PaintCounter barePaints;
+    bare.installEventFilter(&barePaints);
+    const QString floorFile = configFile + QStringLiteral(".floor");
+    QObject::connect(&bare, &QLineEdit::textChanged, [&] {
+        QFile in(configFile);
+        in.open(QIODevice::ReadOnly);
+        QSaveFile out(floorFile);
+        out.open(QIODevice::WriteOnly);
+        out.write(in.readAll());
+        out.commit();
+    });
+    bare.setFocus();
+    const std::vector<double> bareKeys =
+        timeKeys(&bare, barePaints, [&](int i) { typeKey(&bare, Qt::Key_A + i % 26, QChar(u'a' + i % 26)); });
+    QFile::remove(floorFile);
     const bool widthSaved =
         frm.seWidth->value() == widthBefore + 100 &&
         storedFormValue(configFile, form, QStringLiteral("Width")).toInt() == widthBefore + 100;
@@ -240,9 +261,13 @@ int measureInWindow(const QString &configFile, double floorMs)
            bench::median(actions), actions.back(), bench::median(actions) < 16.0 ? "within" : "OVER",
            saved ? "" : "  (FILE DIFFERS: the moves were not all saved)");
     printf("keystroke in the form caption box until saved (100 keys): median %.2f ms, worst %.2f ms, %s one "
-           "60 Hz frame%s\n",
+           "60 Hz frame, %.2fx the floor%s\n",
            bench::median(keys), keys.back(), bench::median(keys) < 16.0 ? "within" : "OVER",
+           bench::median(keys) / bench::median(bareKeys),
            captionSaved ? "" : "  (FILE DIFFERS: a keystroke was lost or reordered)");
+    printf("floor: keystroke in a bare line edit saving the whole file (100 keys): median %.2f ms, worst "
+           "%.2f ms\n",
+           bench::median(bareKeys), bareKeys.back());
     printf(
         "width spin-box step until saved (100 steps): median %.2f ms, worst %.2f ms, %s one 60 Hz frame%s\n",
         bench::median(steps), steps.back(), bench::median(steps) < 16.0 ? "within" : "OVER",
