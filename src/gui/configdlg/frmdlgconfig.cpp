@@ -483,7 +483,7 @@ QWidget *TfrmDLGConfig::createFormsPage()
     connect(cboForms, &QComboBox::activated, this, &TfrmDLGConfig::cboFormsClick);
     layout->addWidget(bar);
 
-    pcForms = namedControl<QTabWidget>(pg, QStringLiteral("pcForms"), QStringLiteral("Launcher form"));
+    pcForms = namedControl<QTabWidget>(pg, QStringLiteral("pcForms"), QStringLiteral("Form pages"));
     pcForms->addTab(createFormContentTab(), QStringLiteral("Form Content"));
     pcForms->addTab(createFormSettingsTab(), QStringLiteral("Form Settings"));
     pcForms->addTab(createFormStyleTab(), QStringLiteral("Form Style"));
