@@ -6,8 +6,16 @@
 //     reading it);
 //   - one category switch until the contents are painted;
 //   - one row action (move a row down) including the save of all pages,
-//     which must stay under one 60 Hz frame (16 ms) at the median.
-// The file is checked after the row actions.
+//     which must stay under one 60 Hz frame (16 ms) at the median;
+//   - on the launcher-forms page, with 20 forms of 12 buttons: one
+//     keystroke in the form's caption box and one step of its width spin
+//     box, each until the whole file is saved (every keystroke and step
+//     saves all pages), also under one frame at the median; beside a
+//     bare line edit whose every change reads the file and writes it back
+//     whole through QSaveFile (the floor of a whole-file save).
+// The file is checked after the row actions, after the keystrokes (the
+// caption stored is the text typed: no keystroke lost or reordered) and
+// after the steps.
 //
 //   bench_configdlg run [DIR]
 //   bench_configdlg window CONFIGFILE FLOORMS   (the measurements in a window; needs DISPLAY)
@@ -25,19 +33,28 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QProcess>
+#include <QSaveFile>
+#include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
+#include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr int kCategories = 200;
 constexpr int kItems = 50; // as generateConfiguration makes them
+constexpr int kForms = 20;
+constexpr int kFormButtons = 12;
 
 // Counts the paint events a widget receives.
 class PaintCounter final : public QObject {
@@ -59,6 +76,62 @@ void waitForPaint(QWidget *widget, PaintCounter &counter)
     const double t0 = bench::nowMs();
     while (counter.paints == before && bench::nowMs() - t0 < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Launcher forms as the dialog writes them, added to the generated file.
+void appendForms(const QString &configFile)
+{
+    QByteArray text = "[QTForms]\r\nCount=" + QByteArray::number(kForms) + "\r\n";
+    for (int f = 0; f < kForms; ++f)
+        text += QByteArray::number(f + 1) + "=Form" + QByteArray::number(f) + "\r\n";
+    for (int f = 0; f < kForms; ++f) {
+        text += "[Form_Form" + QByteArray::number(f) + "]\r\nTop=" + QByteArray::number(40 * f) +
+                "\r\nLeft=200\r\nCaption=Form " + QByteArray::number(f) +
+                "\r\nWidth=190\r\nStayOnTop=1\r\nShowTaskBar=0\r\nShowMenuButton=1\r\n"
+                "ShowCloseButton=1\r\nShowReloadButton=1\r\nHideCaption=0\r\nFlatButtons=1\r\n"
+                "ButtonHeight=30\r\nBGColor=clBtnFace\r\nColor=clWindowText\r\nCaptionBGColor=clGray\r\n"
+                "CaptionFontColor=clWhite\r\nFontSize=8\r\nButtonCount=" +
+                QByteArray::number(kFormButtons) + "\r\n";
+        for (int b = 0; b < kFormButtons; ++b) {
+            const QByteArray key = "Button" + QByteArray::number(b);
+            text += key + "_Caption=Tool " + QByteArray::number(b) + "\r\n" + key +
+                    "_Command=/usr/bin/env\r\n" + key + "_Parameter=TOOL=" + QByteArray::number(b) + "\r\n" +
+                    key + "_Form=\r\n";
+        }
+    }
+    QFile file(configFile);
+    file.open(QIODevice::Append);
+    file.write(text);
+}
+
+QString storedFormValue(const QString &configFile, const QString &form, const QString &key)
+{
+    TIniStore store(configFile);
+    return store.ReadString(QStringLiteral("Form_") + form, key, QString());
+}
+
+// Sends one key press and release to a control, as typing does.
+void typeKey(QWidget *control, int key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(control, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(control, &release);
+}
+
+// Each of 100 keys sent to `control`, timed until its save has written
+// the file; events are processed between keys, as between keystrokes.
+template <typename Send> std::vector<double> timeKeys(QWidget *control, PaintCounter &paints, Send send)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 100; ++i) {
+        const double t0 = bench::nowMs();
+        send(i);
+        times.push_back(bench::nowMs() - t0);
+        waitForPaint(control, paints);
+    }
+    std::sort(times.begin(), times.end());
+    return times;
 }
 
 QStringList categoryLines(const QString &configFile, int category)
@@ -132,6 +205,54 @@ int measureInWindow(const QString &configFile, double floorMs)
     const bool saved = after == shown && commands(after) == expected;
     std::sort(actions.begin(), actions.end());
 
+    // The launcher-forms page, the eleventh form shown.
+    const QList<QTreeWidgetItem *> formsNode =
+        frm.tvSelector->findItems(QStringLiteral("Launcher Forms"), Qt::MatchExactly | Qt::MatchRecursive);
+    frm.tvSelector->setCurrentItem(formsNode.value(0));
+    frm.tvSelectorClick();
+    frm.cboForms->setCurrentIndex(10);
+    frm.cboFormsClick();
+    const QString form = frm.cboForms->currentText();
+    frm.pcForms->setCurrentIndex(1); // "Form Settings": the caption box and the width
+    PaintCounter captionPaints, widthPaints;
+    frm.txtFormCaption->installEventFilter(&captionPaints);
+    frm.seWidth->installEventFilter(&widthPaints);
+    frm.txtFormCaption->setFocus();
+    frm.txtFormCaption->end(false);
+    QString typed = frm.txtFormCaption->text();
+    const std::vector<double> keys = timeKeys(frm.txtFormCaption, captionPaints, [&](int i) {
+        const QChar c = QChar(u'a' + i % 26);
+        typed += c;
+        typeKey(frm.txtFormCaption, Qt::Key_A + i % 26, c);
+    });
+    const bool captionSaved = frm.txtFormCaption->text() == typed &&
+                              storedFormValue(configFile, form, QStringLiteral("Caption")) == typed;
+    frm.seWidth->setFocus();
+    const int widthBefore = frm.seWidth->value();
+    const std::vector<double> steps =
+        timeKeys(frm.seWidth, widthPaints, [&](int) { typeKey(frm.seWidth, Qt::Key_Up, QString()); });
+    // The floor: the same keys in a bare line edit that saves the whole file.
+    QLineEdit bare;
+    bare.show();
+    PaintCounter barePaints;
+    bare.installEventFilter(&barePaints);
+    const QString floorFile = configFile + QStringLiteral(".floor");
+    QObject::connect(&bare, &QLineEdit::textChanged, [&] {
+        QFile in(configFile);
+        in.open(QIODevice::ReadOnly);
+        QSaveFile out(floorFile);
+        out.open(QIODevice::WriteOnly);
+        out.write(in.readAll());
+        out.commit();
+    });
+    bare.setFocus();
+    const std::vector<double> bareKeys =
+        timeKeys(&bare, barePaints, [&](int i) { typeKey(&bare, Qt::Key_A + i % 26, QChar(u'a' + i % 26)); });
+    QFile::remove(floorFile);
+    const bool widthSaved =
+        frm.seWidth->value() == widthBefore + 100 &&
+        storedFormValue(configFile, form, QStringLiteral("Width")).toInt() == widthBefore + 100;
+
     printf("dialog made hidden and loaded: %.1f ms\n", createMs);
     printf("opening (loading every page until painted): %.1f ms, %.2fx the floor\n", openMs,
            floorMs > 0 ? openMs / floorMs : 0.0);
@@ -139,7 +260,19 @@ int measureInWindow(const QString &configFile, double floorMs)
     printf("row action with its save (100 moves): median %.2f ms, worst %.2f ms, %s one 60 Hz frame%s\n",
            bench::median(actions), actions.back(), bench::median(actions) < 16.0 ? "within" : "OVER",
            saved ? "" : "  (FILE DIFFERS: the moves were not all saved)");
-    return saved ? 0 : 1;
+    printf("keystroke in the form caption box until saved (100 keys): median %.2f ms, worst %.2f ms, %s one "
+           "60 Hz frame, %.2fx the floor%s\n",
+           bench::median(keys), keys.back(), bench::median(keys) < 16.0 ? "within" : "OVER",
+           bench::median(keys) / bench::median(bareKeys),
+           captionSaved ? "" : "  (FILE DIFFERS: a keystroke was lost or reordered)");
+    printf("floor: keystroke in a bare line edit saving the whole file (100 keys): median %.2f ms, worst "
+           "%.2f ms\n",
+           bench::median(bareKeys), bareKeys.back());
+    printf(
+        "width spin-box step until saved (100 steps): median %.2f ms, worst %.2f ms, %s one 60 Hz frame%s\n",
+        bench::median(steps), steps.back(), bench::median(steps) < 16.0 ? "within" : "OVER",
+        widthSaved ? "" : "  (FILE DIFFERS: a step was not saved)");
+    return saved && captionSaved && widthSaved ? 0 : 1;
 }
 
 int runAll(const QString &dirArg)
@@ -148,7 +281,9 @@ int runAll(const QString &dirArg)
     const QString dir = dirArg.isEmpty() ? temp.path() : dirArg;
     bench::generateConfiguration(dir, kCategories, 0);
     const QString configFile = dir + QStringLiteral("/QuillTray/QuillTray.cfg");
-    printf("Configuration dialog: %d categories x %d items\n", kCategories, kItems);
+    appendForms(configFile);
+    printf("Configuration dialog: %d categories x %d items, %d launcher forms of %d buttons\n", kCategories,
+           kItems, kForms, kFormButtons);
 
     const bench::ProcessRun floor =
         bench::medianRun(5, QStringLiteral(QUILLTRAY_BIN), {"--config", configFile, "--print-menu"});

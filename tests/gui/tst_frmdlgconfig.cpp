@@ -12,12 +12,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -131,6 +136,9 @@ private slots:
     void init() { QFile::remove(cfg()); }
     void actionsThroughTheControlsWriteTheFile_data();
     void actionsThroughTheControlsWriteTheFile();
+    void runListAndFormPagesWriteTheFile_data();
+    void runListAndFormPagesWriteTheFile();
+    void formPageShowsTheFormAndItsNotice();
     void openingShowsThePagesFromTheFile();
     void filesDroppedOnAnotherPageAreIgnored();
     void editingADividerOpensNothing();
@@ -143,6 +151,7 @@ private slots:
     void optionsReachTheTrayAtOnce();
     void aFileThatCannotBeWrittenIsReported();
     void trayMiddleClickOpensItAndOkRebuildsTheMenu();
+    void optionsTakeEffectInTheRunningTray();
     void aLaterStartAsksForTheConfiguration();
 };
 
@@ -303,6 +312,227 @@ void TestFrmDLGConfig::actionsThroughTheControlsWriteTheFile()
     // Line by line, so that a failure names the first line that differs.
     QCOMPARE(testfiles::read(cfg()).split('\n'), testfiles::ini(after).split('\n'));
     QCOMPARE(c.dialogs.shown.filter("error"), QStringList());
+}
+
+void TestFrmDLGConfig::runListAndFormPagesWriteTheFile_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QByteArray>("after");
+
+    using testfiles::formSection;
+    const QByteArray cats = "[Cats]\nCount=1\n1=Web\n[CatWeb]\nCount=0\n";
+    const QString tool = file("tool.sh");
+    const QString notes = file("notes.txt");
+    // kRest with other run lists, auto-open entries or forms.
+    const auto rest = [](const QByteArray &from, const QByteArray &to) {
+        return QByteArray(kRest).replace(from, to);
+    };
+    const QByteArray start = cats + kRest;
+    const QByteArray tools = formSection("Tools");
+
+    // Lines of fewer than four fields are rows: the start-up list runs them.
+    QTest::newRow("start-up: short lines kept, the first selected row moved")
+        << cats + rest("[QTStartUp]\nCount=0\n",
+                       "[QTStartUp]\nCount=3\n1=/bin/a\n2=/bin/b|-x\n3=/bin/c|-y|C|||||||\n")
+        << Step([](Config &c) {
+               showPage(c.frm, "Auto Run on Start-Up");
+               QCOMPARE(column(c.frm.lvStartUp, 2), (QStringList{"", "", "C"}));
+               selectRows(c.frm.lvStartUp, {0, 2});
+               click(c.frm.btnMoveStartupItemDown);
+               QCOMPARE(selectedRows(c.frm.lvStartUp), QList<int>{1});
+           })
+        << cats + rest("[QTStartUp]\nCount=0\n",
+                       "[QTStartUp]\nCount=3\n1=/bin/b|-x||||||||\n2=/bin/a|||||||||\n"
+                       "3=/bin/c|-y|C|||||||\n");
+    QTest::newRow("shut-down: item added in the entry editor, rows deleted")
+        << cats + rest("[QTShutDown]\nCount=0\n", "[QTShutDown]\nCount=2\n1=a|||||||||\n2=b|||||||||\n")
+        << Step([tool](Config &c) {
+               showPage(c.frm, "Auto Run on Shut-Down");
+               c.answers <<
+                   [tool](QDialog &d) { qobject_cast<TfrmDLGEntry *>(&d)->feCommandLine->setText(tool); };
+               click(c.frm.btnAddItem2);
+               selectRows(c.frm.lvShutDown, {0, 1});
+               click(c.frm.btnDelete2);
+           })
+        << cats + rest("[QTShutDown]\nCount=0\n",
+                       "[QTShutDown]\nCount=1\n1=" + tool.toUtf8() + "||tool|||||||\n");
+    QTest::newRow("hourly: files added, missing paths removed, a row edited by double click")
+        << cats +
+               rest("[LauncherHourly]\nCount=0\n",
+                    "[LauncherHourly]\nCount=3\n1=/gone/x.sh||x|||||||\n2=https://example.org||Site|||||||\n"
+                    "3=-||-|||||||\n")
+        << Step([notes](Config &c) {
+               showPage(c.frm, "Auto Run Hourly");
+               c.dialogs.fileAnswers << QStringList{notes};
+               click(c.frm.btnAddFilesHourly);
+               QCOMPARE(c.dialogs.shown, QStringList{"file: dlgAdd"});
+               click(c.frm.btnCheckItemsHourly);
+               QCOMPARE(column(c.frm.lvHourly, 0), (QStringList{"https://example.org", "-", notes}));
+               c.answers << [](QDialog &d) { qobject_cast<TfrmDLGEntry *>(&d)->txtParam->setText("-p"); };
+               selectRows(c.frm.lvHourly, {2});
+               emit c.frm.lvHourly->cellDoubleClicked(2, 0);
+           })
+        << cats + rest("[LauncherHourly]\nCount=0\n",
+                       "[LauncherHourly]\nCount=3\n1=https://example.org||Site|||||||\n"
+                       "2=-||-|||||||\n3=" +
+                           notes.toUtf8() + "|-p|notes|||||||\n");
+    QTest::newRow("options: launch on a single click") << start << Step([](Config &c) {
+        showPage(c.frm, "Options");
+        chooseInBox(c.frm.cboLaunchOn, "Single Click");
+    }) << cats + rest("LaunchOnSingle=0", "LaunchOnSingle=1");
+
+    // The launcher-forms page: each save rewrites the shown form's section.
+    QTest::newRow("new form typed with spaces")
+        << start << Step([](Config &c) {
+               showPage(c.frm, "Launcher Forms");
+               c.dialogs.textAnswers << QStringLiteral("My Form");
+               click(c.frm.ToolButton31);
+               QCOMPARE(c.frm.cboForms->currentText(), QStringLiteral("MyForm"));
+               QCOMPARE(c.frm.txtFormCaption->text(), QStringLiteral("MyForm"));
+               QCOMPARE(c.frm.lvForms->rowCount(), 0);
+           })
+        << cats +
+               rest("1=Tools\n", "1=Tools\n2=MyForm\n").replace("[QTForms]\nCount=1", "[QTForms]\nCount=2") +
+               tools + formSection("MyForm");
+    QTest::newRow("a form that exists is refused") << start << Step([](Config &c) {
+        showPage(c.frm, "Launcher Forms");
+        c.dialogs.textAnswers << QStringLiteral("To ols");
+        click(c.frm.ToolButton31);
+        QCOMPARE(c.dialogs.shown,
+                 (QStringList{"input: quillTray", "warning: quillTray: That form already exists!"}));
+    }) << start + tools;
+    QTest::newRow("form deleted after the question") << start + tools << Step([](Config &c) {
+        showPage(c.frm, "Launcher Forms");
+        c.dialogs.answers << DialogService::Yes;
+        click(c.frm.ToolButton32);
+        QCOMPARE(c.dialogs.shown, QStringList{"question: Are you sure you want to delete Tools ?"});
+        QCOMPARE(c.frm.cboForms->currentIndex(), -1);
+    }) << cats + rest("[QTForms]\nCount=1\n1=Tools\n", "[QTForms]\nCount=0\n");
+    QTest::newRow("caption typed, width and height stepped, colour chosen")
+        << start << Step([](Config &c) {
+               showPage(c.frm, "Launcher Forms");
+               QTest::keyClicks(c.frm.txtFormCaption, " 2");
+               c.frm.sbFormWidth->setValue(300);
+               QCOMPARE(c.frm.seWidth->value(), 300);
+               c.frm.seWidth->stepBy(1);
+               QCOMPARE(c.frm.sbFormWidth->value(), 301);
+               c.frm.seFormButtonHeight->stepBy(-1);
+               QCOMPARE(c.frm.sbButtonHeight->value(), 29);
+               c.frm.seFormFontSize->stepBy(2);
+               c.dialogs.colorAnswers << 0xFF00FF00u << 0xFF123456u;
+               click(c.frm.cbBackGround);
+               click(c.frm.cbCaptionForeColor);
+               click(c.frm.cbForeColor); // cancelled: stays
+           })
+        << start + formSection("Tools", "Caption=Tools 2\nWidth=301\nButtonHeight=29\nFontSize=10\n"
+                                        "BGColor=clLime\nCaptionFontColor=$00563412");
+    QTest::newRow("hiding the caption bar warns") << start << Step([](Config &c) {
+        showPage(c.frm, "Launcher Forms");
+        c.frm.chkFormHideCaptionBar->click();
+        c.frm.chkFormShowInTaskBar->click();
+        QCOMPARE(
+            c.dialogs.shown,
+            QStringList{"warning: quillTray: Hiding the caption bar makes it so you cannot move the form!"});
+    }) << start + formSection("Tools", "HideCaption=1\nShowTaskBar=0");
+    QTest::newRow("buttons added, edited, deleted")
+        << start << Step([tool](Config &c) {
+               showPage(c.frm, "Launcher Forms");
+               for (const char *param : {"-a", "-b"}) {
+                   c.answers << [tool, param](QDialog &d) {
+                       auto *entry = qobject_cast<TfrmDLGEntry *>(&d);
+                       entry->feCommandLine->setText(tool);
+                       entry->txtParam->setText(param);
+                   };
+                   click(c.frm.ToolButton10);
+               }
+               c.answers <<
+                   [](QDialog &d) { qobject_cast<TfrmDLGEntry *>(&d)->txtCaption->setText("First"); };
+               selectRows(c.frm.lvForms, {0});
+               emit c.frm.lvForms->cellDoubleClicked(0, 0);
+               c.answers <<
+                   [](QDialog &d) { qobject_cast<TfrmDLGEntry *>(&d)->cboForms->setCurrentIndex(0); };
+               selectRows(c.frm.lvForms, {1});
+               click(c.frm.ToolButton15);
+               click(c.frm.ToolButton10); // cancelled
+               click(c.frm.ToolButton21); // nothing selected
+               QCOMPARE(c.frm.lvForms->rowCount(), 2);
+           })
+        << start + formSection(
+                       "Tools", {},
+                       "ButtonCount=2\nButton0_Caption=First\nButton0_Command=" + tool.toUtf8() +
+                           "\nButton0_Parameter=-a\nButton0_Form=\nButton1_Caption=tool\nButton1_Command=" +
+                           tool.toUtf8() + "\nButton1_Parameter=-b\nButton1_Form=Tools\n");
+    QTest::newRow("auto-open: chosen twice, listed once; unknown names checked out")
+        << cats + rest("[QTAutoForms]\nCount=0\n", "[QTAutoForms]\nCount=2\n1=Gone\n2= \n")
+        << Step([](Config &c) {
+               showPage(c.frm, "Auto Open Launcher Forms");
+               chooseInBox(c.frm.cboAutoFormSelect, "Tools");
+               chooseInBox(c.frm.cboAutoFormSelect, "Tools");
+               QCOMPARE(c.frm.lbAutoForms->count(), 3);
+               c.frm.lbAutoForms->setCurrentRow(2);
+               click(c.frm.btnMoveAutoFormUp);
+               QCOMPARE(c.frm.lbAutoForms->currentRow(), 1);
+               click(c.frm.ToolButton35);
+           })
+        << cats + rest("[QTAutoForms]\nCount=0\n", "[QTAutoForms]\nCount=1\n1=Tools\n");
+    QTest::newRow("auto-open: the first entry up stays, an entry deleted")
+        << cats + rest("[QTAutoForms]\nCount=0\n", "[QTAutoForms]\nCount=2\n1=Tools\n2=Gone\n")
+        << Step([](Config &c) {
+               showPage(c.frm, "Auto Open Launcher Forms");
+               c.frm.lbAutoForms->setCurrentRow(0);
+               click(c.frm.btnMoveAutoFormUp);
+               QCOMPARE(c.frm.lbAutoForms->currentRow(), 0);
+               c.frm.lbAutoForms->setCurrentRow(1);
+               click(c.frm.btnDeleteAutoForm);
+           })
+        << cats + rest("[QTAutoForms]\nCount=0\n", "[QTAutoForms]\nCount=1\n1=Tools\n");
+}
+
+void TestFrmDLGConfig::runListAndFormPagesWriteTheFile()
+{
+    actionsThroughTheControlsWriteTheFile();
+}
+
+void TestFrmDLGConfig::formPageShowsTheFormAndItsNotice()
+{
+    testfiles::write(cfg(), testfiles::ini("[QTForms]\nCount=2\n1=Tools\n2=Games\n"
+                                           "[Form_Games]\nCaption=Play\nWidth=20\nBGColor=no colour\n"
+                                           "ButtonCount=1\nButton0_Caption= \nButton0_Command=" +
+                                           file("tool.sh").toUtf8() + "\n"));
+    Config c(cfg());
+    auto &frm = c.frm;
+    QCOMPARE(frm.pcForms->currentIndex(), 0);
+    QCOMPARE(frm.pcForms->tabText(2), QStringLiteral("Form Style"));
+    QVERIFY(frm.stFormsNotice->text().startsWith("Changes to existing and showing forms"));
+    QCOMPARE(frm.txtFormCaption->text(), QStringLiteral("Tools"));
+    QCOMPARE(frm.seWidth->value(), 190);
+    QCOMPARE(frm.seWidth->maximum(), frm.screen()->geometry().width());
+    QCOMPARE(frm.seFormButtonHeight->minimum(), 22);
+    QCOMPARE(frm.seFormFontSize->maximum(), 30);
+    showPage(frm, "Launcher Forms");
+    chooseInBox(frm.cboForms, "Games");
+    QCOMPARE(frm.txtFormCaption->text(), QStringLiteral("Play"));
+    QCOMPARE(frm.sbFormWidth->value(), 75);
+    QCOMPARE(frm.cbBackGround->toolTip(), QStringLiteral("clBtnFace"));
+    QCOMPARE(column(frm.lvForms, 2), QStringList{"tool"});
+    // Every control of the page is reached by its name (the parts that
+    // views, spin boxes and the tab bar make for themselves aside).
+    const auto ownPart = [](const QWidget *w) {
+        for (const QObject *p = w->parent(); p; p = p->parent()) {
+            if (qobject_cast<const QAbstractItemView *>(p) || qobject_cast<const QAbstractSpinBox *>(p) ||
+                qobject_cast<const QTabBar *>(p))
+                return true;
+        }
+        return qobject_cast<const QTabBar *>(w) || w->objectName().startsWith(u"qt_");
+    };
+    for (QWidget *w : frm.nbConfig->widget(ConfigDialogModel::LauncherFormsPage)->findChildren<QWidget *>()) {
+        if ((qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractSpinBox *>(w) ||
+             qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QScrollBar *>(w)) &&
+            !ownPart(w))
+            QVERIFY2(!w->objectName().isEmpty() && !w->accessibleName().isEmpty(),
+                     w->metaObject()->className());
+    }
 }
 
 void TestFrmDLGConfig::openingShowsThePagesFromTheFile()
@@ -529,6 +759,37 @@ void TestFrmDLGConfig::trayMiddleClickOpensItAndOkRebuildsTheMenu()
         captions << a->text();
     QVERIFY2(captions.contains("Added"), qPrintable(captions.join(u',')));
     QCOMPARE(dialogs.shown, QStringList());
+}
+
+void TestFrmDLGConfig::optionsTakeEffectInTheRunningTray()
+{
+    testfiles::write(cfg(), testfiles::ini("[Options]\nQTNotifications=1\n[Cats]\nCount=1\n1=Web\n"));
+    FakePlatform platform;
+    RecordingDialogs dialogs;
+    TfrmMain tray(platform, dialogs, {});
+    tray.FormCreate(cfg(), {});
+    tray.sysTrayActivated(QSystemTrayIcon::MiddleClick);
+    TfrmDLGConfig *frm = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->objectName() == u"frmDLGConfig")
+            frm = qobject_cast<TfrmDLGConfig *>(w);
+    }
+    QVERIFY(frm);
+    showPage(*frm, "Options");
+    chooseInBox(frm->cboLaunchOn, "Single Click");
+    frm->chkNotifications->click();
+    // No restart: the tray holds both at once, and the launcher window
+    // opened now launches on a single click.
+    QVERIFY(tray.lifecycle().LaunchOnSingle);
+    QVERIFY(!tray.lifecycle().NotificationsEnabled);
+    tray.sysTrayActivated(QSystemTrayIcon::Trigger);
+    QTreeWidget *tree = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !tree)
+            tree = w->findChild<QTreeWidget *>(QStringLiteral("tvLauncher"));
+    }
+    QVERIFY(tree);
+    QCOMPARE(tree->toolTip(), QStringLiteral("Click Folder to open, then click to launch item."));
 }
 
 void TestFrmDLGConfig::aLaterStartAsksForTheConfiguration()

@@ -61,3 +61,27 @@ QByteArray testfiles::ini(const QByteArray &lines)
         out += "\r\n";
     return out;
 }
+
+namespace testfiles {
+
+QByteArray formSection(const QByteArray &name, const QByteArray &changes, const QByteArray &buttons)
+{
+    QByteArray body = "Top=0\nLeft=0\nCaption=" + name +
+                      "\nWidth=190\nStayOnTop=1\nShowTaskBar=1\nShowMenuButton=1\n"
+                      "ShowCloseButton=1\nShowReloadButton=1\nHideCaption=0\nFlatButtons=1\n"
+                      "ButtonHeight=30\nBGColor=clBtnFace\nColor=clWindowText\nCaptionBGColor=clGray\n"
+                      "CaptionFontColor=clWhite\nFontSize=8\n";
+    // Each change "Key=value" replaces that key's line.
+    for (const QByteArray &change : changes.split('\n')) {
+        const qsizetype eq = change.indexOf('=');
+        if (eq < 0)
+            continue;
+        const QByteArray key = "\n" + change.first(eq + 1);
+        const qsizetype at = ("\n" + body).indexOf(key);
+        const qsizetype end = body.indexOf('\n', at);
+        body.replace(at, end - at, change);
+    }
+    return "[Form_" + name + "]\n" + body + buttons;
+}
+
+} // namespace testfiles

@@ -29,4 +29,10 @@ namespace testfiles {
 // An INI text as the store writes it, from its lines written with "\n":
 // lines end in CR LF and each section ends with an empty line.
 QByteArray ini(const QByteArray &lines);
+
+// A launcher form's section as the launcher-forms page writes it (lines
+// with "\n"): every default with the lines of `changes` ("Key=value") in
+// place of the defaults' lines, then `buttons`.
+QByteArray formSection(const QByteArray &name, const QByteArray &changes = {},
+                       const QByteArray &buttons = "ButtonCount=0\n");
 } // namespace testfiles

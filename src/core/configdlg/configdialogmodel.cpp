@@ -70,6 +70,8 @@ std::vector<ItemRow> &ConfigDialogModel::rows(List list)
         return m_shutDown;
     case List::Hourly:
         return m_hourly;
+    case List::FormButtons:
+        return m_formButtons;
     case List::Category:
         break;
     }
@@ -113,6 +115,8 @@ void ConfigDialogModel::FormCreate()
         ReadNumberedList(store, schema::FormList, forms);
         autoForms.clear();
         ReadNumberedList(store, schema::AutoFormList, autoForms);
+        autoFormChoices = forms;
+        readForm(store, forms.isEmpty() ? -1 : 0);
     }
     selectPage(CategoriesPage);
 }
@@ -155,6 +159,7 @@ void ConfigDialogModel::SaveAllPages()
 {
     const QString category = shownCategoryName();
     const QStringList categoryLines = itemLines(m_category);
+    const QString formName = shownFormName();
     modify([&](TIniStore &store) {
         // Without a category shown the rows belong nowhere and are not stored.
         if (!category.isEmpty())
@@ -164,6 +169,9 @@ void ConfigDialogModel::SaveAllPages()
         WriteNumberedList(store, schema::HourlyList, itemLines(m_hourly));
         schema::write(store, schema::LaunchOnSingle, options.launchOnSingle);
         WriteNumberedList(store, schema::FormList, forms);
+        // Only while its page shows: editing elsewhere never rewrites a form.
+        if (!formName.isEmpty() && page == LauncherFormsPage)
+            WriteFormSection(store, formName, form, m_formButtons);
         WriteNumberedList(store, schema::AutoFormList, autoForms);
         schema::write(store, schema::QTNotifications, options.notifications);
         schema::write(store, schema::EnableStartup, options.enableStartUp);
@@ -371,4 +379,87 @@ QStringList ConfigDialogModel::LoadFormNames() const
     QStringList names;
     ReadNumberedList(store, schema::FormList, names);
     return names;
+}
+
+void ConfigDialogModel::readForm(TIniStore &store, int index)
+{
+    // Nothing is shown until the whole form has been read.
+    shownForm = -1;
+    if (index < 0 || index >= forms.size())
+        return;
+    FormSettings settings = ReadFormSettings(store, forms[index], maxFormWidth);
+    std::vector<ItemRow> buttons = ReadFormButtons(m_platform, store, forms[index]);
+    form = std::move(settings);
+    m_formButtons = std::move(buttons);
+    shownForm = index;
+}
+
+void ConfigDialogModel::cboFormsClick(int index)
+{
+    if (index < 0 || index >= forms.size())
+        return;
+    {
+        TIniStore store(m_configFile);
+        readForm(store, index);
+    }
+    SaveAllPages();
+}
+
+ConfigDialogModel::NewForm ConfigDialogModel::newForm(const QString &typed)
+{
+    const QString name = CleanFormName(typed);
+    if (name.isEmpty())
+        return NewForm::Ignored;
+    if (forms.contains(name, Qt::CaseInsensitive))
+        return NewForm::Exists;
+    forms << name;
+    autoFormChoices << name;
+    cboFormsClick(int(forms.size()) - 1);
+    return NewForm::Created;
+}
+
+void ConfigDialogModel::deleteForm()
+{
+    if (shownForm < 0)
+        return;
+    const QString name = forms.takeAt(shownForm);
+    shownForm = -1;
+    modify([&](TIniStore &store) {
+        WriteNumberedList(store, schema::FormList, forms);
+        store.EraseSection(schema::formSection(name));
+    });
+    SaveAllPages();
+}
+
+void ConfigDialogModel::addAutoForm(const QString &name)
+{
+    if (!name.isEmpty() && !autoForms.contains(name, Qt::CaseInsensitive))
+        autoForms << name;
+    SaveAllPages();
+}
+
+void ConfigDialogModel::deleteAutoForm(int index)
+{
+    if (index >= 0 && index < autoForms.size())
+        autoForms.removeAt(index);
+    SaveAllPages();
+}
+
+int ConfigDialogModel::moveAutoForm(int index, int step)
+{
+    int to = -1;
+    if (index >= 0 && index < autoForms.size()) {
+        to = std::clamp(index + step, 0, int(autoForms.size()) - 1);
+        autoForms.move(index, to);
+    }
+    SaveAllPages();
+    return to;
+}
+
+void ConfigDialogModel::removeUnknownAutoForms()
+{
+    autoForms.removeIf([this](const QString &name) {
+        return Trimmed(name).isEmpty() || !forms.contains(name, Qt::CaseInsensitive);
+    });
+    SaveAllPages();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/configdlg/formsettings.h"
 #include "core/configdlg/itemrow.h"
 
 #include <QList>
@@ -24,7 +25,7 @@ class TIniStore;
 class ConfigDialogModel final {
 public:
     // The item lists of the pages.
-    enum class List { Category, StartUp, ShutDown, Hourly };
+    enum class List { Category, StartUp, ShutDown, Hourly, FormButtons };
 
     // The options page.
     struct Options {
@@ -111,6 +112,28 @@ public:
     // The launcher forms as "QTForms" lists them now.
     QStringList LoadFormNames() const;
 
+    // Launcher-forms page. The shown form's section is rebuilt by every save
+    // while that page is showing.
+    // Loads the form (-1: none) completely, then saves all pages. A form that
+    // cannot be read leaves none shown, so no save writes over its section.
+    void cboFormsClick(int index);
+    enum class NewForm { Ignored, Exists, Created };
+    // Cleans the typed name and, unless that form exists (names compare
+    // without regard to case, as sections do), adds the form and shows it.
+    NewForm newForm(const QString &typed);
+    // Removes the shown form from the list and erases its section. It stays
+    // on the auto-open list and in its chooser.
+    void deleteForm();
+
+    // Auto-open page.
+    // Appends the form unless the list holds it; saves in every case.
+    void addAutoForm(const QString &name);
+    void deleteAutoForm(int index);
+    // Returns where the entry is now (-1 when nothing was selected).
+    int moveAutoForm(int index, int step);
+    // Removes the entries naming no listed form, and the blank ones.
+    void removeUnknownAutoForms();
+
     // What the pages hold.
     QStringList categories;  // the category list, dividers included
     QStringList categoryBox; // the categories without dividers
@@ -120,6 +143,12 @@ public:
     Options options;
     QStringList forms;     // "QTForms"
     QStringList autoForms; // "QTAutoForms"
+    // The auto-open chooser: the forms as loaded, plus each one created since.
+    QStringList autoFormChoices;
+    int shownForm = -1; // index into forms
+    FormSettings form;  // the shown form's settings
+    // The widest a form may be: the screen's width.
+    int maxFormWidth = 1920;
     int page = CategoriesPage;
 
     // Once, when a save kept the previous file beside it: the text telling
@@ -128,13 +157,15 @@ public:
 
     const QString &configFile() const { return m_configFile; }
     QString shownCategoryName() const { return categoryBox.value(shownCategory); }
+    QString shownFormName() const { return forms.value(shownForm); }
 
 private:
     void modify(const std::function<void(TIniStore &)> &change);
+    void readForm(TIniStore &store, int index);
 
     Platform &m_platform;
     QString m_configFile;
-    std::vector<ItemRow> m_category, m_startUp, m_shutDown, m_hourly;
+    std::vector<ItemRow> m_category, m_startUp, m_shutDown, m_hourly, m_formButtons;
     QString m_notice;
 };
 

@@ -3,10 +3,12 @@
 #include "core/app/fileimages.h"
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
+#include "core/config/colornames.h"
 #include "gui/configdlg/dialogrows.h"
 #include "gui/configdlg/frmdlgadddir.h"
 #include "gui/configdlg/frmdlgentry.h"
 #include "gui/configdlg/itemview.h"
+#include "gui/launchers/formcolors.h"
 #include "gui/resources/menuimages.h"
 
 #include <QAction>
@@ -26,12 +28,17 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
+
+#include <span>
 
 namespace {
 
@@ -102,6 +109,72 @@ int firstOrNone(const QList<int> &rows)
     return rows.isEmpty() ? -1 : rows.first();
 }
 
+// The selected entry of a list box, -1 when none is.
+int selectedEntry(const QListWidget *list)
+{
+    return list->currentItem() && list->currentItem()->isSelected() ? list->currentRow() : -1;
+}
+
+// A tool button of a list page: its name, hint, picture and handler.
+struct ToolAction {
+    QToolButton **member;
+    const char *name;
+    const char *hint;
+    int image;
+    void (TfrmDLGConfig::*handler)();
+};
+
+QToolBar *toolBar(TfrmDLGConfig *frm, const MenuImageList &images, const QString &name,
+                  std::span<const ToolAction> actions)
+{
+    auto *bar = new QToolBar;
+    bar->setObjectName(name);
+    for (const ToolAction &a : actions) {
+        const QString hint = QString::fromLatin1(a.hint);
+        *a.member = toolButton(QString::fromLatin1(a.name), hint, a.image, images, bar);
+        if (hint == u"Move Up")
+            (*a.member)->setArrowType(Qt::UpArrow);
+        else if (hint == u"Move Down")
+            (*a.member)->setArrowType(Qt::DownArrow);
+        bar->addWidget(*a.member);
+        QObject::connect(*a.member, &QToolButton::clicked, frm, a.handler);
+    }
+    return bar;
+}
+
+// A group of the options and form pages: rows of a bold right-aligned label
+// and a control.
+QFormLayout *labelledGroup(QBoxLayout *layout, const QString &title, int labelWidth,
+                           std::initializer_list<std::pair<QString, QWidget *>> rows)
+{
+    auto *box = new QGroupBox(title);
+    layout->addWidget(box);
+    auto *form = new QFormLayout(box);
+    for (const auto &[label, control] : rows)
+        form->addRow(rowLabel(label, labelWidth, box), control);
+    return form;
+}
+
+// A spin box beside the scroll bar it mirrors.
+QWidget *pairedControls(QSpinBox *spin, QScrollBar *bar)
+{
+    auto *pair = new QWidget;
+    auto *row = new QHBoxLayout(pair);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(spin);
+    row->addWidget(bar, 1);
+    return pair;
+}
+
+// The swatch a colour button shows.
+QIcon colorSwatch(qint32 color, const QPalette &palette)
+{
+    QPixmap swatch(40, 16);
+    const QColor shown = ColorFromNumber(color, palette);
+    swatch.fill(shown.isValid() ? shown : palette.color(QPalette::Button));
+    return QIcon(swatch);
+}
+
 } // namespace
 
 TfrmDLGConfig::TfrmDLGConfig(Platform &platform, DialogService &dialogs, const MenuImageList &images,
@@ -119,20 +192,61 @@ TfrmDLGConfig::TfrmDLGConfig(Platform &platform, DialogService &dialogs, const M
     createSelector();
     nbConfig = new QStackedWidget(this);
     nbConfig->setObjectName(QStringLiteral("nbConfig"));
+    // The widest a launcher form may be is the screen's width.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_model.maxFormWidth = qMax(screen->geometry().width(), formlimits::kMinWidth);
     lvStartUp = createItemView(QStringLiteral("lvStartUp"), 75, this);
     lvShutDown = createItemView(QStringLiteral("lvShutDown"), 150, this);
     lvHourly = createItemView(QStringLiteral("lvHourly"), 150, this);
+    using C = TfrmDLGConfig;
+    const ToolAction startUp[] = {
+        {&btnAddStartUpItem, "btnAddStartUpItem", "Add Item", images::Generic, &C::btnAddStartUpItemClick},
+        {&btnEditStartupItem, "btnEditStartupItem", "Edit Item", images::Configuration,
+         &C::btnEditStartupItemClick},
+        {&btnMoveStartUpItemUp, "btnMoveStartUpItemUp", "Move Up", images::Generic,
+         &C::btnMoveStartUpItemUpClick},
+        {&btnMoveStartupItemDown, "btnMoveStartupItemDown", "Move Down", images::Generic,
+         &C::btnMoveStartupItemDownClick},
+        {&btnDeleteStartupItem, "btnDeleteStartupItem", "Delete selected items", images::Exit,
+         &C::btnDeleteStartupItemClick},
+    };
+    const ToolAction shutDown[] = {
+        {&btnAddItem2, "btnAddItem2", "Add Item", images::Generic, &C::btnAddItem2Click},
+        {&btnEditItem2, "btnEditItem2", "Edit Item", images::Configuration, &C::btnEditItem2Click},
+        {&btnCatMoveUp2, "btnCatMoveUp2", "Move Up", images::Generic, &C::btnCatMoveUp2Click},
+        {&btnCatMoveDown2, "btnCatMoveDown2", "Move Down", images::Generic, &C::btnCatMoveDown2Click},
+        {&btnDelete2, "btnDelete2", "Delete selected items", images::Exit, &C::btnDelete2Click},
+    };
+    const ToolAction hourly[] = {
+        {&btnAddItemHourly, "btnAddItemHourly", "Add Item", images::Generic, &C::btnAddItemHourlyClick},
+        {&btnEditItemHourly, "btnEditItemHourly", "Edit Item", images::Configuration,
+         &C::btnEditItemHourlyClick},
+        {&btnAddFilesHourly, "btnAddFilesHourly", "Add items from file(s)", images::OpenFolder,
+         &C::btnAddFilesHourlyClick},
+        {&btnAddDirectoryHourly, "btnAddDirectoryHourly", "Add items from a directory", images::Folder,
+         &C::btnAddDirectoryHourlyClick},
+        {&btnCatMoveUpHourly, "btnCatMoveUpHourly", "Move Up", images::Generic, &C::btnCatMoveUpHourlyClick},
+        {&btnCatMoveDown3, "btnCatMoveDown3", "Move Down", images::Generic, &C::btnCatMoveDown3Click},
+        {&btnCheckItemsHourly, "btnCheckItemsHourly", "Check all items exist on disk", images::ScanFolder,
+         &C::btnCheckItemsHourlyClick},
+        {&btnDeleteHourly, "btnDeleteHourly", "Delete selected items", images::Exit,
+         &C::btnDeleteHourlyClick},
+    };
+    connect(lvHourly, &QTableWidget::cellDoubleClicked, this, &TfrmDLGConfig::lvHourlyDblClick);
     nbConfig->addWidget(createCategoriesPage());
     nbConfig->addWidget(createCategoryPage());
     nbConfig->addWidget(createOptionsPage());
     nbConfig->addWidget(createListPage(QStringLiteral("pgAutoRunStartup"),
-                                       QStringLiteral("Auto Run on Start-Up"), lvStartUp));
+                                       QStringLiteral("Auto Run on Start-Up"), lvStartUp,
+                                       toolBar(this, m_images, QStringLiteral("tbStartUp"), startUp)));
     nbConfig->addWidget(createListPage(QStringLiteral("pgAutoRunShutDown"),
-                                       QStringLiteral("Auto Run on Shut-Down"), lvShutDown));
+                                       QStringLiteral("Auto Run on Shut-Down"), lvShutDown,
+                                       toolBar(this, m_images, QStringLiteral("tbShutDown"), shutDown)));
     nbConfig->addWidget(createFormsPage());
     nbConfig->addWidget(createAutoFormsPage());
-    nbConfig->addWidget(
-        createListPage(QStringLiteral("pgHourly"), QStringLiteral("Auto Run - Hourly"), lvHourly));
+    nbConfig->addWidget(createListPage(QStringLiteral("pgHourly"), QStringLiteral("Auto Run - Hourly"),
+                                       lvHourly,
+                                       toolBar(this, m_images, QStringLiteral("tbHourly"), hourly)));
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
@@ -317,22 +431,15 @@ QWidget *TfrmDLGConfig::createOptionsPage()
     chkLauncherCommonFolders = checkBox(QStringLiteral("chkLauncherCommonFolders"),
                                         QStringLiteral("Show Buttons for Common User Folders?"), pg);
 
-    const auto group = [pg](const QString &title, std::initializer_list<std::pair<QString, QWidget *>> rows) {
-        auto *box = new QGroupBox(title, pg);
-        auto *form = new QFormLayout(box);
-        for (const auto &[label, control] : rows)
-            form->addRow(rowLabel(label, 144, box), control);
-        return box;
-    };
-    layout->addWidget(
-        group(QStringLiteral("General"), {{QStringLiteral("Notifications : "), chkNotifications}}));
-    layout->addWidget(
-        group(QStringLiteral("Auto Run"), {{QStringLiteral("Enable Start-Up : "), chkEnableStartUp},
-                                           {QStringLiteral("Enable Shut-Down : "), chkEnableShutDown},
-                                           {QStringLiteral("Launcher Forms : "), chkEnableAutoForms}}));
-    layout->addWidget(group(QStringLiteral("Launcher Form"),
-                            {{QStringLiteral("Launch On : "), cboLaunchOn},
-                             {QStringLiteral("Common Folders"), chkLauncherCommonFolders}}));
+    labelledGroup(layout, QStringLiteral("General"), 144,
+                  {{QStringLiteral("Notifications : "), chkNotifications}});
+    labelledGroup(layout, QStringLiteral("Auto Run"), 144,
+                  {{QStringLiteral("Enable Start-Up : "), chkEnableStartUp},
+                   {QStringLiteral("Enable Shut-Down : "), chkEnableShutDown},
+                   {QStringLiteral("Launcher Forms : "), chkEnableAutoForms}});
+    labelledGroup(layout, QStringLiteral("Launcher Form"), 144,
+                  {{QStringLiteral("Launch On : "), cboLaunchOn},
+                   {QStringLiteral("Common Folders"), chkLauncherCommonFolders}});
     layout->addStretch();
 
     for (QCheckBox *box : {chkNotifications, chkEnableStartUp, chkEnableShutDown, chkEnableAutoForms,
@@ -342,10 +449,13 @@ QWidget *TfrmDLGConfig::createOptionsPage()
     return pg;
 }
 
-QWidget *TfrmDLGConfig::createListPage(const QString &name, const QString &header, QTableWidget *view)
+QWidget *TfrmDLGConfig::createListPage(const QString &name, const QString &header, QTableWidget *view,
+                                       QWidget *toolBar)
 {
     QWidget *pg = page(name);
     QVBoxLayout *layout = pageLayout(pg, header);
+    toolBar->setParent(pg);
+    layout->addWidget(toolBar);
     view->setParent(pg);
     layout->addWidget(view, 1);
     return pg;
@@ -355,21 +465,187 @@ QWidget *TfrmDLGConfig::createFormsPage()
 {
     QWidget *pg = page(QStringLiteral("pgLauncherForms"));
     QVBoxLayout *layout = pageLayout(pg, QStringLiteral("Launcher Forms"));
-    cboForms = namedControl<QComboBox>(pg, QStringLiteral("cboForms"), QStringLiteral("Launcher form"));
-    layout->addWidget(cboForms);
-    layout->addStretch();
+
+    const ToolAction actions[] = {
+        {&ToolButton23, "ToolButton23", "Save", images::Configuration, &TfrmDLGConfig::ToolButton23Click},
+        {&ToolButton31, "ToolButton31", "New form", images::LauncherForm, &TfrmDLGConfig::ToolButton31Click},
+        {&ToolButton32, "ToolButton32", "Delete form", images::Exit, &TfrmDLGConfig::ToolButton32Click},
+    };
+    QToolBar *bar = toolBar(this, m_images, QStringLiteral("tbLauncherForms"), actions);
+    // These three carry no hint; their names are for the accessibility bus.
+    for (QToolButton *button : {ToolButton23, ToolButton31, ToolButton32})
+        button->setToolTip(QString());
+    cboForms = namedControl<QComboBox>(bar, QStringLiteral("cboForms"), QStringLiteral("Launcher form"));
+    cboForms->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    bar->insertWidget(bar->actions().value(0), cboForms);
+    // The form box ends a little before the tool bar's right end.
+    bar->setContentsMargins(0, 0, 5, 0);
+    connect(cboForms, &QComboBox::activated, this, &TfrmDLGConfig::cboFormsClick);
+    layout->addWidget(bar);
+
+    pcForms = namedControl<QTabWidget>(pg, QStringLiteral("pcForms"), QStringLiteral("Form pages"));
+    pcForms->addTab(createFormContentTab(), QStringLiteral("Form Content"));
+    pcForms->addTab(createFormSettingsTab(), QStringLiteral("Form Settings"));
+    pcForms->addTab(createFormStyleTab(), QStringLiteral("Form Style"));
+    layout->addWidget(pcForms, 1);
+
+    stFormsNotice = new QLabel(
+        QStringLiteral("Changes to existing and showing forms will not be reflected until form is closed and "
+                       "re-opened!\nOr, experimentally you can click the \"Refresh\" button to reload the "
+                       "launcher form.  This is an experimental feature!"),
+        pg);
+    stFormsNotice->setObjectName(QStringLiteral("stFormsNotice"));
+    stFormsNotice->setWordWrap(true);
+    stFormsNotice->setFixedHeight(45);
+    QFont font = stFormsNotice->font();
+    font.setBold(true);
+    font.setItalic(true);
+    stFormsNotice->setFont(font);
+    stFormsNotice->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+    layout->addWidget(stFormsNotice);
     return pg;
+}
+
+QWidget *TfrmDLGConfig::createFormContentTab()
+{
+    auto *tab = page(QStringLiteral("tsFormContent"));
+    auto *layout = new QVBoxLayout(tab);
+    const ToolAction actions[] = {
+        {&ToolButton10, "ToolButton10", "Add Button", images::Generic, &TfrmDLGConfig::ToolButton10Click},
+        {&ToolButton15, "ToolButton15", "Edit Button", images::Configuration,
+         &TfrmDLGConfig::ToolButton15Click},
+        {&ToolButton21, "ToolButton21", "Delete selected buttons", images::Exit,
+         &TfrmDLGConfig::ToolButton21Click},
+    };
+    layout->addWidget(toolBar(this, m_images, QStringLiteral("tbFormContent"), actions));
+    lvForms = createItemView(QStringLiteral("lvForms"), 150, tab);
+    connect(lvForms, &QTableWidget::cellDoubleClicked, this, &TfrmDLGConfig::ToolButton15Click);
+    layout->addWidget(lvForms, 1);
+    return tab;
+}
+
+QWidget *TfrmDLGConfig::createFormSettingsTab()
+{
+    auto *tab = page(QStringLiteral("tsFormSettings"));
+    auto *layout = new QVBoxLayout(tab);
+    txtFormCaption =
+        namedControl<QLineEdit>(tab, QStringLiteral("txtFormCaption"), QStringLiteral("Caption"));
+    seWidth = namedControl<QSpinBox>(tab, QStringLiteral("seWidth"), QStringLiteral("Width"));
+    seWidth->setFixedWidth(120);
+    sbFormWidth = namedControl<QScrollBar>(tab, QStringLiteral("sbFormWidth"), QStringLiteral("Width"));
+    sbFormWidth->setOrientation(Qt::Horizontal);
+    seWidth->setRange(formlimits::kMinWidth, m_model.maxFormWidth);
+    sbFormWidth->setRange(formlimits::kMinWidth, m_model.maxFormWidth);
+    chkFormStayOnTop =
+        checkBox(QStringLiteral("chkFormStayOnTop"), QStringLiteral("Stay On Top Of Other Windows ? "), tab);
+    chkFormShowInTaskBar =
+        checkBox(QStringLiteral("chkFormShowInTaskBar"), QStringLiteral("Show in Task Bar?"), tab);
+    chkFormShowMenuButton =
+        checkBox(QStringLiteral("chkFormShowMenuButton"), QStringLiteral("Show Menu Button ? "), tab);
+    chkFormShowCloseButton =
+        checkBox(QStringLiteral("chkFormShowCloseButton"), QStringLiteral("Show Close Button ? "), tab);
+    chkFormShowReloadButton =
+        checkBox(QStringLiteral("chkFormShowReloadButton"), QStringLiteral("Show Reload Button ? "), tab);
+    chkFormHideCaptionBar = checkBox(QStringLiteral("chkFormHideCaptionBar"),
+                                     QStringLiteral("Hide The Caption Bar Entirely ? "), tab);
+    chkFormHideCaptionBar->setToolTip(QStringLiteral(
+        "Hiding the caption bar means you will not be able to move the launcher form at all!"));
+
+    labelledGroup(layout, QStringLiteral("General"), 160,
+                  {{QStringLiteral("Caption : "), txtFormCaption},
+                   {QStringLiteral("Width : "), pairedControls(seWidth, sbFormWidth)}});
+    labelledGroup(layout, QStringLiteral("Options"), 160,
+                  {{QStringLiteral("Stay On Top : "), chkFormStayOnTop},
+                   {QStringLiteral("Taskbar : "), chkFormShowInTaskBar},
+                   {QStringLiteral("Menu Button : "), chkFormShowMenuButton},
+                   {QStringLiteral("Close Button : "), chkFormShowCloseButton},
+                   {QStringLiteral("Reload Button : "), chkFormShowReloadButton},
+                   {QStringLiteral("Caption Bar : "), chkFormHideCaptionBar}});
+    layout->addStretch();
+
+    connect(txtFormCaption, &QLineEdit::textChanged, this, &TfrmDLGConfig::txtFormCaptionChange);
+    connect(sbFormWidth, &QScrollBar::valueChanged, this, &TfrmDLGConfig::sbFormWidthChange);
+    connect(seWidth, &QSpinBox::valueChanged, this, &TfrmDLGConfig::seWidthEditingDone);
+    for (QCheckBox *box : {chkFormStayOnTop, chkFormShowInTaskBar, chkFormShowMenuButton,
+                           chkFormShowCloseButton, chkFormShowReloadButton})
+        connect(box, &QCheckBox::clicked, this, &TfrmDLGConfig::chkFormStayOnTopClick);
+    connect(chkFormHideCaptionBar, &QCheckBox::clicked, this, &TfrmDLGConfig::chkFormHideCaptionBarClick);
+    return tab;
+}
+
+QWidget *TfrmDLGConfig::createFormStyleTab()
+{
+    auto *tab = page(QStringLiteral("tsFormStyle"));
+    auto *layout = new QVBoxLayout(tab);
+    chkFormFlatButtons =
+        checkBox(QStringLiteral("chkFormFlatButtons"), QStringLiteral("Show Flat Buttons ? "), tab);
+    seFormButtonHeight =
+        namedControl<QSpinBox>(tab, QStringLiteral("seFormButtonHeight"), QStringLiteral("Button Height"));
+    sbButtonHeight =
+        namedControl<QScrollBar>(tab, QStringLiteral("sbButtonHeight"), QStringLiteral("Button Height"));
+    sbButtonHeight->setOrientation(Qt::Horizontal);
+    seFormButtonHeight->setRange(formlimits::kMinButtonHeight, formlimits::kMaxButtonHeight);
+    sbButtonHeight->setRange(formlimits::kMinButtonHeight, formlimits::kMaxButtonHeight);
+    const auto colorButton = [&](const char *name, const QString &accessibleName) {
+        auto *button = namedControl<QToolButton>(tab, QString::fromLatin1(name), accessibleName);
+        button->setIconSize(QSize(40, 16));
+        connect(button, &QToolButton::clicked, this, [this, button] { colorButtonClick(button); });
+        return button;
+    };
+    cbBackGround = colorButton("cbBackGround", QStringLiteral("Form BG Color"));
+    cbForeColor = colorButton("cbForeColor", QStringLiteral("Form FG Color"));
+    cbCaptionBackground = colorButton("cbCaptionBackground", QStringLiteral("Caption BG Color"));
+    cbCaptionForeColor = colorButton("cbCaptionForeColor", QStringLiteral("Caption FG Color"));
+    seFormFontSize =
+        namedControl<QSpinBox>(tab, QStringLiteral("seFormFontSize"), QStringLiteral("Font Size"));
+    seFormFontSize->setRange(formlimits::kMinFontSize, formlimits::kMaxFontSize);
+
+    labelledGroup(layout, QStringLiteral("Buttons"), 160,
+                  {{QStringLiteral("Button Style : "), chkFormFlatButtons},
+                   {QStringLiteral("Button Height : "), pairedControls(seFormButtonHeight, sbButtonHeight)}});
+    labelledGroup(layout, QStringLiteral("Color Scheme"), 160,
+                  {{QStringLiteral("Form BG Color : "), cbBackGround},
+                   {QStringLiteral("Form FG Color : "), cbForeColor},
+                   {QStringLiteral("Caption BG Color : "), cbCaptionBackground},
+                   {QStringLiteral("Caption FG Color : "), cbCaptionForeColor}});
+    labelledGroup(layout, QStringLiteral("Other"), 160, {{QStringLiteral("Font Size : "), seFormFontSize}});
+    layout->addStretch();
+
+    connect(chkFormFlatButtons, &QCheckBox::clicked, this, &TfrmDLGConfig::chkFormStayOnTopClick);
+    connect(sbButtonHeight, &QScrollBar::valueChanged, this, &TfrmDLGConfig::sbButtonHeightChange);
+    connect(seFormButtonHeight, &QSpinBox::valueChanged, this, &TfrmDLGConfig::seFormButtonHeightEditingDone);
+    connect(seFormFontSize, &QSpinBox::valueChanged, this, &TfrmDLGConfig::txtFormCaptionChange);
+    return tab;
 }
 
 QWidget *TfrmDLGConfig::createAutoFormsPage()
 {
     QWidget *pg = page(QStringLiteral("pgAutoOpenForms"));
     QVBoxLayout *layout = pageLayout(pg, QStringLiteral("Auto Open Launcher Forms"));
-    cboAutoFormSelect = namedControl<QComboBox>(pg, QStringLiteral("cboAutoFormSelect"),
+    using C = TfrmDLGConfig;
+    const ToolAction actions[] = {
+        {&btnDeleteAutoForm, "btnDeleteAutoForm", "Delete selected items", images::Exit,
+         &C::btnDeleteAutoFormClick},
+        {&btnMoveAutoFormUp, "btnMoveAutoFormUp", "Move Up", images::Generic, &C::btnMoveAutoFormUpClick},
+        {&btnMoveAutoFormDown, "btnMoveAutoFormDown", "Move Down", images::Generic,
+         &C::btnMoveAutoFormDownClick},
+        {&btnAddAutoForm, "btnAddAutoForm", "Add Item", images::LauncherForm, &C::btnAddAutoFormClick},
+    };
+    QToolBar *bar = toolBar(this, m_images, QStringLiteral("tbAutoForm"), actions);
+    cboAutoFormSelect = namedControl<QComboBox>(bar, QStringLiteral("cboAutoFormSelect"),
                                                 QStringLiteral("Launcher form to open"));
+    cboAutoFormSelect->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    bar->addWidget(cboAutoFormSelect);
+    ToolButton35 =
+        toolButton(QStringLiteral("ToolButton35"), QStringLiteral("Remove forms that do not exist"),
+                   images::ScanFolder, m_images, bar);
+    ToolButton35->setToolTip(QString());
+    bar->addWidget(ToolButton35);
+    connect(ToolButton35, &QToolButton::clicked, this, &TfrmDLGConfig::ToolButton35Click);
+    connect(cboAutoFormSelect, &QComboBox::activated, this, &TfrmDLGConfig::cboAutoFormSelectClick);
+    layout->addWidget(bar);
     lbAutoForms = namedControl<QListWidget>(pg, QStringLiteral("lbAutoForms"),
                                             QStringLiteral("Launcher forms opened at start-up"));
-    layout->addWidget(cboAutoFormSelect);
     layout->addWidget(lbAutoForms, 1);
     return pg;
 }
@@ -398,6 +674,8 @@ QTableWidget *TfrmDLGConfig::view(List list) const
         return lvShutDown;
     case List::Hourly:
         return lvHourly;
+    case List::FormButtons:
+        return lvForms;
     case List::Category:
         break;
     }
@@ -419,7 +697,7 @@ void TfrmDLGConfig::showModel()
     setItems(cboMove, m_model.categoryBox);
     cboCats->setCurrentIndex(m_model.shownCategory);
     cboMove->setCurrentIndex(-1);
-    for (List list : {List::Category, List::StartUp, List::ShutDown, List::Hourly})
+    for (List list : {List::Category, List::StartUp, List::ShutDown, List::Hourly, List::FormButtons})
         fillItemView(view(list), m_model.rows(list), m_images);
 
     const ConfigDialogModel::Options &o = m_model.options;
@@ -430,17 +708,62 @@ void TfrmDLGConfig::showModel()
     cboLaunchOn->setCurrentIndex(o.launchOnSingle ? 1 : 0);
     chkLauncherCommonFolders->setChecked(o.commonFolders);
     setItems(cboForms, m_model.forms);
-    setItems(cboAutoFormSelect, m_model.forms);
-    lbAutoForms->clear();
-    lbAutoForms->addItems(m_model.autoForms);
+    cboForms->setCurrentIndex(m_model.shownForm);
+    setItems(cboAutoFormSelect, m_model.autoFormChoices);
+    QStringList autoForms;
+    for (int i = 0; i < lbAutoForms->count(); ++i)
+        autoForms << lbAutoForms->item(i)->text();
+    if (autoForms != m_model.autoForms) {
+        lbAutoForms->clear();
+        lbAutoForms->addItems(m_model.autoForms);
+    }
+    showForm();
+}
+
+void TfrmDLGConfig::showForm()
+{
+    m_showingForm = true;
+    const FormSettings &f = m_model.form;
+    // Text set only when it differs, so the cursor stays where the user types.
+    if (txtFormCaption->text() != f.caption)
+        txtFormCaption->setText(f.caption);
+    seWidth->setValue(f.width);
+    sbFormWidth->setValue(f.width);
+    chkFormStayOnTop->setChecked(f.stayOnTop);
+    chkFormShowInTaskBar->setChecked(f.showTaskBar);
+    chkFormShowMenuButton->setChecked(f.showMenuButton);
+    chkFormShowCloseButton->setChecked(f.showCloseButton);
+    chkFormShowReloadButton->setChecked(f.showReloadButton);
+    chkFormHideCaptionBar->setChecked(f.hideCaption);
+    chkFormFlatButtons->setChecked(f.flatButtons);
+    seFormButtonHeight->setValue(f.buttonHeight);
+    sbButtonHeight->setValue(f.buttonHeight);
+    for (QToolButton *button : {cbBackGround, cbForeColor, cbCaptionBackground, cbCaptionForeColor}) {
+        const qint32 color = colorOf(button);
+        button->setIcon(colorSwatch(color, palette()));
+        button->setToolTip(colornames::toText(color));
+    }
+    seFormFontSize->setValue(f.fontSize);
+    m_showingForm = false;
+}
+
+qint32 &TfrmDLGConfig::colorOf(QToolButton *button)
+{
+    FormSettings &f = m_model.form;
+    if (button == cbForeColor)
+        return f.color;
+    if (button == cbCaptionBackground)
+        return f.captionBgColor;
+    if (button == cbCaptionForeColor)
+        return f.captionFontColor;
+    return f.bgColor;
 }
 
 void TfrmDLGConfig::FormCreate()
 {
     lbCats->setCurrentRow(-1);
-    cboForms->clear();
     act([&] { m_model.FormCreate(); });
-    cboForms->setCurrentIndex(cboForms->count() ? 0 : -1);
+    pcForms->setCurrentIndex(0);
     tvSelector->setCurrentItem(tvSelector->topLevelItem(0));
     nbConfig->setCurrentIndex(ConfigDialogModel::CategoriesPage);
 }
@@ -558,28 +881,19 @@ void TfrmDLGConfig::ToolButton16Click()
 
 void TfrmDLGConfig::btnDeleteClick()
 {
-    const QList<int> rows = selectedRows(lvCategory);
-    lvCategory->setFocus();
-    act([&] { m_model.deleteRows(List::Category, rows); });
+    deleteSelectedRows(List::Category);
 }
 
 void TfrmDLGConfig::btnAddFilesClick()
 {
     if (m_model.shownCategory < 0)
         return;
-    const QStringList files = m_dialogs.chooseOpenFiles(dlgAdd);
-    lvCategory->setFocus();
-    act([&] {
-        m_model.addFileRows(List::Category, files);
-        if (!files.isEmpty())
-            m_model.changeToFolderOf(files.first());
-    });
+    addFiles(List::Category);
 }
 
 void TfrmDLGConfig::btnCheckItemsClick()
 {
-    lvCategory->setFocus();
-    act([&] { m_model.removeMissingRows(List::Category); });
+    removeMissing(List::Category);
 }
 
 void TfrmDLGConfig::btnDividerClick()
@@ -592,20 +906,12 @@ void TfrmDLGConfig::btnDividerClick()
 
 void TfrmDLGConfig::btnCatMoveUpClick()
 {
-    int row = firstOrNone(selectedRows(lvCategory));
-    lvCategory->setFocus();
-    act([&] { row = m_model.moveRow(List::Category, row, -1); });
-    if (row >= 0)
-        selectOnly(lvCategory, row);
+    moveSelectedRow(List::Category, -1);
 }
 
 void TfrmDLGConfig::btnCatMoveDownClick()
 {
-    int row = firstOrNone(selectedRows(lvCategory));
-    lvCategory->setFocus();
-    act([&] { row = m_model.moveRow(List::Category, row, 1); });
-    if (row >= 0)
-        selectOnly(lvCategory, row);
+    moveSelectedRow(List::Category, 1);
 }
 
 void TfrmDLGConfig::cboMoveChange()
@@ -674,6 +980,313 @@ void TfrmDLGConfig::chkNotificationsClick()
     o.launchOnSingle = cboLaunchOn->currentIndex() == 1;
     o.commonFolders = chkLauncherCommonFolders->isChecked();
     SaveAllPages();
+}
+
+// --- run-list pages ---------------------------------------------------------
+
+void TfrmDLGConfig::btnDeleteStartupItemClick()
+{
+    deleteSelectedRows(List::StartUp);
+}
+
+void TfrmDLGConfig::btnMoveStartUpItemUpClick()
+{
+    moveSelectedRow(List::StartUp, -1);
+}
+
+void TfrmDLGConfig::btnMoveStartupItemDownClick()
+{
+    moveSelectedRow(List::StartUp, 1);
+}
+
+void TfrmDLGConfig::btnEditStartupItemClick()
+{
+    editItem(List::StartUp, true);
+}
+
+void TfrmDLGConfig::btnAddStartUpItemClick()
+{
+    addItem(List::StartUp, true);
+}
+
+void TfrmDLGConfig::btnDelete2Click()
+{
+    deleteSelectedRows(List::ShutDown);
+}
+
+void TfrmDLGConfig::btnCatMoveUp2Click()
+{
+    moveSelectedRow(List::ShutDown, -1);
+}
+
+void TfrmDLGConfig::btnCatMoveDown2Click()
+{
+    moveSelectedRow(List::ShutDown, 1);
+}
+
+void TfrmDLGConfig::btnEditItem2Click()
+{
+    editItem(List::ShutDown, true);
+}
+
+void TfrmDLGConfig::btnAddItem2Click()
+{
+    addItem(List::ShutDown, true);
+}
+
+void TfrmDLGConfig::btnDeleteHourlyClick()
+{
+    deleteSelectedRows(List::Hourly);
+}
+
+void TfrmDLGConfig::btnCatMoveUpHourlyClick()
+{
+    moveSelectedRow(List::Hourly, -1);
+}
+
+void TfrmDLGConfig::btnCatMoveDown3Click()
+{
+    moveSelectedRow(List::Hourly, 1);
+}
+
+void TfrmDLGConfig::btnAddFilesHourlyClick()
+{
+    addFiles(List::Hourly);
+}
+
+void TfrmDLGConfig::btnCheckItemsHourlyClick()
+{
+    removeMissing(List::Hourly);
+}
+
+void TfrmDLGConfig::btnEditItemHourlyClick()
+{
+    editItem(List::Hourly, true);
+}
+
+void TfrmDLGConfig::lvHourlyDblClick()
+{
+    editItem(List::Hourly, true);
+}
+
+void TfrmDLGConfig::btnAddItemHourlyClick()
+{
+    addItem(List::Hourly, false);
+}
+
+void TfrmDLGConfig::btnAddDirectoryHourlyClick()
+{
+    addDirectory(List::Hourly);
+}
+
+// --- launcher-forms page ----------------------------------------------------
+
+void TfrmDLGConfig::cboFormsClick()
+{
+    const int index = cboForms->currentIndex();
+    if (index < 0)
+        return;
+    pcForms->setCurrentIndex(0);
+    act([&] { m_model.cboFormsClick(index); });
+}
+
+void TfrmDLGConfig::ToolButton23Click()
+{
+    SaveAllPages();
+}
+
+void TfrmDLGConfig::ToolButton31Click()
+{
+    SaveAllPages();
+    const std::optional<QString> typed = m_dialogs.inputText(
+        QStringLiteral("quillTray"), QStringLiteral("Enter a name for the form:"), QString());
+    if (!typed || typed->isEmpty())
+        return;
+    pcForms->setCurrentIndex(0);
+    ConfigDialogModel::NewForm made = ConfigDialogModel::NewForm::Ignored;
+    act([&] { made = m_model.newForm(*typed); });
+    if (made == ConfigDialogModel::NewForm::Exists)
+        m_dialogs.showWarning(QStringLiteral("quillTray"), QStringLiteral("That form already exists!"));
+}
+
+void TfrmDLGConfig::ToolButton32Click()
+{
+    const QString name = m_model.shownFormName();
+    if (name.isEmpty())
+        return;
+    pcForms->setCurrentIndex(0);
+    const bool yes = m_dialogs.askYesNo(QStringLiteral("Are you sure you want to delete ") + name +
+                                        QStringLiteral(" ?")) == DialogService::Yes;
+    act([&] {
+        if (yes)
+            m_model.deleteForm();
+        else
+            m_model.SaveAllPages();
+    });
+}
+
+void TfrmDLGConfig::ToolButton10Click()
+{
+    addItem(List::FormButtons, true);
+}
+
+void TfrmDLGConfig::ToolButton15Click()
+{
+    editItem(List::FormButtons, false);
+}
+
+void TfrmDLGConfig::ToolButton21Click()
+{
+    if (!selectedRows(lvForms).isEmpty())
+        deleteSelectedRows(List::FormButtons);
+}
+
+void TfrmDLGConfig::saveFormControls()
+{
+    if (m_showingForm)
+        return;
+    FormSettings &f = m_model.form;
+    f.caption = txtFormCaption->text();
+    f.width = sbFormWidth->value();
+    f.stayOnTop = chkFormStayOnTop->isChecked();
+    f.showTaskBar = chkFormShowInTaskBar->isChecked();
+    f.showMenuButton = chkFormShowMenuButton->isChecked();
+    f.showCloseButton = chkFormShowCloseButton->isChecked();
+    f.showReloadButton = chkFormShowReloadButton->isChecked();
+    f.hideCaption = chkFormHideCaptionBar->isChecked();
+    f.flatButtons = chkFormFlatButtons->isChecked();
+    f.buttonHeight = seFormButtonHeight->value();
+    f.fontSize = seFormFontSize->value();
+    SaveAllPages();
+}
+
+void TfrmDLGConfig::txtFormCaptionChange()
+{
+    saveFormControls();
+}
+
+void TfrmDLGConfig::chkFormStayOnTopClick()
+{
+    saveFormControls();
+}
+
+void TfrmDLGConfig::chkFormHideCaptionBarClick()
+{
+    saveFormControls();
+    if (chkFormHideCaptionBar->isChecked())
+        m_dialogs.showWarning(QStringLiteral("quillTray"),
+                              QStringLiteral("Hiding the caption bar makes it so you cannot move the form!"));
+}
+
+void TfrmDLGConfig::sbFormWidthChange()
+{
+    const QSignalBlocker quiet(seWidth);
+    seWidth->setValue(sbFormWidth->value());
+    saveFormControls();
+}
+
+void TfrmDLGConfig::seWidthEditingDone()
+{
+    const QSignalBlocker quiet(sbFormWidth);
+    sbFormWidth->setValue(seWidth->value());
+    saveFormControls();
+}
+
+void TfrmDLGConfig::sbButtonHeightChange()
+{
+    const QSignalBlocker quiet(seFormButtonHeight);
+    seFormButtonHeight->setValue(sbButtonHeight->value());
+    saveFormControls();
+}
+
+void TfrmDLGConfig::seFormButtonHeightEditingDone()
+{
+    const QSignalBlocker quiet(sbButtonHeight);
+    sbButtonHeight->setValue(seFormButtonHeight->value());
+    saveFormControls();
+}
+
+void TfrmDLGConfig::colorButtonClick(QToolButton *button)
+{
+    const QColor shown = ColorFromNumber(colorOf(button), palette());
+    if (const std::optional<quint32> chosen =
+            m_dialogs.chooseColor(shown.isValid() ? shown.rgba() : 0xFF000000))
+        colorOf(button) = ColorNumberFromRgb(*chosen);
+    saveFormControls();
+}
+
+// --- auto-open page ---------------------------------------------------------
+
+void TfrmDLGConfig::cboAutoFormSelectClick()
+{
+    btnAddAutoFormClick();
+}
+
+void TfrmDLGConfig::btnAddAutoFormClick()
+{
+    const QString name =
+        cboAutoFormSelect->currentIndex() >= 0 ? cboAutoFormSelect->currentText() : QString();
+    act([&] { m_model.addAutoForm(name); });
+}
+
+void TfrmDLGConfig::btnDeleteAutoFormClick()
+{
+    const int row = selectedEntry(lbAutoForms);
+    act([&] { m_model.deleteAutoForm(row); });
+}
+
+void TfrmDLGConfig::btnMoveAutoFormUpClick()
+{
+    int row = selectedEntry(lbAutoForms);
+    act([&] { row = m_model.moveAutoForm(row, -1); });
+    lbAutoForms->setCurrentRow(row);
+}
+
+void TfrmDLGConfig::btnMoveAutoFormDownClick()
+{
+    int row = selectedEntry(lbAutoForms);
+    act([&] { row = m_model.moveAutoForm(row, 1); });
+    lbAutoForms->setCurrentRow(row);
+}
+
+void TfrmDLGConfig::ToolButton35Click()
+{
+    act([&] { m_model.removeUnknownAutoForms(); });
+}
+
+// --- the list actions shared by the list pages ------------------------------
+
+void TfrmDLGConfig::deleteSelectedRows(List list)
+{
+    const QList<int> rows = selectedRows(view(list));
+    view(list)->setFocus();
+    act([&] { m_model.deleteRows(list, rows); });
+}
+
+void TfrmDLGConfig::moveSelectedRow(List list, int step)
+{
+    int row = firstOrNone(selectedRows(view(list)));
+    view(list)->setFocus();
+    act([&] { row = m_model.moveRow(list, row, step); });
+    if (row >= 0)
+        selectOnly(view(list), row);
+}
+
+void TfrmDLGConfig::addFiles(List list)
+{
+    const QStringList files = m_dialogs.chooseOpenFiles(dlgAdd);
+    view(list)->setFocus();
+    act([&] {
+        m_model.addFileRows(list, files);
+        if (!files.isEmpty())
+            m_model.changeToFolderOf(files.first());
+    });
+}
+
+void TfrmDLGConfig::removeMissing(List list)
+{
+    view(list)->setFocus();
+    act([&] { m_model.removeMissingRows(list); });
 }
 
 // --- the add-item, edit-item and add-directory actions ----------------------

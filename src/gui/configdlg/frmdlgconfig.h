@@ -15,8 +15,12 @@ class QComboBox;
 class QDialog;
 class QLineEdit;
 class QListWidget;
+class QLabel;
 class QPushButton;
+class QScrollBar;
+class QSpinBox;
 class QStackedWidget;
+class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class QTreeWidget;
@@ -75,12 +79,63 @@ public:
     QCheckBox *chkEnableAutoForms = nullptr;
     QComboBox *cboLaunchOn = nullptr;
     QCheckBox *chkLauncherCommonFolders = nullptr;
-    // Run-list and launcher-form pages.
+    // Run-list pages.
     QTableWidget *lvStartUp = nullptr;
+    QToolButton *btnDeleteStartupItem = nullptr;
+    QToolButton *btnMoveStartUpItemUp = nullptr;
+    QToolButton *btnMoveStartupItemDown = nullptr;
+    QToolButton *btnEditStartupItem = nullptr;
+    QToolButton *btnAddStartUpItem = nullptr;
     QTableWidget *lvShutDown = nullptr;
+    QToolButton *btnDelete2 = nullptr;
+    QToolButton *btnCatMoveUp2 = nullptr;
+    QToolButton *btnCatMoveDown2 = nullptr;
+    QToolButton *btnEditItem2 = nullptr;
+    QToolButton *btnAddItem2 = nullptr;
     QTableWidget *lvHourly = nullptr;
+    QToolButton *btnDeleteHourly = nullptr;
+    QToolButton *btnCatMoveUpHourly = nullptr;
+    QToolButton *btnCatMoveDown3 = nullptr;
+    QToolButton *btnAddFilesHourly = nullptr;
+    QToolButton *btnCheckItemsHourly = nullptr;
+    QToolButton *btnEditItemHourly = nullptr;
+    QToolButton *btnAddItemHourly = nullptr;
+    QToolButton *btnAddDirectoryHourly = nullptr;
+    // Launcher-forms page.
     QComboBox *cboForms = nullptr;
+    QToolButton *ToolButton23 = nullptr; // save
+    QToolButton *ToolButton31 = nullptr; // new form
+    QToolButton *ToolButton32 = nullptr; // delete form
+    QTabWidget *pcForms = nullptr;
+    QToolButton *ToolButton10 = nullptr; // add button
+    QToolButton *ToolButton15 = nullptr; // edit button
+    QToolButton *ToolButton21 = nullptr; // delete buttons
+    QTableWidget *lvForms = nullptr;
+    QLineEdit *txtFormCaption = nullptr;
+    QSpinBox *seWidth = nullptr;
+    QScrollBar *sbFormWidth = nullptr;
+    QCheckBox *chkFormStayOnTop = nullptr;
+    QCheckBox *chkFormShowInTaskBar = nullptr;
+    QCheckBox *chkFormShowMenuButton = nullptr;
+    QCheckBox *chkFormShowCloseButton = nullptr;
+    QCheckBox *chkFormShowReloadButton = nullptr;
+    QCheckBox *chkFormHideCaptionBar = nullptr;
+    QCheckBox *chkFormFlatButtons = nullptr;
+    QSpinBox *seFormButtonHeight = nullptr;
+    QScrollBar *sbButtonHeight = nullptr;
+    QToolButton *cbBackGround = nullptr;
+    QToolButton *cbForeColor = nullptr;
+    QToolButton *cbCaptionBackground = nullptr;
+    QToolButton *cbCaptionForeColor = nullptr;
+    QSpinBox *seFormFontSize = nullptr;
+    QLabel *stFormsNotice = nullptr;
+    // Auto-open page.
+    QToolButton *btnDeleteAutoForm = nullptr;
+    QToolButton *btnMoveAutoFormUp = nullptr;
+    QToolButton *btnMoveAutoFormDown = nullptr;
+    QToolButton *btnAddAutoForm = nullptr;
     QComboBox *cboAutoFormSelect = nullptr;
+    QToolButton *ToolButton35 = nullptr; // check
     QListWidget *lbAutoForms = nullptr;
     // The add-files chooser of the list pages.
     const FileChoice dlgAdd{QStringLiteral("dlgAdd"), QStringLiteral("Add File to Categories Content"),
@@ -116,6 +171,50 @@ public:
     void FormDropFiles(const QStringList &files);
     void chkNotificationsClick();
 
+    void btnDeleteStartupItemClick();
+    void btnMoveStartUpItemUpClick();
+    void btnMoveStartupItemDownClick();
+    void btnEditStartupItemClick();
+    void btnAddStartUpItemClick();
+    void btnDelete2Click();
+    void btnCatMoveUp2Click();
+    void btnCatMoveDown2Click();
+    void btnEditItem2Click();
+    void btnAddItem2Click();
+    void btnDeleteHourlyClick();
+    void btnCatMoveUpHourlyClick();
+    void btnCatMoveDown3Click();
+    void btnAddFilesHourlyClick();
+    void btnCheckItemsHourlyClick();
+    void btnEditItemHourlyClick();
+    void lvHourlyDblClick();
+    void btnAddItemHourlyClick();
+    void btnAddDirectoryHourlyClick();
+
+    void cboFormsClick();
+    void ToolButton23Click();
+    void ToolButton31Click();
+    void ToolButton32Click();
+    void ToolButton10Click();
+    void ToolButton15Click();
+    void ToolButton21Click();
+    void txtFormCaptionChange();
+    void chkFormStayOnTopClick();
+    void chkFormHideCaptionBarClick();
+    void sbFormWidthChange();
+    void seWidthEditingDone();
+    void sbButtonHeightChange();
+    void seFormButtonHeightEditingDone();
+    // A colour button: the system colour chooser, then the save.
+    void colorButtonClick(QToolButton *button);
+
+    void cboAutoFormSelectClick();
+    void btnAddAutoFormClick();
+    void btnDeleteAutoFormClick();
+    void btnMoveAutoFormUpClick();
+    void btnMoveAutoFormDownClick();
+    void ToolButton35Click();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -127,8 +226,11 @@ private:
     QWidget *createCategoriesPage();
     QWidget *createCategoryPage();
     QWidget *createOptionsPage();
-    QWidget *createListPage(const QString &name, const QString &header, QTableWidget *view);
+    QWidget *createListPage(const QString &name, const QString &header, QTableWidget *view, QWidget *toolBar);
     QWidget *createFormsPage();
+    QWidget *createFormContentTab();
+    QWidget *createFormSettingsTab();
+    QWidget *createFormStyleTab();
     QWidget *createAutoFormsPage();
     void createSelector();
 
@@ -142,6 +244,19 @@ private:
     void addItem(List list, bool focusAfter);
     void editItem(List list, bool opensScripts);
     void addDirectory(List list);
+    // The delete, move, add-files and existence-check actions of the list pages.
+    void deleteSelectedRows(List list);
+    void moveSelectedRow(List list, int step);
+    void addFiles(List list);
+    void removeMissing(List list);
+
+    // The launcher-form controls show the model's form; while they are set
+    // from it, their changes save nothing.
+    void showForm();
+    // The controls' values into the model, then every page saved.
+    void saveFormControls();
+    qint32 &colorOf(QToolButton *button);
+    bool m_showingForm = false;
 
     Platform &m_platform;
     DialogService &m_dialogs;

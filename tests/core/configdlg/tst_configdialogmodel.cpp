@@ -1,4 +1,5 @@
 #include "core/app/fileimages.h"
+#include "core/config/inistore.h"
 #include "core/configdlg/configdialogmodel.h"
 #include "platform/fake/fakeplatform.h"
 #include "support/testfiles.h"
@@ -15,6 +16,7 @@ Q_DECLARE_METATYPE(Action)
 namespace {
 
 using List = ConfigDialogModel::List;
+using testfiles::formSection;
 
 // The dialog opened on a file holding `before`, as the tray opens it.
 struct Dialog {
@@ -57,6 +59,12 @@ private slots:
     void directoryFilterTakesFilesByExtension();
     void optionsReachTheTray();
     void aWriteKeepsWhatAnotherProcessSet();
+    void formActionsWriteTheFile_data();
+    void formActionsWriteTheFile();
+    void formNamesAreCleaned_data();
+    void formNamesAreCleaned();
+    void aFormIsRewrittenOnlyWhileItsPageShows();
+    void aFormWithoutSectionShowsTheDefaults();
 };
 
 void TestConfigDialogModel::categoryLinesLoadAsRows_data()
@@ -320,6 +328,186 @@ void TestConfigDialogModel::aWriteKeepsWhatAnotherProcessSet()
     d.model.addCategory("B");
     QVERIFY(testfiles::read(cfg()).contains(testfiles::ini("[Launcher]\nFilter=*.sh\n")));
     QVERIFY(testfiles::read(cfg()).startsWith(testfiles::ini("[Cats]\nCount=2\n1=A\n2=B\n")));
+}
+
+void TestConfigDialogModel::formActionsWriteTheFile_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray lists = "[QTStartUp]\nCount=0\n[QTShutDown]\nCount=0\n[LauncherHourly]\nCount=0\n"
+                             "[Options]\nLaunchOnSingle=0\nQTNotifications=1\nEnableStartup=1\n"
+                             "EnableShutdown=1\nEnableAutoForms=1\nCommonFolders=1\n";
+    const QByteArray forms = "[QTForms]\nCount=2\n1=Tools\n2=Games\n";
+    const QByteArray autoForms = "[QTAutoForms]\nCount=1\n1=Games\n";
+    const QByteArray tools = formSection("Tools");
+    const QByteArray games = formSection("Games", "Top=40\nLeft=300\nCaption=Play",
+                                         "ButtonCount=1\nButton0_Caption=Solitaire\nButton0_Command=/g/sol\n"
+                                         "Button0_Parameter=-q\nButton0_Form=Tools\n");
+    const QByteArray start = lists + forms + autoForms + tools + games;
+    const auto onFormsPage = [](ConfigDialogModel &m, int form) {
+        m.selectPage(ConfigDialogModel::LauncherFormsPage);
+        m.cboFormsClick(form);
+    };
+
+    QTest::newRow("loading a form on its page writes it as read")
+        << start << Action([=](ConfigDialogModel &m) { onFormsPage(m, 1); }) << start;
+    QTest::newRow("new form: name without spaces, defaults, no buttons")
+        << start << Action([=](ConfigDialogModel &m) {
+               onFormsPage(m, 1);
+               QCOMPARE(m.newForm(" My  Tools "), ConfigDialogModel::NewForm::Created);
+               QCOMPARE(m.shownFormName(), QStringLiteral("MyTools"));
+               QCOMPARE(m.autoFormChoices, (QStringList{"Tools", "Games", "MyTools"}));
+           })
+        << lists + "[QTForms]\nCount=3\n1=Tools\n2=Games\n3=MyTools\n" + autoForms + tools + games +
+               formSection("MyTools");
+    QTest::newRow("a name differing only by spaces exists") << start << Action([=](ConfigDialogModel &m) {
+        onFormsPage(m, 1);
+        QCOMPARE(m.newForm("To ols"), ConfigDialogModel::NewForm::Exists);
+        QCOMPARE(m.shownFormName(), QStringLiteral("Games"));
+    }) << start;
+    // Sections ignore letter case: "tools" would share the section of "Tools".
+    QTest::newRow("a name differing only by case exists") << start << Action([=](ConfigDialogModel &m) {
+        onFormsPage(m, 1);
+        QCOMPARE(m.newForm("TOOLS"), ConfigDialogModel::NewForm::Exists);
+    }) << start;
+    QTest::newRow("a name of removed characters only is ignored")
+        << start << Action([=](ConfigDialogModel &m) {
+               onFormsPage(m, 1);
+               QCOMPARE(m.newForm(" ?*: "), ConfigDialogModel::NewForm::Ignored);
+           })
+        << start;
+    QTest::newRow("settings and buttons edited")
+        << start << Action([=](ConfigDialogModel &m) {
+               onFormsPage(m, 0);
+               m.form.caption = "My tools";
+               m.form.hideCaption = true;
+               m.form.bgColor = ColorNumberFromRgb(0xFF102030); // no name: a number
+               m.form.color = ColorNumberFromRgb(0xFFFF0000);   // red has a name
+               m.appendRow(List::FormButtons, MakeItemRow({"/x/run.sh", "", "Run", ""}));
+           })
+        << lists + forms + autoForms + games +
+               formSection("Tools", "Caption=My tools\nHideCaption=1\nBGColor=$00302010\nColor=clRed",
+                           "ButtonCount=1\nButton0_Caption=Run\nButton0_Command=/x/run.sh\n"
+                           "Button0_Parameter=\nButton0_Form=\n");
+    QTest::newRow("button deleted") << start << Action([=](ConfigDialogModel &m) {
+        onFormsPage(m, 1);
+        m.deleteRows(List::FormButtons, {0});
+    }) << lists + forms + autoForms + tools + formSection("Games", "Top=40\nLeft=300\nCaption=Play");
+    QTest::newRow("blank caption derived and stored")
+        << lists + forms + autoForms + tools +
+               "[Form_Games]\nButtonCount=1\nButton0_Caption= \nButton0_Command=/g/sol.sh\n"
+        << Action([=](ConfigDialogModel &m) {
+               onFormsPage(m, 1);
+               QCOMPARE(m.rows(List::FormButtons)[0].item.caption, QStringLiteral("sol"));
+           })
+        << lists + forms + autoForms + tools +
+               formSection("Games", {},
+                           "ButtonCount=1\nButton0_Caption=sol\nButton0_Command=/g/sol.sh\n"
+                           "Button0_Parameter=\nButton0_Form=\n");
+    QTest::newRow("values beyond the controls' ranges load as the nearest")
+        << lists + forms + autoForms + tools +
+               "[Form_Games]\nWidth=20\nButtonHeight=200\nFontSize=2\nButtonCount=0\n"
+        << Action([=](ConfigDialogModel &m) { onFormsPage(m, 1); })
+        << lists + forms + autoForms + tools + formSection("Games", "Width=75\nButtonHeight=75\nFontSize=8");
+    QTest::newRow("a width beyond the screen loads as the screen's")
+        << lists + forms + autoForms + tools + "[Form_Games]\nWidth=5000\nButtonCount=0\n"
+        << Action([=](ConfigDialogModel &m) {
+               m.maxFormWidth = 1024;
+               onFormsPage(m, 1);
+           })
+        << lists + forms + autoForms + tools + formSection("Games", "Width=1024");
+    QTest::newRow("colours: names, numbers, and damaged text as the default")
+        << lists + forms + autoForms + tools +
+               "[Form_Games]\nBGColor=purple-ish\nColor=255\nCaptionBGColor=$00123456\n"
+               "CaptionFontColor=clwhite\nButtonCount=0\n"
+        << Action([=](ConfigDialogModel &m) { onFormsPage(m, 1); })
+        << lists + forms + autoForms + tools + formSection("Games", "Color=clRed\nCaptionBGColor=$00123456");
+    QTest::newRow("deleted form stays on the auto-open list until checked")
+        << start << Action([=](ConfigDialogModel &m) {
+               onFormsPage(m, 1);
+               m.deleteForm();
+               QCOMPARE(m.shownForm, -1);
+               QCOMPARE(m.autoForms, QStringList{"Games"});
+               QCOMPARE(m.autoFormChoices, (QStringList{"Tools", "Games"}));
+               m.addAutoForm("Tools");
+               m.removeUnknownAutoForms();
+           })
+        << lists + "[QTForms]\nCount=1\n1=Tools\n[QTAutoForms]\nCount=1\n1=Tools\n" + tools;
+    QTest::newRow("the same form chosen twice is listed once") << start << Action([](ConfigDialogModel &m) {
+        m.addAutoForm("Tools");
+        m.addAutoForm("Tools");
+        m.addAutoForm("");
+    }) << lists + forms + "[QTAutoForms]\nCount=2\n1=Games\n2=Tools\n" + tools + games;
+    QTest::newRow("auto-open entries moved; the first up stays, still saved")
+        << lists + forms + "[QTAutoForms]\nCount=3\n1=Games\n2=Tools\n3= \n" + tools + games
+        << Action([](ConfigDialogModel &m) {
+               QCOMPARE(m.moveAutoForm(0, -1), 0);
+               QCOMPARE(m.moveAutoForm(0, 1), 1);
+               QCOMPARE(m.moveAutoForm(-1, 1), -1);
+               m.deleteAutoForm(2);
+           })
+        << lists + forms + "[QTAutoForms]\nCount=2\n1=Tools\n2=Games\n" + tools + games;
+}
+
+void TestConfigDialogModel::formActionsWriteTheFile()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(Action, action);
+    QFETCH(QByteArray, after);
+    testfiles::write(cfg(), testfiles::ini(before));
+    Dialog d(cfg());
+    action(d.model);
+    QCOMPARE(testfiles::read(cfg()).split('\n'), testfiles::ini(after).split('\n'));
+}
+
+void TestConfigDialogModel::formNamesAreCleaned_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("spaces") << " a b  c "
+                            << "abc";
+    QTest::newRow("file-name characters") << "To<o>l|s:*?"
+                                          << "Tools";
+    QTest::newRow("dots and digits kept") << "v1.2 tools"
+                                          << "v1.2tools";
+    QTest::newRow("nothing left") << "  !? "
+                                  << "";
+}
+
+void TestConfigDialogModel::formNamesAreCleaned()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QCOMPARE(CleanFormName(typed), stored);
+}
+
+void TestConfigDialogModel::aFormIsRewrittenOnlyWhileItsPageShows()
+{
+    testfiles::write(cfg(), testfiles::ini("[QTForms]\nCount=1\n1=Tools\n[Form_Tools]\nTop=5\nCaption=T\n"));
+    Dialog d(cfg());
+    // Elsewhere the page's controls are not written.
+    d.model.form.caption = "Changed";
+    d.model.SaveAllPages();
+    QVERIFY(testfiles::read(cfg()).contains(testfiles::ini("[Form_Tools]\nTop=5\nCaption=T\n")));
+    // The form, open on the screen, is dragged while its page shows: the
+    // next save keeps the position it wrote.
+    d.model.selectPage(ConfigDialogModel::LauncherFormsPage);
+    testfiles::write(cfg(), testfiles::read(cfg()).replace("Top=5", "Top=77\r\nLeft=12"));
+    d.model.SaveAllPages();
+    QVERIFY(testfiles::read(cfg()).contains("[Form_Tools]\r\nTop=77\r\nLeft=12\r\nCaption=Changed\r\n"));
+}
+
+void TestConfigDialogModel::aFormWithoutSectionShowsTheDefaults()
+{
+    // What the page shows before any form is loaded is what loading a form
+    // without a section gives, its caption aside.
+    testfiles::write(cfg(), testfiles::ini("[QTForms]\nCount=1\n1=New\n"));
+    TIniStore store(cfg());
+    FormSettings expected;
+    expected.caption = "New";
+    QVERIFY(ReadFormSettings(store, "New", 1920) == expected);
 }
 
 QTEST_GUILESS_MAIN(TestConfigDialogModel)

@@ -1,0 +1,136 @@
+#include "core/configdlg/formsettings.h"
+
+#include "core/common/apperror.h"
+#include "core/common/texthelpers.h"
+#include "core/config/colornames.h"
+#include "core/config/configschema.h"
+#include "core/config/inistore.h"
+#include "core/launchers/launcherform.h"
+
+#include <algorithm>
+
+namespace {
+
+namespace f = schema::form;
+using F = f::ButtonField;
+
+qint32 colorOrDefault(TIniStore &store, const QString &section, QStringView key, QStringView defaultName)
+{
+    const qint32 fallback = *colornames::fromText(defaultName.toUtf8());
+    try {
+        return store.ReadColor(section, key, fallback);
+    } catch (const AppError &) {
+        return fallback;
+    }
+}
+
+int integerWithin(TIniStore &store, const QString &section, qint32 defaultValue, QStringView key, int least,
+                  int most)
+{
+    return std::clamp(int(store.ReadInteger(section, key, defaultValue)), least, std::max(least, most));
+}
+
+bool flagOf(TIniStore &store, const QString &section, const schema::FormKey &key)
+{
+    return store.ReadBool(section, key.key, key.defaultValue != 0);
+}
+
+void writeFlag(TIniStore &store, const QString &section, const schema::FormKey &key, bool value)
+{
+    store.WriteBool(section, key.key, value);
+}
+
+} // namespace
+
+FormSettings ReadFormSettings(TIniStore &store, const QString &name, int maxWidth)
+{
+    using namespace formlimits;
+    const QString s = schema::formSection(name);
+    FormSettings settings;
+    settings.caption = store.ReadString(s, f::CaptionKey, name);
+    settings.width = integerWithin(store, s, f::kEditorWidth, f::Width.key, kMinWidth, maxWidth);
+    settings.stayOnTop = flagOf(store, s, f::StayOnTop);
+    settings.showTaskBar = flagOf(store, s, f::ShowTaskBar);
+    settings.showMenuButton = flagOf(store, s, f::ShowMenuButton);
+    settings.showCloseButton = flagOf(store, s, f::ShowCloseButton);
+    settings.showReloadButton = flagOf(store, s, f::ShowReloadButton);
+    settings.hideCaption = flagOf(store, s, f::HideCaption);
+    settings.flatButtons = flagOf(store, s, f::FlatButtons);
+    settings.buttonHeight = integerWithin(store, s, f::ButtonHeight.defaultValue, f::ButtonHeight.key,
+                                          kMinButtonHeight, kMaxButtonHeight);
+    settings.bgColor = colorOrDefault(store, s, f::BGColor, f::BGColorDefault);
+    settings.color = colorOrDefault(store, s, f::Color, f::ColorDefault);
+    settings.captionBgColor = colorOrDefault(store, s, f::CaptionBGColor, f::CaptionBGColorDefault);
+    settings.captionFontColor = colorOrDefault(store, s, f::CaptionFontColor, f::CaptionFontColorDefault);
+    settings.fontSize =
+        integerWithin(store, s, f::FontSize.defaultValue, f::FontSize.key, kMinFontSize, kMaxFontSize);
+    return settings;
+}
+
+std::vector<ItemRow> ReadFormButtons(Platform &platform, TIniStore &store, const QString &name)
+{
+    const QString s = schema::formSection(name);
+    const int count =
+        std::min(int(store.ReadInteger(s, f::ButtonCount.key, f::ButtonCount.defaultValue)), kMaxFormButtons);
+    std::vector<ItemRow> rows;
+    rows.reserve(size_t(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        LaunchItem item{store.ReadString(s, f::buttonKey(i, F::Command), QString()),
+                        store.ReadString(s, f::buttonKey(i, F::Parameter), QString()),
+                        store.ReadString(s, f::buttonKey(i, F::Caption), QString()),
+                        store.ReadString(s, f::buttonKey(i, F::Form), QString())};
+        if (Trimmed(item.caption).isEmpty())
+            item.caption = DerivedCaption(platform, item.command);
+        rows.push_back(MakeItemRow(std::move(item)));
+    }
+    return rows;
+}
+
+void WriteFormSection(TIniStore &store, const QString &name, const FormSettings &settings,
+                      const std::vector<ItemRow> &buttons)
+{
+    const QString s = schema::formSection(name);
+    // The form writes its position when it is moved; it is kept as it is now.
+    const qint32 top = store.ReadInteger(s, f::Top.key, f::Top.defaultValue);
+    const qint32 left = store.ReadInteger(s, f::Left.key, f::Left.defaultValue);
+    store.EraseSection(s);
+    store.WriteInteger(s, f::Top.key, top);
+    store.WriteInteger(s, f::Left.key, left);
+
+    store.WriteString(s, f::CaptionKey, settings.caption);
+    store.WriteInteger(s, f::Width.key, settings.width);
+    writeFlag(store, s, f::StayOnTop, settings.stayOnTop);
+    writeFlag(store, s, f::ShowTaskBar, settings.showTaskBar);
+    writeFlag(store, s, f::ShowMenuButton, settings.showMenuButton);
+    writeFlag(store, s, f::ShowCloseButton, settings.showCloseButton);
+    writeFlag(store, s, f::ShowReloadButton, settings.showReloadButton);
+    writeFlag(store, s, f::HideCaption, settings.hideCaption);
+    writeFlag(store, s, f::FlatButtons, settings.flatButtons);
+    store.WriteInteger(s, f::ButtonHeight.key, settings.buttonHeight);
+    store.WriteColor(s, f::BGColor, settings.bgColor);
+    store.WriteColor(s, f::Color, settings.color);
+    store.WriteColor(s, f::CaptionBGColor, settings.captionBgColor);
+    store.WriteColor(s, f::CaptionFontColor, settings.captionFontColor);
+    store.WriteInteger(s, f::FontSize.key, settings.fontSize);
+    store.WriteInteger(s, f::ButtonCount.key, int(buttons.size()));
+    for (int i = 0; i < int(buttons.size()); ++i) {
+        const LaunchItem &item = buttons[size_t(i)].item;
+        store.WriteString(s, f::buttonKey(i, F::Caption), item.caption);
+        store.WriteString(s, f::buttonKey(i, F::Command), item.command);
+        store.WriteString(s, f::buttonKey(i, F::Parameter), item.parameters);
+        store.WriteString(s, f::buttonKey(i, F::Form), item.form);
+    }
+}
+
+QString CleanFormName(const QString &typed)
+{
+    return RemoveUnsafeChars(ReplaceAllNoCase(typed, QStringLiteral(" "), QString()));
+}
+
+qint32 ColorNumberFromRgb(quint32 argb)
+{
+    const quint32 red = (argb >> 16) & 0xFF;
+    const quint32 green = (argb >> 8) & 0xFF;
+    const quint32 blue = argb & 0xFF;
+    return qint32(blue << 16 | green << 8 | red);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/config/configschema.h"
+#include "core/configdlg/itemrow.h"
+
+#include <QString>
+
+#include <vector>
+
+class Platform;
+class TIniStore;
+
+// The settings of one launcher form as the launcher-forms page edits them:
+// every key of its section "Form_" + name but the position and the buttons.
+// Colours are colour numbers (see colornames).
+struct FormSettings {
+    QString caption;
+    int width = schema::form::kEditorWidth;
+    bool stayOnTop = true;
+    bool showTaskBar = true;
+    bool showMenuButton = true;
+    bool showCloseButton = true;
+    bool showReloadButton = true;
+    bool hideCaption = false;
+    bool flatButtons = true;
+    int buttonHeight = 30;
+    // The keys' defaults: clBtnFace, clWindowText, clGray, clWhite.
+    qint32 bgColor = qint32(0x8000000Fu);
+    qint32 color = qint32(0x80000008u);
+    qint32 captionBgColor = 0x808080;
+    qint32 captionFontColor = 0xFFFFFF;
+    int fontSize = 8;
+
+    bool operator==(const FormSettings &) const = default;
+};
+
+// What the page's controls accept; a stored value beyond them loads as the
+// nearest one, so the file holds what the controls show after the next save.
+namespace formlimits {
+inline constexpr int kMinWidth = schema::form::kMinWidth; // the largest is the screen's width
+inline constexpr int kMinButtonHeight = 22;
+inline constexpr int kMaxButtonHeight = 75;
+inline constexpr int kMinFontSize = 8;
+inline constexpr int kMaxFontSize = 30;
+} // namespace formlimits
+
+// A form's settings, each key with the page's default (the caption's is the
+// form's name). A colour stored as neither a colour name nor a number loads
+// as that key's default, so a damaged colour never stops the form loading.
+FormSettings ReadFormSettings(TIniStore &store, const QString &name, int maxWidth);
+
+// The form's buttons as rows, in button order. A caption stored blank is
+// replaced by the one derived from the command, which the next save stores.
+std::vector<ItemRow> ReadFormButtons(Platform &platform, TIniStore &store, const QString &name);
+
+// Rebuilds the section from the page: "Top" and "Left" as the section holds
+// them now (0 when absent, so the form counts as defined), then every
+// setting and the buttons.
+void WriteFormSection(TIniStore &store, const QString &name, const FormSettings &settings,
+                      const std::vector<ItemRow> &buttons);
+
+// A typed form name as it is stored: without spaces and without the
+// characters file names must not hold.
+QString CleanFormName(const QString &typed);
+
+// A colour of the system colour chooser (0xAARRGGBB) as a colour number
+// (0x00BBGGRR), which is stored as a name when it has one.
+qint32 ColorNumberFromRgb(quint32 argb);
