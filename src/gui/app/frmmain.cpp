@@ -11,6 +11,7 @@
 #include "gui/app/singleinstance.h"
 #include "gui/common/waithold.h"
 #include "gui/script/guiscripthost.h"
+#include "platform/desktopsession.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
+
+#include <cstdio>
 
 TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList programCommandLine,
                    QObject *parent)
@@ -49,8 +52,9 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList progr
     tmrHourly->setInterval(350);
     connect(tmrHourly, &QTimer::timeout, this, &TfrmMain::tmrHourlyTimer);
 
+    trayHostAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     reportScriptFailure = [this](const QString &message) {
-        sysTray->showMessage(QStringLiteral("quillTray"), message, QSystemTrayIcon::Warning, 10000);
+        balloon(QStringLiteral("quillTray"), message, QSystemTrayIcon::Warning, 10000);
     };
     m_scripts.scriptFailed = [this](const QString &message) { reportScriptFailure(message); };
 }
@@ -82,6 +86,14 @@ void TfrmMain::setWindows(std::unique_ptr<TrayWindows> windows)
     m_windows = std::move(windows);
 }
 
+void TfrmMain::setDesktopSession(std::unique_ptr<DesktopSession> session)
+{
+    m_session = std::move(session);
+    m_session->shutdownStarting = [this] { sessionEnding(); };
+    // The hour has usually changed while the computer slept.
+    m_session->resumed = [this] { tmrHourlyTimer(); };
+}
+
 QString TfrmMain::guarded(const std::function<void()> &action)
 {
     try {
@@ -108,6 +120,7 @@ void TfrmMain::FormCreate(const QString &configFile, const QStringList &argument
     }
     // The hourly check starts once start-up has read the last hour.
     tmrHourly->start();
+    updateShutdownHold();
 }
 
 void TfrmMain::BuildTrayMenu()
@@ -115,6 +128,23 @@ void TfrmMain::BuildTrayMenu()
     const QString error = buildMenu();
     if (!error.isEmpty())
         m_dialogs.showError(error);
+    // Rebuilt after every change of the configuration: the shut-down list may have changed too.
+    updateShutdownHold();
+}
+
+void TfrmMain::updateShutdownHold()
+{
+    if (!m_session || m_ended)
+        return;
+    try {
+        if (m_lifecycle.ShutDownListWaiting())
+            m_session->holdShutdown(QStringLiteral("The shut-down list runs before the session ends"));
+        else
+            m_session->releaseShutdown();
+    } catch (const AppError &) {
+        // An unreadable configuration: the menu's build has said so; the
+        // lock stays as it was.
+    }
 }
 
 QString TfrmMain::buildMenu()
@@ -318,9 +348,52 @@ void TfrmMain::mnuExitClick()
     }
     if (!saveError.isEmpty())
         m_dialogs.showError(saveError);
+    endProgram();
+}
+
+void TfrmMain::sessionEnding()
+{
+    if (m_ended)
+        return;
+    // Nobody is left to answer a dialog: what went wrong goes to the
+    // session's log.
+    QString error;
+    try {
+        error = m_lifecycle.ShutDown();
+    } catch (const AppError &e) {
+        error = e.message();
+    }
+    if (!error.isEmpty())
+        std::fprintf(stderr, "quilltray: %s\n", qPrintable(error));
+    endProgram();
+}
+
+void TfrmMain::endProgram()
+{
+    m_ended = true;
+    m_windows->closeLauncherForms();
+    if (m_session)
+        m_session->releaseShutdown(); // the list has run
     tmrHourly->stop();
     sysTray->hide();
     emit finished();
+}
+
+void TfrmMain::checkTrayHost()
+{
+    if (m_ended || trayHostAvailable())
+        return;
+    const QString message = QStringLiteral(
+        "quillTray is running, but this desktop shows no tray icons. Add a tray to the desktop (on GNOME the "
+        "extension \"AppIndicator and KStatusNotifierItem Support\"), or give the command \"quilltray "
+        "--launcher\" a keyboard shortcut in the desktop's settings; starting quillTray again opens the "
+        "launcher window.");
+    // Without a tray there is no balloon either.
+    const auto toLog = [message] { std::fprintf(stderr, "quilltray: %s\n", qPrintable(message)); };
+    if (m_session)
+        m_session->notify(QStringLiteral("quillTray"), message, toLog);
+    else
+        toLog();
 }
 
 void TfrmMain::setToolTip(const QString &text)
@@ -330,7 +403,20 @@ void TfrmMain::setToolTip(const QString &text)
 
 void TfrmMain::showBalloon(const QString &title, const QString &message)
 {
-    sysTray->showMessage(title, message, QSystemTrayIcon::Information, 1000);
+    balloon(title, message, QSystemTrayIcon::Information, 1000);
+}
+
+void TfrmMain::balloon(const QString &title, const QString &message, QSystemTrayIcon::MessageIcon icon,
+                       int ms)
+{
+    // The desktop's notifications when it has them; the icon's balloon else.
+    const auto trayBalloon = [this, title, message, icon, ms] {
+        sysTray->showMessage(title, message, icon, ms);
+    };
+    if (m_session)
+        m_session->notify(title, message, trayBalloon);
+    else
+        trayBalloon();
 }
 
 void TfrmMain::rebuildMenu()

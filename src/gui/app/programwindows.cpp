@@ -59,6 +59,12 @@ void ProgramWindows::openLauncherFormFromMenu(const QString &formName)
     guarded([&] { m_forms->mnuFormItemClick(formName); });
 }
 
+void ProgramWindows::closeLauncherForms()
+{
+    for (TfrmCustLauncher *form : m_forms->openForms())
+        form->close();
+}
+
 void ProgramWindows::createConfigDialog()
 {
     if (m_config)
