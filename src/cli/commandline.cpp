@@ -24,6 +24,7 @@ constexpr ModeOption kModes[] = {
     {"--print-launcher", CommandLine::Mode::PrintLauncher, 0, ""},
     {"--launcher", CommandLine::Mode::Launcher, 0, ""},
     {"--open-form", CommandLine::Mode::OpenForm, 1, "NAME"},
+    {"--menu", CommandLine::Mode::Menu, 0, ""},
 };
 
 const ModeOption *findMode(const QString &arg)
@@ -134,6 +135,9 @@ QString usageText()
         "  quilltray [--config FILE] --launcher         open the launcher window (starting the tray if "
         "needed)\n"
         "  quilltray [--config FILE] --open-form NAME   open a launcher form (starting the tray if needed)\n"
+        "  quilltray [--config FILE] --menu             open the tray menu at the pointer (starting the "
+        "tray\n"
+        "                                               if needed); for a keyboard shortcut of the desktop\n"
         "  quilltray --autostart on|off                 start quillTray with the desktop session, or not\n"
         "  quilltray [--config FILE] --check-update     compare this version with the published one and\n"
         "                                               print the release notes (exit 0 up to date,\n"

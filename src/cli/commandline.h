@@ -21,7 +21,8 @@ struct CommandLine {
         Ctd,
         PrintLauncher,
         Launcher,
-        OpenForm
+        OpenForm,
+        Menu
     };
 
     Mode mode = Mode::Tray;

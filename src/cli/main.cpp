@@ -89,6 +89,7 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::Launcher:
     case CommandLine::Mode::OpenForm:
     case CommandLine::Mode::Configure:
+    case CommandLine::Mode::Menu:
         break; // the tray program's own
     }
     return execTrayProgram(argv);

@@ -15,8 +15,9 @@ int main(int argc, char *argv[])
         args.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine line = parseCommandLine(args);
     using Mode = CommandLine::Mode;
-    if (!line.error.isEmpty() || (line.mode != Mode::Tray && line.mode != Mode::Launcher &&
-                                  line.mode != Mode::OpenForm && line.mode != Mode::Configure)) {
+    if (!line.error.isEmpty() ||
+        (line.mode != Mode::Tray && line.mode != Mode::Launcher && line.mode != Mode::OpenForm &&
+         line.mode != Mode::Configure && line.mode != Mode::Menu)) {
         printLine(stderr, QStringLiteral("quilltray-tray: start quillTray with the command quilltray"));
         return 2;
     }
@@ -28,5 +29,7 @@ int main(int argc, char *argv[])
         request = {WindowRequest::Kind::OpenForm, line.arguments.value(0)};
     else if (line.mode == Mode::Configure)
         request = {WindowRequest::Kind::Configure, QString()};
+    else if (line.mode == Mode::Menu)
+        request = {WindowRequest::Kind::Menu, QString()};
     return runTrayApplication(argc, argv, *platform, line.configFile, {}, EncodeWindowRequest(request));
 }

@@ -90,6 +90,8 @@ void TestCommandLine::parse_data()
                                      << int(CommandLine::Mode::Launcher) << "/c" << QStringList{};
     QTest::newRow("launcher form") << QStringList{"--open-form", "My Bar"} << int(CommandLine::Mode::OpenForm)
                                    << "" << QStringList{"My Bar"};
+    QTest::newRow("tray menu") << QStringList{"--menu"} << int(CommandLine::Mode::Menu) << ""
+                               << QStringList{};
 }
 
 void TestCommandLine::parse()

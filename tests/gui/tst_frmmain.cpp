@@ -1,3 +1,4 @@
+#include "core/app/windowrequest.h"
 #include "gui/app/frmmain.h"
 #include "gui/common/waithold.h"
 #include "gui/configdlg/frmdlgconfig.h"
@@ -84,6 +85,7 @@ private slots:
     void noTrayHostIsSaid_data();
     void noTrayHostIsSaid();
     void resumeRunsTheHourlyCheck();
+    void menuRequestPopsTheTrayMenu();
 };
 
 void TestFrmMain::menuFromTheConfiguration()
@@ -504,4 +506,15 @@ void TestFrmMain::resumeRunsTheHourlyCheck()
     session.resumed();
     QCOMPARE(t.platform.calls.filter(QStringLiteral("hourly")),
              QStringList{"run-program\t" + m_dir.filePath("hourly.exe") + "\tx"});
+}
+
+void TestFrmMain::menuRequestPopsTheTrayMenu()
+{
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\n");
+    Tray t(m_dir.filePath("appdata"));
+    t.frm.FormCreate(cfg(), {});
+    QVERIFY(!t.frm.popTray->isVisible());
+    t.frm.sysUniqueOtherInstance(EncodeWindowRequest({WindowRequest::Kind::Menu, QString()}));
+    QVERIFY(t.frm.popTray->isVisible());
+    t.frm.popTray->hide();
 }

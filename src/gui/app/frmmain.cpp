@@ -4,9 +4,11 @@
 #include "core/app/windowrequest.h"
 #include "core/common/apperror.h"
 #include "core/common/datafolder.h"
+#include "core/config/configschema.h"
 #include "core/config/inistore.h"
 #include "core/dialogs/dialogservice.h"
 #include "core/launch/dispatch.h"
+#include "gui/app/globalhotkey.h"
 #include "gui/app/programwindows.h"
 #include "gui/app/singleinstance.h"
 #include "gui/common/waithold.h"
@@ -51,6 +53,11 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList progr
     tmrHourly->setObjectName(QStringLiteral("tmrHourly"));
     tmrHourly->setInterval(350);
     connect(tmrHourly, &QTimer::timeout, this, &TfrmMain::tmrHourlyTimer);
+
+    hotkey = new GlobalHotkey(this);
+    hotkey->setObjectName(QStringLiteral("hotkey"));
+    connect(hotkey, &GlobalHotkey::activated, this,
+            [this] { m_windows->showLauncherWindow(QCursor::pos()); });
 
     trayHostAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     reportScriptFailure = [this](const QString &message) {
@@ -120,7 +127,7 @@ void TfrmMain::FormCreate(const QString &configFile, const QStringList &argument
     }
     // The hourly check starts once start-up has read the last hour.
     tmrHourly->start();
-    updateShutdownHold();
+    followConfiguration();
 }
 
 void TfrmMain::BuildTrayMenu()
@@ -128,23 +135,29 @@ void TfrmMain::BuildTrayMenu()
     const QString error = buildMenu();
     if (!error.isEmpty())
         m_dialogs.showError(error);
-    // Rebuilt after every change of the configuration: the shut-down list may have changed too.
-    updateShutdownHold();
+    // Rebuilt after every change of the configuration.
+    followConfiguration();
 }
 
-void TfrmMain::updateShutdownHold()
+void TfrmMain::followConfiguration()
 {
-    if (!m_session || m_ended)
+    if (m_ended)
         return;
+    QString keys;
     try {
-        if (m_lifecycle.ShutDownListWaiting())
+        if (m_session && m_lifecycle.ShutDownListWaiting())
             m_session->holdShutdown(QStringLiteral("The shut-down list runs before the session ends"));
-        else
+        else if (m_session)
             m_session->releaseShutdown();
+        TIniStore store(m_lifecycle.ConfigFilePath);
+        keys = schema::read(store, schema::Hotkey);
     } catch (const AppError &) {
-        // An unreadable configuration: the menu's build has said so; the
-        // lock stays as it was.
+        return; // an unreadable configuration: the menu's build has said so
     }
+    // Where no program may take a key, the options page says what to do instead.
+    const QString error = hotkey->set(QKeySequence::fromString(keys, QKeySequence::PortableText));
+    if (!error.isEmpty() && GlobalHotkey::available())
+        balloon(QStringLiteral("quillTray"), error, QSystemTrayIcon::Warning, 10000);
 }
 
 QString TfrmMain::buildMenu()
@@ -284,6 +297,9 @@ void TfrmMain::sysUniqueOtherInstance(const QStringList &arguments)
             break;
         case WindowRequest::Kind::Launcher:
             m_windows->showLauncherWindow(QCursor::pos());
+            break;
+        case WindowRequest::Kind::Menu:
+            popTray->popup(QCursor::pos());
             break;
         }
         return;

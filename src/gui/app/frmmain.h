@@ -14,6 +14,7 @@
 
 class DesktopSession;
 class DialogService;
+class GlobalHotkey;
 class Platform;
 class QMenu;
 class QTimer;
@@ -55,6 +56,7 @@ public:
     MenuImageList ilMenu_22px;
     SingleInstance *sysUnique = nullptr;
     QTimer *tmrHourly = nullptr;
+    GlobalHotkey *hotkey = nullptr; // the launcher window's key, as set in the options
 
     void BuildTrayMenu();
     void popTrayPopup();
@@ -92,8 +94,10 @@ private:
     // The end of the shut-down sequence: forms closed (their places saved),
     // the shut-down lock released, the icon gone.
     void endProgram();
-    // Holds the login manager's shut-down lock while a shut-down list waits to run.
-    void updateShutdownHold();
+    // What follows the configuration at start and after each change: the
+    // login manager's shut-down lock, held while a shut-down list waits to
+    // run, and the hotkey.
+    void followConfiguration();
     void balloon(const QString &title, const QString &message, QSystemTrayIcon::MessageIcon icon, int ms);
 
     Platform &m_platform;

@@ -3,9 +3,11 @@
 #include "core/app/fileimages.h"
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
+#include "gui/app/globalhotkey.h"
 #include "gui/configdlg/dialogrows.h"
 #include "gui/configdlg/frmdlgadddir.h"
 #include "gui/configdlg/frmdlgentry.h"
+#include "gui/configdlg/hotkeybox.h"
 #include "gui/configdlg/itemview.h"
 #include "gui/resources/menuimages.h"
 
@@ -333,6 +335,13 @@ QWidget *TfrmDLGConfig::createOptionsPage()
     layout->addWidget(group(QStringLiteral("Launcher Form"),
                             {{QStringLiteral("Launch On : "), cboLaunchOn},
                              {QStringLiteral("Common Folders"), chkLauncherCommonFolders}}));
+    layout->addWidget(new HotkeyBox(
+        m_dialogs, m_model.configFile(), GlobalHotkey::available(),
+        [this] {
+            if (buildTrayMenu)
+                buildTrayMenu();
+        },
+        pg));
     layout->addStretch();
 
     for (QCheckBox *box : {chkNotifications, chkEnableStartUp, chkEnableShutDown, chkEnableAutoForms,
