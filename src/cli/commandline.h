@@ -22,7 +22,10 @@ struct CommandLine {
         PrintLauncher,
         Launcher,
         OpenForm,
-        Menu
+        Menu,
+        Export,
+        Import,
+        RebuildMenu
     };
 
     Mode mode = Mode::Tray;

@@ -86,6 +86,7 @@ private slots:
     void noTrayHostIsSaid();
     void resumeRunsTheHourlyCheck();
     void menuRequestPopsTheTrayMenu();
+    void rebuildRequestReadsTheConfiguration();
 };
 
 void TestFrmMain::menuFromTheConfiguration()
@@ -517,4 +518,16 @@ void TestFrmMain::menuRequestPopsTheTrayMenu()
     t.frm.sysUniqueOtherInstance(EncodeWindowRequest({WindowRequest::Kind::Menu, QString()}));
     QVERIFY(t.frm.popTray->isVisible());
     t.frm.popTray->hide();
+}
+
+void TestFrmMain::rebuildRequestReadsTheConfiguration()
+{
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[Cats]\nCount=1\n1=Before\n");
+    Tray t(m_dir.filePath("appdata"));
+    t.frm.FormCreate(cfg(), {});
+    QCOMPARE(captions(t.frm.popTray).at(2), QStringLiteral("Before"));
+    // An import has replaced the configuration.
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[Cats]\nCount=1\n1=After\n");
+    t.frm.sysUniqueOtherInstance(EncodeWindowRequest({WindowRequest::Kind::RebuildMenu, QString()}));
+    QCOMPARE(captions(t.frm.popTray).at(2), QStringLiteral("After"));
 }

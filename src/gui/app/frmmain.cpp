@@ -301,6 +301,9 @@ void TfrmMain::sysUniqueOtherInstance(const QStringList &arguments)
         case WindowRequest::Kind::Menu:
             popTray->popup(QCursor::pos());
             break;
+        case WindowRequest::Kind::RebuildMenu:
+            BuildTrayMenu();
+            break;
         }
         return;
     }
