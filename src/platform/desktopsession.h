@@ -23,6 +23,14 @@ public:
     // notification service takes it (possibly later, from the event loop).
     virtual void notify(const QString &title, const QString &message, std::function<void()> unavailable) = 0;
 
+    // Registers the launcher window's key (Qt's portable text, "Meta+Space")
+    // with the desktop's global-shortcuts portal, in place of the one
+    // registered before; empty lets go. `unavailable` is called instead when
+    // the desktop has no such portal (possibly later, from the event loop).
+    // A press calls `shortcutActivated`.
+    virtual void bindShortcut(const QString &keys, std::function<void()> unavailable) = 0;
+    std::function<void()> shortcutActivated;
+
     // The system is about to shut down (while the lock is held, it waits).
     std::function<void()> shutdownStarting;
     // The system has woken from suspend.

@@ -1,5 +1,6 @@
 #include "core/app/windowrequest.h"
 #include "gui/app/frmmain.h"
+#include "gui/app/globalhotkey.h"
 #include "gui/common/waithold.h"
 #include "gui/configdlg/frmdlgconfig.h"
 #include "gui/editor/frmdlgqtxeditor.h"
@@ -87,6 +88,7 @@ private slots:
     void resumeRunsTheHourlyCheck();
     void menuRequestPopsTheTrayMenu();
     void rebuildRequestReadsTheConfiguration();
+    void hotkeyGoesToTheShortcutPortal();
 };
 
 void TestFrmMain::menuFromTheConfiguration()
@@ -530,4 +532,27 @@ void TestFrmMain::rebuildRequestReadsTheConfiguration()
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[Cats]\nCount=1\n1=After\n");
     t.frm.sysUniqueOtherInstance(EncodeWindowRequest({WindowRequest::Kind::RebuildMenu, QString()}));
     QCOMPARE(captions(t.frm.popTray).at(2), QStringLiteral("After"));
+}
+
+void TestFrmMain::hotkeyGoesToTheShortcutPortal()
+{
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\nHotkey=Meta+Space\n");
+    Tray t(m_dir.filePath("appdata"));
+    QStringList windowCalls;
+    t.frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
+    FakeDesktopSession &session = addSession(t);
+    session.shortcutPortal = true;
+    t.frm.FormCreate(cfg(), {});
+    QCOMPARE(t.platform.calls.filter(QStringLiteral("bind-shortcut")),
+             QStringList{"bind-shortcut\tMeta+Space"});
+    QVERIFY(t.frm.hotkey->keys().isEmpty()); // not grabbed as well
+    windowCalls.clear();
+    session.shortcutActivated();
+    QCOMPARE(windowCalls, QStringList{"launcher-window"});
+    // Bound again only when the key changes.
+    t.frm.BuildTrayMenu();
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\nHotkey=Ctrl+Alt+K\n");
+    t.frm.BuildTrayMenu();
+    QCOMPARE(t.platform.calls.filter(QStringLiteral("bind-shortcut")),
+             (QStringList{"bind-shortcut\tMeta+Space", "bind-shortcut\tCtrl+Alt+K"}));
 }

@@ -1,8 +1,12 @@
 #include "platform/linux/session/dbussession.h"
 #include "support/privatebus.h"
 
+#include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
+#include <QDBusVirtualObject>
 #include <QTest>
 
 #include <fcntl.h>
@@ -70,6 +74,62 @@ public slots:
     }
 };
 
+// The global-shortcuts portal: each call answers with a request object and,
+// on it, a Response signal, as xdg-desktop-portal does.
+class FakePortal final : public QDBusVirtualObject {
+public:
+    QStringList calls;
+    uint bindAnswer = 0; // 0 bound; 1 the user said no
+
+    QString introspect(const QString &) const override { return {}; }
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
+    {
+        if (message.member() == u"Close") {
+            calls << "close\t" + message.path();
+            connection.send(message.createReply());
+            return true;
+        }
+        const QList<QVariant> args = message.arguments();
+        const QVariantMap options = qdbus_cast<QVariantMap>(args.last());
+        QString sender = message.service().mid(1);
+        sender.replace(u'.', u'_');
+        const QString token = options.value(QStringLiteral("handle_token")).toString();
+        const QString request = "/org/freedesktop/portal/desktop/request/" + sender + u'/' + token;
+        QVariantMap results;
+        uint answer = 0;
+        if (message.member() == u"CreateSession") {
+            session = "/org/freedesktop/portal/desktop/session/" + sender + u'/' +
+                      options.value(QStringLiteral("session_handle_token")).toString();
+            results.insert(QStringLiteral("session_handle"), session);
+            calls << QStringLiteral("create-session");
+        } else if (message.member() == u"BindShortcuts") {
+            const QDBusArgument shortcuts = args[1].value<QDBusArgument>();
+            shortcuts.beginArray();
+            while (!shortcuts.atEnd()) {
+                QString id;
+                QVariantMap properties;
+                shortcuts.beginStructure();
+                shortcuts >> id >> properties;
+                shortcuts.endStructure();
+                calls << QStringLiteral("bind\t%1\t%2\t%3")
+                             .arg(args[0].value<QDBusObjectPath>().path(), id,
+                                  properties.value(QStringLiteral("preferred_trigger")).toString());
+            }
+            shortcuts.endArray();
+            answer = bindAnswer;
+        } else {
+            return false;
+        }
+        connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
+        QDBusMessage response = QDBusMessage::createSignal(
+            request, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+        response << answer << results;
+        connection.send(response);
+        return true;
+    }
+    QString session;
+};
+
 } // namespace
 
 class TestDBusSession : public QObject {
@@ -81,6 +141,9 @@ private slots:
     void loginManagerSignals();
     void notificationsGoToTheService();
     void noServiceFallsBack();
+    void shortcutBoundThroughThePortal();
+    void shortcutWithoutPortalFallsBack_data();
+    void shortcutWithoutPortalFallsBack();
 };
 
 namespace {
@@ -91,6 +154,7 @@ struct Session {
     QDBusConnection tray = bus.connect(QStringLiteral("tray"));
     FakeLogind logind;
     FakeNotifications notifications;
+    FakePortal portal;
 
     bool serveLogind()
     {
@@ -103,6 +167,20 @@ struct Session {
         return services.registerService(QStringLiteral("org.freedesktop.Notifications")) &&
                services.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &notifications,
                                        QDBusConnection::ExportAllSlots);
+    }
+    bool servePortal()
+    {
+        return services.registerService(QStringLiteral("org.freedesktop.portal.Desktop")) &&
+               services.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                                              QDBusConnection::SubPath);
+    }
+    void emitActivated(const QString &session, const QString &id)
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(
+            QStringLiteral("/org/freedesktop/portal/desktop"),
+            QStringLiteral("org.freedesktop.portal.GlobalShortcuts"), QStringLiteral("Activated"));
+        signal << QVariant::fromValue(QDBusObjectPath(session)) << id << qulonglong(1) << QVariantMap();
+        services.send(signal);
     }
     void emitLogin(const char *name, bool value)
     {
@@ -204,6 +282,57 @@ void TestDBusSession::noServiceFallsBack()
                                QDBusConnection(QStringLiteral("none")));
     busless.notify(QStringLiteral("quillTray"), QStringLiteral("text"), [&] { ++fellBack; });
     QCOMPARE(fellBack, 2);
+}
+
+void TestDBusSession::shortcutBoundThroughThePortal()
+{
+    Session s;
+    QVERIFY2(s.tray.isConnected(), "dbus-daemon did not start");
+    QVERIFY(s.servePortal());
+    DBusDesktopSession session(s.tray, s.tray);
+    int pressed = 0, fellBack = 0;
+    session.shortcutActivated = [&] { ++pressed; };
+    session.bindShortcut(QStringLiteral("Meta+Space"), [&] { ++fellBack; });
+    QTRY_COMPARE(s.portal.calls.size(), 2);
+    const QString first = s.portal.session;
+    QCOMPARE(s.portal.calls, (QStringList{"create-session", "bind\t" + first + "\tlauncher\tLOGO+space"}));
+    // Presses of other programs' shortcuts, or of an old session, are not ours.
+    s.emitActivated(first, QStringLiteral("other"));
+    s.emitActivated(QStringLiteral("/org/freedesktop/portal/desktop/session/x/y"),
+                    QStringLiteral("launcher"));
+    s.emitActivated(first, QStringLiteral("launcher"));
+    QTRY_COMPARE(pressed, 1);
+    QTest::qWait(50);
+    QCOMPARE(pressed, 1);
+    // Another key: the old session closes, a new one binds it.
+    session.bindShortcut(QStringLiteral("Ctrl+Alt+K"), [&] { ++fellBack; });
+    QTRY_COMPARE(s.portal.calls.size(), 5);
+    QCOMPARE(s.portal.calls.mid(2), (QStringList{"close\t" + first, "create-session",
+                                                 "bind\t" + s.portal.session + "\tlauncher\tCTRL+ALT+k"}));
+    QCOMPARE(fellBack, 0);
+}
+
+void TestDBusSession::shortcutWithoutPortalFallsBack_data()
+{
+    QTest::addColumn<bool>("portal");
+    QTest::newRow("no portal on the bus") << false;
+    QTest::newRow("the user refused the binding") << true;
+}
+
+void TestDBusSession::shortcutWithoutPortalFallsBack()
+{
+    QFETCH(bool, portal);
+    Session s;
+    QVERIFY2(s.tray.isConnected(), "dbus-daemon did not start");
+    if (portal)
+        QVERIFY(s.servePortal());
+    s.portal.bindAnswer = 1;
+    DBusDesktopSession session(s.tray, s.tray);
+    int fellBack = 0;
+    session.bindShortcut(QStringLiteral("Meta+Space"), [&] { ++fellBack; });
+    QTRY_COMPARE(fellBack, 1);
+    QTest::qWait(50);
+    QCOMPARE(fellBack, 1);
 }
 
 QTEST_GUILESS_MAIN(TestDBusSession)

@@ -99,6 +99,7 @@ void TfrmMain::setDesktopSession(std::unique_ptr<DesktopSession> session)
     m_session->shutdownStarting = [this] { sessionEnding(); };
     // The hour has usually changed while the computer slept.
     m_session->resumed = [this] { tmrHourlyTimer(); };
+    m_session->shortcutActivated = [this] { m_windows->showLauncherWindow(QCursor::pos()); };
 }
 
 QString TfrmMain::guarded(const std::function<void()> &action)
@@ -154,6 +155,21 @@ void TfrmMain::followConfiguration()
     } catch (const AppError &) {
         return; // an unreadable configuration: the menu's build has said so
     }
+    if (!m_session) {
+        grabHotkey(keys);
+        return;
+    }
+    // The desktop's global-shortcuts portal takes the key where it has one;
+    // the program grabs it itself only without.
+    if (keys == m_portalKeys)
+        return;
+    m_portalKeys = keys;
+    hotkey->set(QKeySequence());
+    m_session->bindShortcut(keys, [this, keys] { grabHotkey(keys); });
+}
+
+void TfrmMain::grabHotkey(const QString &keys)
+{
     // Where no program may take a key, the options page says what to do instead.
     const QString error = hotkey->set(QKeySequence::fromString(keys, QKeySequence::PortableText));
     if (!error.isEmpty() && GlobalHotkey::available())

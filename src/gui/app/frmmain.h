@@ -98,6 +98,7 @@ private:
     // login manager's shut-down lock, held while a shut-down list waits to
     // run, and the hotkey.
     void followConfiguration();
+    void grabHotkey(const QString &keys);
     void balloon(const QString &title, const QString &message, QSystemTrayIcon::MessageIcon icon, int ms);
 
     Platform &m_platform;
@@ -112,4 +113,5 @@ private:
     QStringList m_pendingScripts;
     std::unique_ptr<DesktopSession> m_session;
     bool m_ended = false;
+    QString m_portalKeys; // the hotkey last offered to the session's shortcut portal
 };

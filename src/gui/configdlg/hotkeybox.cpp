@@ -33,10 +33,11 @@ HotkeyBox::HotkeyBox(DialogService &dialogs, const QString &configFile, bool gra
             ? QStringLiteral("Press the keys that open the launcher window from anywhere, for example "
                              "Meta+Space. The desktop's own shortcut settings can also run \"quilltray "
                              "--launcher\" or \"quilltray --menu\" (the tray menu).")
-            : QStringLiteral("This desktop does not let quillTray take a key for itself, so a hotkey set "
-                             "here works only in an X11 session. Instead, add a custom shortcut in the "
-                             "desktop's keyboard settings with the command \"quilltray --launcher\" (the "
-                             "launcher window) or \"quilltray --menu\" (the tray menu)."));
+            : QStringLiteral("This desktop does not let quillTray take a key for itself: a hotkey set here "
+                             "works only where the desktop offers global shortcuts to programs (it may ask "
+                             "you to confirm the key). Otherwise add a custom shortcut in the desktop's "
+                             "keyboard settings with the command \"quilltray --launcher\" (the launcher "
+                             "window) or \"quilltray --menu\" (the tray menu)."));
 
     auto *row = new QHBoxLayout;
     row->addWidget(txtHotkey, 1);

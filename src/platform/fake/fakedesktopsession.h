@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // Session services for tests: every request is recorded as one action line
-// in `calls`; notifications are taken unless `notificationService` is off.
+// in `calls`; notifications and shortcuts are taken unless
+// `notificationService` or `shortcutPortal` is off.
 class FakeDesktopSession final : public DesktopSession {
 public:
     explicit FakeDesktopSession(QStringList &calls) : m_calls(calls) {}
@@ -32,8 +33,18 @@ public:
         m_calls << actionLine(u"notify", {title, message});
     }
 
+    void bindShortcut(const QString &keys, std::function<void()> unavailable) override
+    {
+        if (!shortcutPortal) {
+            unavailable();
+            return;
+        }
+        m_calls << actionLine(u"bind-shortcut", {keys});
+    }
+
     bool holding = false;
     bool notificationService = true;
+    bool shortcutPortal = false;
 
 private:
     QStringList &m_calls;

@@ -3,6 +3,7 @@
 #include "platform/desktopsession.h"
 
 #include <QDBusConnection>
+#include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
 #include <QObject>
 
@@ -18,6 +19,7 @@ public:
     void holdShutdown(const QString &why) override;
     void releaseShutdown() override;
     void notify(const QString &title, const QString &message, std::function<void()> unavailable) override;
+    void bindShortcut(const QString &keys, std::function<void()> unavailable) override;
 
     // Whether a lock is held now (a request may still be on its way).
     bool holdsShutdown() const { return m_lock.isValid(); }
@@ -25,6 +27,9 @@ public:
 private slots:
     void onPrepareForShutdown(bool starting);
     void onPrepareForSleep(bool starting);
+    void onPortalResponse(uint response, const QVariantMap &results);
+    void onShortcutActivated(const QDBusObjectPath &session, const QString &id, qulonglong timestamp,
+                             const QVariantMap &options);
 
 private:
     QDBusConnection m_loginBus;
@@ -32,4 +37,16 @@ private:
     QDBusUnixFileDescriptor m_lock; // the lock lasts while this descriptor is open
     bool m_wanted = false;          // the tray wants the lock held
     bool m_requestPending = false;
+
+    // The global-shortcuts portal: a session is made, then the key bound in it.
+    // Each step's answer comes as a Response signal on a request object.
+    enum class PortalStep { None, CreatingSession, Binding };
+    void portalCall(const QString &method, const QList<QVariant> &arguments, PortalStep step);
+    void closePortalSession();
+    PortalStep m_portalStep = PortalStep::None;
+    QString m_portalRequest; // the request object whose answer is awaited
+    QString m_portalSession;
+    QString m_shortcutKeys;
+    std::function<void()> m_shortcutUnavailable;
+    int m_tokens = 0;
 };
