@@ -44,6 +44,8 @@ const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kShortcuts = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 const QString kShortcutId = QStringLiteral("launcher");
+const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
+const QString kResponse = QStringLiteral("Response");
 
 // Qt's portable key text ("Meta+Space") as the portal's trigger text
 // ("LOGO+space": XDG modifier names and X key symbol names).
@@ -166,8 +168,8 @@ void DBusDesktopSession::portalCall(const QString &method, const QList<QVariant>
     sender.replace(u'.', u'_');
     m_portalRequest = kPortalPath + QStringLiteral("/request/") + sender + u'/' + token;
     m_portalStep = step;
-    m_notificationBus.connect(kPortal, m_portalRequest, QStringLiteral("org.freedesktop.portal.Request"),
-                              QStringLiteral("Response"), this, SLOT(onPortalResponse(uint, QVariantMap)));
+    m_notificationBus.connect(kPortal, m_portalRequest, kRequest, kResponse, this,
+                              SLOT(onPortalResponse(uint, QVariantMap)));
     QVariantMap options{{QStringLiteral("handle_token"), token}};
     if (step == PortalStep::CreatingSession)
         options.insert(QStringLiteral("session_handle_token"), token);
@@ -177,27 +179,34 @@ void DBusDesktopSession::portalCall(const QString &method, const QList<QVariant>
     const QString request = m_portalRequest;
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, request] {
         watcher->deleteLater();
-        if (watcher->isError() && request == m_portalRequest) {
-            // No portal, or one without global shortcuts.
-            closePortalSession();
-            if (m_shortcutUnavailable)
-                m_shortcutUnavailable();
-        }
+        if (watcher->isError() && request == m_portalRequest)
+            portalRefused(); // no portal, or one without global shortcuts
     });
+}
+
+void DBusDesktopSession::portalRefused()
+{
+    // The program's own ways remain.
+    closePortalSession();
+    if (m_shortcutUnavailable)
+        m_shortcutUnavailable();
+}
+
+void DBusDesktopSession::stopWaiting()
+{
+    if (!m_portalRequest.isEmpty())
+        m_notificationBus.disconnect(kPortal, m_portalRequest, kRequest, kResponse, this,
+                                     SLOT(onPortalResponse(uint, QVariantMap)));
+    m_portalRequest.clear();
+    m_portalStep = PortalStep::None;
 }
 
 void DBusDesktopSession::onPortalResponse(uint response, const QVariantMap &results)
 {
     const PortalStep step = m_portalStep;
-    m_notificationBus.disconnect(kPortal, m_portalRequest, QStringLiteral("org.freedesktop.portal.Request"),
-                                 QStringLiteral("Response"), this, SLOT(onPortalResponse(uint, QVariantMap)));
-    m_portalRequest.clear();
-    m_portalStep = PortalStep::None;
+    stopWaiting();
     if (response != 0) {
-        // Refused (by the user, or failed): the program's own ways remain.
-        closePortalSession();
-        if (m_shortcutUnavailable)
-            m_shortcutUnavailable();
+        portalRefused(); // by the user, or it failed
         return;
     }
     if (step != PortalStep::CreatingSession)
@@ -217,12 +226,7 @@ void DBusDesktopSession::onPortalResponse(uint response, const QVariantMap &resu
 
 void DBusDesktopSession::closePortalSession()
 {
-    if (!m_portalRequest.isEmpty())
-        m_notificationBus.disconnect(
-            kPortal, m_portalRequest, QStringLiteral("org.freedesktop.portal.Request"),
-            QStringLiteral("Response"), this, SLOT(onPortalResponse(uint, QVariantMap)));
-    m_portalRequest.clear();
-    m_portalStep = PortalStep::None;
+    stopWaiting();
     if (m_portalSession.isEmpty())
         return;
     m_notificationBus.asyncCall(QDBusMessage::createMethodCall(

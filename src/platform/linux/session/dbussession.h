@@ -43,6 +43,8 @@ private:
     enum class PortalStep { None, CreatingSession, Binding };
     void portalCall(const QString &method, const QList<QVariant> &arguments, PortalStep step);
     void closePortalSession();
+    void stopWaiting(); // for the awaited answer
+    void portalRefused();
     PortalStep m_portalStep = PortalStep::None;
     QString m_portalRequest; // the request object whose answer is awaited
     QString m_portalSession;
