@@ -59,12 +59,6 @@ void ProgramWindows::openLauncherFormFromMenu(const QString &formName)
     guarded([&] { m_forms->mnuFormItemClick(formName); });
 }
 
-void ProgramWindows::closeLauncherForms()
-{
-    for (TfrmCustLauncher *form : m_forms->openForms())
-        form->close();
-}
-
 void ProgramWindows::createConfigDialog()
 {
     if (m_config)
@@ -117,4 +111,10 @@ void ProgramWindows::showAbout()
 {
     TfrmDLGAbout frmDLGAbout(m_platform, m_dialogs, m_lifecycle.ConfigFilePath);
     frmDLGAbout.exec();
+}
+
+void ProgramWindows::closeLauncherForms()
+{
+    for (TfrmCustLauncher *form : m_forms->openForms())
+        form->close();
 }
