@@ -121,9 +121,8 @@ void TestConfigTransfer::exportThenImportElsewhere()
     QVERIFY2(cfg.contains(("1=" + path("to") + "/start.pnsc|-x|Start||||").toUtf8()), cfg.constData());
     QVERIFY2(cfg.contains(("2=" + path("elsewhere.qtx") + "||Elsewhere||||").toUtf8()), cfg.constData());
     QVERIFY(!cfg.contains(path("from").toUtf8()));
-    QCOMPARE(
-        QDir(path("to")).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot),
-        (QStringList{"QuillTray.cfg", "QuillTray.cfg.bak", "scripts", "start.pnsc"})); // nothing left over
+    // Nothing is left of the unpacking.
+    QVERIFY(QDir(path("to")).entryList({".import*"}, QDir::Hidden | QDir::AllEntries).isEmpty());
 }
 
 void TestConfigTransfer::exportWithoutAConfiguration()

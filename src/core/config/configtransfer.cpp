@@ -3,6 +3,7 @@
 #include "core/common/apperror.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
+#include "core/config/modifyconfig.h"
 #include "core/launch/ziparchive.h"
 #include "core/launch/zipwriter.h"
 
@@ -189,19 +190,22 @@ QStringList ImportConfiguration(Platform &platform, const QString &configFile, c
 
     // The scripts first, then the copy of the current configuration, and the
     // configuration that names them last. Nothing but "QuillTray.cfg" takes
-    // the configuration's place or its copy's.
+    // the configuration's place or its copy's. All under the configuration's
+    // lock: a tray saving its hour meanwhile must not put the old file back.
     const QString installed = folder + QFileInfo(configFile).fileName();
     const QString backup = installed + QStringLiteral(".bak");
     const QString previous = staged + QStringLiteral(".previous");
-    const bool keepPrevious = QFileInfo::exists(installed);
-    if (keepPrevious && !QFile::copy(installed, previous))
-        refuse(archive, QStringLiteral("cannot keep a copy of \"%1\"").arg(installed));
-    for (const QString &name : std::as_const(names)) {
-        if (name != kEntry && folder + name != installed && folder + name != backup)
-            replaceFile(staged + name, folder + name);
-    }
-    if (keepPrevious)
-        replaceFile(previous, backup);
-    replaceFile(staged + kEntry, installed);
+    ModifyConfig(installed, [&](TIniStore &) {
+        const bool keepPrevious = QFileInfo::exists(installed);
+        if (keepPrevious && !QFile::copy(installed, previous))
+            refuse(archive, QStringLiteral("cannot keep a copy of \"%1\"").arg(installed));
+        for (const QString &name : std::as_const(names)) {
+            if (name != kEntry && folder + name != installed && folder + name != backup)
+                replaceFile(staged + name, folder + name);
+        }
+        if (keepPrevious)
+            replaceFile(previous, backup);
+        replaceFile(staged + kEntry, installed);
+    });
     return names;
 }
