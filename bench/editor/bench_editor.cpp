@@ -155,6 +155,7 @@ public:
     void showHelp(const QString &, const QString &) override {}
     void showAbout() override {}
     void openLauncherFormFromMenu(const QString &) override {}
+    void closeLauncherForms() override {}
 };
 
 class NoDialogs final : public DialogService {

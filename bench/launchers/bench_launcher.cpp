@@ -152,6 +152,7 @@ struct Quiet final : DialogService, LaunchHost, TrayWindows {
     void showHelp(const QString &, const QString &) override {}
     void showAbout() override {}
     void openLauncherFormFromMenu(const QString &) override {}
+    void closeLauncherForms() override {}
 };
 
 // A click on category `index` until the window has painted it.

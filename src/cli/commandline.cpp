@@ -24,6 +24,10 @@ constexpr ModeOption kModes[] = {
     {"--print-launcher", CommandLine::Mode::PrintLauncher, 0, ""},
     {"--launcher", CommandLine::Mode::Launcher, 0, ""},
     {"--open-form", CommandLine::Mode::OpenForm, 1, "NAME"},
+    {"--menu", CommandLine::Mode::Menu, 0, ""},
+    {"--export", CommandLine::Mode::Export, 1, "FILE"},
+    {"--import", CommandLine::Mode::Import, 1, "FILE"},
+    {"--rebuild-menu", CommandLine::Mode::RebuildMenu, 0, ""},
 };
 
 const ModeOption *findMode(const QString &arg)
@@ -134,6 +138,16 @@ QString usageText()
         "  quilltray [--config FILE] --launcher         open the launcher window (starting the tray if "
         "needed)\n"
         "  quilltray [--config FILE] --open-form NAME   open a launcher form (starting the tray if needed)\n"
+        "  quilltray [--config FILE] --menu             open the tray menu at the pointer (starting the "
+        "tray\n"
+        "                                               if needed); for a keyboard shortcut of the desktop\n"
+        "  quilltray [--config FILE] --export ARCHIVE   write the configuration and the scripts it names\n"
+        "                                               in its folder into one ZIP archive\n"
+        "  quilltray [--config FILE] --import ARCHIVE   check such an archive, keep the configuration as\n"
+        "                                               QuillTray.cfg.bak, install the archive's files and\n"
+        "                                               have a running quillTray rebuild its menu\n"
+        "  quilltray --rebuild-menu                     have a running quillTray rebuild its menu from the\n"
+        "                                               configuration (after --set); nothing when none runs\n"
         "  quilltray --autostart on|off                 start quillTray with the desktop session, or not\n"
         "  quilltray [--config FILE] --check-update     compare this version with the published one and\n"
         "                                               print the release notes (exit 0 up to date,\n"

@@ -21,7 +21,11 @@ struct CommandLine {
         Ctd,
         PrintLauncher,
         Launcher,
-        OpenForm
+        OpenForm,
+        Menu,
+        Export,
+        Import,
+        RebuildMenu
     };
 
     Mode mode = Mode::Tray;

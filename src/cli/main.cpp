@@ -10,6 +10,7 @@
 #include "cli/launchcommands.h"
 #include "cli/launchercommands.h"
 #include "cli/menucommands.h"
+#include "cli/transfercommands.h"
 #include "cli/trayprogram.h"
 #include "core/config/configpath.h"
 #include "platform/dryrun/dryrunplatform.h"
@@ -89,7 +90,16 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::Launcher:
     case CommandLine::Mode::OpenForm:
     case CommandLine::Mode::Configure:
+    case CommandLine::Mode::Menu:
+    case CommandLine::Mode::RebuildMenu:
         break; // the tray program's own
+    case CommandLine::Mode::Export:
+        return runExportCommand(configFile, line.arguments[0], stdout, stderr);
+    case CommandLine::Mode::Import:
+        if (const int status = runImportCommand(configFile, line.arguments[0], *platform, stdout, stderr))
+            return status;
+        // The running instance shows the new menu at once.
+        return execTrayRequest(argv[0], "--rebuild-menu");
     }
     return execTrayProgram(argv);
 }

@@ -54,6 +54,12 @@ int execTrayProgram(char **argv)
     return execHelperProgram("quilltray-tray", argv);
 }
 
+int execTrayRequest(char *program, const char *option)
+{
+    char *argv[] = {program, const_cast<char *>(option), nullptr};
+    return execTrayProgram(argv);
+}
+
 int execUpdateProgram(char **argv)
 {
     return execHelperProgram("quilltray-update", argv);

@@ -3,6 +3,7 @@
 #include "cli/commandline.h"
 #include "cli/consoleoutput.h"
 #include "core/app/windowrequest.h"
+#include "gui/app/singleinstance.h"
 #include "gui/app/trayapplication.h"
 #include "platform/platform.h"
 
@@ -15,10 +16,21 @@ int main(int argc, char *argv[])
         args.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine line = parseCommandLine(args);
     using Mode = CommandLine::Mode;
-    if (!line.error.isEmpty() || (line.mode != Mode::Tray && line.mode != Mode::Launcher &&
-                                  line.mode != Mode::OpenForm && line.mode != Mode::Configure)) {
+    if (!line.error.isEmpty() ||
+        (line.mode != Mode::Tray && line.mode != Mode::Launcher && line.mode != Mode::OpenForm &&
+         line.mode != Mode::Configure && line.mode != Mode::Menu && line.mode != Mode::RebuildMenu)) {
         printLine(stderr, QStringLiteral("quilltray-tray: start quillTray with the command quilltray"));
         return 2;
+    }
+    if (line.mode == Mode::RebuildMenu) {
+        // Only a running instance has a menu to rebuild: none is started for it.
+        const auto forwarded = SingleInstance::forwardToRunning(
+            EncodeWindowRequest({WindowRequest::Kind::RebuildMenu, QString()}));
+        if (forwarded != SingleInstance::Forward::NoAnswer)
+            return 0;
+        printLine(stderr, QStringLiteral("quilltray: quillTray is running but did not answer; its menu "
+                                         "shows the new configuration once rebuilt (Update Menu)"));
+        return 1;
     }
     const auto platform = createPlatform();
     if (line.mode == Mode::Tray)
@@ -28,5 +40,7 @@ int main(int argc, char *argv[])
         request = {WindowRequest::Kind::OpenForm, line.arguments.value(0)};
     else if (line.mode == Mode::Configure)
         request = {WindowRequest::Kind::Configure, QString()};
+    else if (line.mode == Mode::Menu)
+        request = {WindowRequest::Kind::Menu, QString()};
     return runTrayApplication(argc, argv, *platform, line.configFile, {}, EncodeWindowRequest(request));
 }

@@ -90,6 +90,14 @@ void TestCommandLine::parse_data()
                                      << int(CommandLine::Mode::Launcher) << "/c" << QStringList{};
     QTest::newRow("launcher form") << QStringList{"--open-form", "My Bar"} << int(CommandLine::Mode::OpenForm)
                                    << "" << QStringList{"My Bar"};
+    QTest::newRow("tray menu") << QStringList{"--menu"} << int(CommandLine::Mode::Menu) << ""
+                               << QStringList{};
+    QTest::newRow("export") << QStringList{"--config", "/c", "--export", "a.zip"}
+                            << int(CommandLine::Mode::Export) << "/c" << QStringList{"a.zip"};
+    QTest::newRow("import") << QStringList{"--import", "a.zip"} << int(CommandLine::Mode::Import) << ""
+                            << QStringList{"a.zip"};
+    QTest::newRow("menu rebuilt") << QStringList{"--rebuild-menu"} << int(CommandLine::Mode::RebuildMenu)
+                                  << "" << QStringList{};
 }
 
 void TestCommandLine::parse()

@@ -1,7 +1,10 @@
+#include "core/app/windowrequest.h"
 #include "gui/app/frmmain.h"
+#include "gui/app/globalhotkey.h"
 #include "gui/common/waithold.h"
 #include "gui/configdlg/frmdlgconfig.h"
 #include "gui/editor/frmdlgqtxeditor.h"
+#include "platform/fake/fakedesktopsession.h"
 #include "platform/fake/fakeplatform.h"
 #include "support/recordingtraywindows.h"
 #include "support/testfiles.h"
@@ -32,6 +35,15 @@ struct Tray {
     RecordingDialogs dialogs;
     TfrmMain frm{platform, dialogs, {}};
 };
+
+// Session services that record into the platform's calls, given to the tray.
+FakeDesktopSession &addSession(Tray &t)
+{
+    auto session = std::make_unique<FakeDesktopSession>(t.platform.calls);
+    FakeDesktopSession &fake = *session;
+    t.frm.setDesktopSession(std::move(session));
+    return fake;
+}
 
 } // namespace
 
@@ -66,6 +78,17 @@ private slots:
     void laterStartsAskForWindows_data();
     void laterStartsAskForWindows();
     void configurationOpensTheScriptEditor();
+    void shutDownLockWhileAListWaits_data();
+    void shutDownLockWhileAListWaits();
+    void shutDownLockFollowsConfigurationChanges();
+    void sessionEndRunsTheSequenceOnce();
+    void balloonsAreDesktopNotifications();
+    void noTrayHostIsSaid_data();
+    void noTrayHostIsSaid();
+    void resumeRunsTheHourlyCheck();
+    void menuRequestPopsTheTrayMenu();
+    void rebuildRequestReadsTheConfiguration();
+    void hotkeyGoesToTheShortcutPortal();
 };
 
 void TestFrmMain::menuFromTheConfiguration()
@@ -362,3 +385,175 @@ void TestFrmMain::configurationOpensTheScriptEditor()
 
 QTEST_MAIN(TestFrmMain)
 #include "tst_frmmain.moc"
+
+void TestFrmMain::shutDownLockWhileAListWaits_data()
+{
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("a shut-down list") << "\n[QTShutDown]\nCount=1\n1=$T/down.exe|x|D\n" << true;
+    QTest::newRow("an empty list") << "\n[QTShutDown]\nCount=0\n" << false;
+    QTest::newRow("the list switched off") << "EnableShutdown=0\n[QTShutDown]\nCount=1\n1=$T/down.exe|x|D\n"
+                                           << false;
+}
+
+void TestFrmMain::shutDownLockWhileAListWaits()
+{
+    QFETCH(QString, config);
+    QFETCH(bool, held);
+    testfiles::write(m_dir.filePath("down.exe"), "MZ");
+    testfiles::write(cfg(), ("[Options]\nQTNotifications=0\n" + config.replace("$T", m_dir.path())).toUtf8());
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
+    QStringList windowCalls;
+    frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
+    FakeDesktopSession &session = addSession(t);
+    frm.FormCreate(cfg(), {});
+    QCOMPARE(session.holding, held);
+    platform.calls.clear();
+    frm.mnuExitClick();
+    // Released once the list has run; open forms closed, keeping their places.
+    const QStringList expected =
+        held ? QStringList{"chdir\t" + m_dir.path() + "/",
+                           "run-program\t" + m_dir.filePath("down.exe") + "\tx", "release-shutdown"}
+             : QStringList{};
+    QCOMPARE(platform.calls, expected);
+    QCOMPARE(windowCalls.last(), QStringLiteral("close-forms"));
+}
+
+void TestFrmMain::shutDownLockFollowsConfigurationChanges()
+{
+    const QByteArray withList = "[Options]\nQTNotifications=0\n[QTShutDown]\nCount=1\n1=/opt/down|x|D\n";
+    testfiles::write(cfg(), withList);
+    Tray t(m_dir.filePath("appdata"));
+    FakeDesktopSession &session = addSession(t);
+    t.frm.FormCreate(cfg(), {});
+    QVERIFY(session.holding);
+    // The configuration dialog rebuilds the menu after each change.
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\nEnableShutdown=0\n");
+    t.frm.BuildTrayMenu();
+    QVERIFY(!session.holding);
+    testfiles::write(cfg(), withList);
+    t.frm.BuildTrayMenu();
+    QVERIFY(session.holding);
+}
+
+void TestFrmMain::sessionEndRunsTheSequenceOnce()
+{
+    // A list that fails would keep Exit in the tray; the session's end goes on.
+    testfiles::write(m_dir.filePath("prog.exe"), "MZ");
+    testfiles::write(cfg(), ("[Options]\nQTNotifications=0\n[QTShutDown]\nCount=1\n1=" +
+                             m_dir.filePath("prog.exe") + "|-s|S\n")
+                                .toUtf8());
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
+    QStringList windowCalls;
+    frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
+    FakeDesktopSession &session = addSession(t);
+    frm.FormCreate(cfg(), {});
+    QVERIFY(session.holding);
+    platform.startError = 13;
+    frm.lifecycle().LaunchOnSingle = true;
+    QSignalSpy finished(&frm, &TfrmMain::finished);
+    session.shutdownStarting(); // the login manager announces the shut-down
+    frm.sessionEnding();        // then the session's own end, and the signals
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(platform.calls.filter(QStringLiteral("run-program")).size(), 1);
+    QVERIFY(!session.holding);
+    QVERIFY(dialogs.shown.filter(QStringLiteral("error: ")).isEmpty()); // nobody is there to answer
+    QVERIFY(windowCalls.contains(QStringLiteral("close-forms")));
+    QVERIFY(testfiles::read(cfg()).contains("LaunchOnSingle=1"));
+}
+
+void TestFrmMain::balloonsAreDesktopNotifications()
+{
+    testfiles::write(cfg(), "[Options]\nEnableAutoForms=0\n");
+    Tray t(m_dir.filePath("appdata"));
+    addSession(t);
+    t.frm.FormCreate(cfg(), {});
+    QCOMPARE(t.platform.calls.filter(QStringLiteral("notify")),
+             QStringList{"notify\tquillTray\tRun (0) Start-Up Launches!"});
+}
+
+void TestFrmMain::noTrayHostIsSaid_data()
+{
+    QTest::addColumn<bool>("trayHost");
+    QTest::newRow("a tray host: nothing said") << true;
+    QTest::newRow("no tray host: said once") << false;
+}
+
+void TestFrmMain::noTrayHostIsSaid()
+{
+    QFETCH(bool, trayHost);
+    // Said even with notifications off: without it the program is invisible.
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\n");
+    Tray t(m_dir.filePath("appdata"));
+    addSession(t);
+    t.frm.trayHostAvailable = [trayHost] { return trayHost; };
+    t.frm.FormCreate(cfg(), {});
+    t.frm.checkTrayHost();
+    const QStringList said = t.platform.calls.filter(QStringLiteral("notify"));
+    QCOMPARE(said.size(), trayHost ? 0 : 1);
+    if (!trayHost)
+        QVERIFY2(said.first().contains(QStringLiteral("\"quilltray --launcher\"")), qPrintable(said.first()));
+}
+
+void TestFrmMain::resumeRunsTheHourlyCheck()
+{
+    testfiles::write(m_dir.filePath("hourly.exe"), "MZ");
+    testfiles::write(cfg(), ("[Options]\nQTNotifications=0\n[LauncherHourly]\nCount=1\n1=" +
+                             m_dir.filePath("hourly.exe") + "|x|H\n[LauncherOptions]\nLastHour=-1\n")
+                                .toUtf8());
+    Tray t(m_dir.filePath("appdata"));
+    FakeDesktopSession &session = addSession(t);
+    t.frm.FormCreate(cfg(), {});
+    QVERIFY(t.platform.calls.filter(QStringLiteral("hourly")).isEmpty());
+    session.resumed();
+    QCOMPARE(t.platform.calls.filter(QStringLiteral("hourly")),
+             QStringList{"run-program\t" + m_dir.filePath("hourly.exe") + "\tx"});
+}
+
+void TestFrmMain::menuRequestPopsTheTrayMenu()
+{
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\n");
+    Tray t(m_dir.filePath("appdata"));
+    t.frm.FormCreate(cfg(), {});
+    QVERIFY(!t.frm.popTray->isVisible());
+    t.frm.sysUniqueOtherInstance(EncodeWindowRequest({WindowRequest::Kind::Menu, QString()}));
+    QVERIFY(t.frm.popTray->isVisible());
+    t.frm.popTray->hide();
+}
+
+void TestFrmMain::rebuildRequestReadsTheConfiguration()
+{
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[Cats]\nCount=1\n1=Before\n");
+    Tray t(m_dir.filePath("appdata"));
+    t.frm.FormCreate(cfg(), {});
+    QCOMPARE(captions(t.frm.popTray).at(2), QStringLiteral("Before"));
+    // An import has replaced the configuration.
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[Cats]\nCount=1\n1=After\n");
+    t.frm.sysUniqueOtherInstance(EncodeWindowRequest({WindowRequest::Kind::RebuildMenu, QString()}));
+    QCOMPARE(captions(t.frm.popTray).at(2), QStringLiteral("After"));
+}
+
+void TestFrmMain::hotkeyGoesToTheShortcutPortal()
+{
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\nHotkey=Meta+Space\n");
+    Tray t(m_dir.filePath("appdata"));
+    QStringList windowCalls;
+    t.frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
+    FakeDesktopSession &session = addSession(t);
+    session.shortcutPortal = true;
+    t.frm.FormCreate(cfg(), {});
+    QCOMPARE(t.platform.calls.filter(QStringLiteral("bind-shortcut")),
+             QStringList{"bind-shortcut\tMeta+Space"});
+    QVERIFY(t.frm.hotkey->keys().isEmpty()); // not grabbed as well
+    windowCalls.clear();
+    session.shortcutActivated();
+    QCOMPARE(windowCalls, QStringList{"launcher-window"});
+    // Bound again only when the key changes.
+    t.frm.BuildTrayMenu();
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\nHotkey=Ctrl+Alt+K\n");
+    t.frm.BuildTrayMenu();
+    QCOMPARE(t.platform.calls.filter(QStringLiteral("bind-shortcut")),
+             (QStringList{"bind-shortcut\tMeta+Space", "bind-shortcut\tCtrl+Alt+K"}));
+}

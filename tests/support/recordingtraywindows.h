@@ -24,6 +24,7 @@ public:
     }
     void showAbout() override { m_calls << QStringLiteral("about"); }
     void openLauncherFormFromMenu(const QString &formName) override { m_calls << "menu-form\t" + formName; }
+    void closeLauncherForms() override { m_calls << QStringLiteral("close-forms"); }
 
 private:
     QStringList &m_calls;

@@ -131,6 +131,15 @@ QString TrayLifecycle::ShutDown()
     return saveError;
 }
 
+bool TrayLifecycle::ShutDownListWaiting() const
+{
+    TIniStore store(ConfigFilePath);
+    QStringList entries;
+    if (schema::read(store, schema::EnableShutdown))
+        ReadNumberedList(store, schema::ShutDownList, entries);
+    return !entries.isEmpty();
+}
+
 QStringList TrayLifecycle::readList(QStringView section) const
 {
     TIniStore store(ConfigFilePath);

@@ -41,6 +41,8 @@ public:
     // fails. An error of the list is raised; a failed save is returned as its
     // message (empty when saved), so that it cannot keep the program running.
     QString ShutDown();
+    // Whether the shut-down sequence has a list to run (enabled, not empty).
+    bool ShutDownListWaiting() const;
 
     // The balloon, when notifications are enabled.
     void ShowNotification(const QString &title, const QString &message);

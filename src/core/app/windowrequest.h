@@ -7,12 +7,14 @@
 
 // A window of the running instance that a later start asks for: the
 // launcher window (`--launcher`, or a start without any argument), a
-// launcher form (`--open-form NAME`) or the configuration dialog
-// (`--configure`). It travels through the single-instance
+// launcher form (`--open-form NAME`), the configuration dialog
+// (`--configure`) or the tray menu at the pointer (`--menu`); or a menu
+// rebuilt from the configuration (`--rebuild-menu`). It travels through the single-instance
 // socket as the words of its option; scripts travel as absolute paths, so
 // the two never mix.
 struct WindowRequest {
-    enum class Kind { Launcher, OpenForm, Configure };
+    // RebuildMenu: the configuration was changed from outside (an import).
+    enum class Kind { Launcher, OpenForm, Configure, Menu, RebuildMenu };
     Kind kind = Kind::Launcher;
     QString formName;
 };

@@ -44,6 +44,8 @@ inline constexpr BoolSetting EnableStartup{u"Options", u"EnableStartup", true};
 inline constexpr BoolSetting EnableShutdown{u"Options", u"EnableShutdown", true};
 inline constexpr BoolSetting EnableAutoForms{u"Options", u"EnableAutoForms", true};
 inline constexpr BoolSetting CommonFolders{u"Options", u"CommonFolders", true};
+// The key that opens the launcher window from anywhere ("Meta+Space"); empty: none.
+inline constexpr StringSetting Hotkey{u"Options", u"Hotkey", u""};
 
 // [LauncherOptions]
 inline constexpr IntSetting LastHour{u"LauncherOptions", u"LastHour", -1};

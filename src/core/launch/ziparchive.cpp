@@ -244,6 +244,29 @@ void writeFiles(Platform &platform, const QString &archive, const QString &targe
 
 } // namespace
 
+std::vector<ZipEntryInfo> ListZipEntries(const QString &archive)
+{
+    ZipHandle zip = openForReading(archive);
+    std::vector<ZipEntryInfo> entries;
+    const zip_int64_t count = libzip().zip_get_num_entries(zip.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char *rawName = libzip().zip_get_name(zip.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        if (!rawName)
+            throw AppError(
+                QStringLiteral("Cannot read the archive \"%1\": %2").arg(archive, zipError(zip.get())));
+        ZipEntryInfo entry{QString::fromUtf8(rawName)};
+        entry.folder = entry.name.endsWith(u'/');
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        if (libzip().zip_file_get_external_attributes(zip.get(), zip_uint64_t(i), 0, &system, &attributes) ==
+                0 &&
+            system == ZIP_OPSYS_UNIX)
+            entry.link = ((attributes >> 16) & 0170000) == 0120000;
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
 bool IsSafeEntryName(const QString &name)
 {
     if (name.isEmpty() || name.startsWith(u'/') || name.contains(QChar(0)))

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class Platform;
 
@@ -32,6 +33,16 @@ bool ZipFileList(Platform &platform, const QString &archive, const QString &base
 // declares, a damaged archive or a file that cannot be written.
 void UnzipArchive(Platform &platform, const QString &archive, const QString &folder,
                   const std::function<void(const QString &name)> &skipped, const ZipProgress &progress = {});
+
+// An entry as the archive's directory lists it.
+struct ZipEntryInfo {
+    QString name;
+    bool folder = false;
+    bool link = false; // a symbolic link stored by a Unix zip tool
+};
+// Every entry of an archive, in order. Raises AppError for an archive that
+// cannot be opened or read.
+std::vector<ZipEntryInfo> ListZipEntries(const QString &archive);
 
 // Whether an entry name stays inside the folder it is extracted to and names
 // something in it: not absolute, no "." or ".." part.

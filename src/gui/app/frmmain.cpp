@@ -4,13 +4,16 @@
 #include "core/app/windowrequest.h"
 #include "core/common/apperror.h"
 #include "core/common/datafolder.h"
+#include "core/config/configschema.h"
 #include "core/config/inistore.h"
 #include "core/dialogs/dialogservice.h"
 #include "core/launch/dispatch.h"
+#include "gui/app/globalhotkey.h"
 #include "gui/app/programwindows.h"
 #include "gui/app/singleinstance.h"
 #include "gui/common/waithold.h"
 #include "gui/script/guiscripthost.h"
+#include "platform/desktopsession.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -18,6 +21,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
+
+#include <cstdio>
 
 TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList programCommandLine,
                    QObject *parent)
@@ -49,8 +54,14 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList progr
     tmrHourly->setInterval(350);
     connect(tmrHourly, &QTimer::timeout, this, &TfrmMain::tmrHourlyTimer);
 
+    hotkey = new GlobalHotkey(this);
+    hotkey->setObjectName(QStringLiteral("hotkey"));
+    connect(hotkey, &GlobalHotkey::activated, this,
+            [this] { m_windows->showLauncherWindow(QCursor::pos()); });
+
+    trayHostAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     reportScriptFailure = [this](const QString &message) {
-        sysTray->showMessage(QStringLiteral("quillTray"), message, QSystemTrayIcon::Warning, 10000);
+        balloon(QStringLiteral("quillTray"), message, QSystemTrayIcon::Warning, 10000);
     };
     m_scripts.scriptFailed = [this](const QString &message) { reportScriptFailure(message); };
 }
@@ -82,6 +93,15 @@ void TfrmMain::setWindows(std::unique_ptr<TrayWindows> windows)
     m_windows = std::move(windows);
 }
 
+void TfrmMain::setDesktopSession(std::unique_ptr<DesktopSession> session)
+{
+    m_session = std::move(session);
+    m_session->shutdownStarting = [this] { sessionEnding(); };
+    // The hour has usually changed while the computer slept.
+    m_session->resumed = [this] { tmrHourlyTimer(); };
+    m_session->shortcutActivated = [this] { m_windows->showLauncherWindow(QCursor::pos()); };
+}
+
 QString TfrmMain::guarded(const std::function<void()> &action)
 {
     try {
@@ -108,6 +128,7 @@ void TfrmMain::FormCreate(const QString &configFile, const QStringList &argument
     }
     // The hourly check starts once start-up has read the last hour.
     tmrHourly->start();
+    followConfiguration();
 }
 
 void TfrmMain::BuildTrayMenu()
@@ -115,6 +136,44 @@ void TfrmMain::BuildTrayMenu()
     const QString error = buildMenu();
     if (!error.isEmpty())
         m_dialogs.showError(error);
+    // Rebuilt after every change of the configuration.
+    followConfiguration();
+}
+
+void TfrmMain::followConfiguration()
+{
+    if (m_ended)
+        return;
+    QString keys;
+    try {
+        if (m_session && m_lifecycle.ShutDownListWaiting())
+            m_session->holdShutdown(QStringLiteral("The shut-down list runs before the session ends"));
+        else if (m_session)
+            m_session->releaseShutdown();
+        TIniStore store(m_lifecycle.ConfigFilePath);
+        keys = schema::read(store, schema::Hotkey);
+    } catch (const AppError &) {
+        return; // an unreadable configuration: the menu's build has said so
+    }
+    if (!m_session) {
+        grabHotkey(keys);
+        return;
+    }
+    // The desktop's global-shortcuts portal takes the key where it has one;
+    // the program grabs it itself only without.
+    if (keys == m_portalKeys)
+        return;
+    m_portalKeys = keys;
+    hotkey->set(QKeySequence());
+    m_session->bindShortcut(keys, [this, keys] { grabHotkey(keys); });
+}
+
+void TfrmMain::grabHotkey(const QString &keys)
+{
+    // Where no program may take a key, the options page says what to do instead.
+    const QString error = hotkey->set(QKeySequence::fromString(keys, QKeySequence::PortableText));
+    if (!error.isEmpty() && GlobalHotkey::available())
+        balloon(QStringLiteral("quillTray"), error, QSystemTrayIcon::Warning, 10000);
 }
 
 QString TfrmMain::buildMenu()
@@ -255,6 +314,12 @@ void TfrmMain::sysUniqueOtherInstance(const QStringList &arguments)
         case WindowRequest::Kind::Launcher:
             m_windows->showLauncherWindow(QCursor::pos());
             break;
+        case WindowRequest::Kind::Menu:
+            popTray->popup(QCursor::pos());
+            break;
+        case WindowRequest::Kind::RebuildMenu:
+            BuildTrayMenu();
+            break;
         }
         return;
     }
@@ -318,9 +383,52 @@ void TfrmMain::mnuExitClick()
     }
     if (!saveError.isEmpty())
         m_dialogs.showError(saveError);
+    endProgram();
+}
+
+void TfrmMain::sessionEnding()
+{
+    if (m_ended)
+        return;
+    // Nobody is left to answer a dialog: what went wrong goes to the
+    // session's log.
+    QString error;
+    try {
+        error = m_lifecycle.ShutDown();
+    } catch (const AppError &e) {
+        error = e.message();
+    }
+    if (!error.isEmpty())
+        std::fprintf(stderr, "quilltray: %s\n", qPrintable(error));
+    endProgram();
+}
+
+void TfrmMain::endProgram()
+{
+    m_ended = true;
+    m_windows->closeLauncherForms();
+    if (m_session)
+        m_session->releaseShutdown(); // the list has run
     tmrHourly->stop();
     sysTray->hide();
     emit finished();
+}
+
+void TfrmMain::checkTrayHost()
+{
+    if (m_ended || trayHostAvailable())
+        return;
+    const QString message = QStringLiteral(
+        "quillTray is running, but this desktop shows no tray icons. Add a tray to the desktop (on GNOME the "
+        "extension \"AppIndicator and KStatusNotifierItem Support\"), or give the command \"quilltray "
+        "--launcher\" a keyboard shortcut in the desktop's settings; starting quillTray again opens the "
+        "launcher window.");
+    // Without a tray there is no balloon either.
+    const auto toLog = [message] { std::fprintf(stderr, "quilltray: %s\n", qPrintable(message)); };
+    if (m_session)
+        m_session->notify(QStringLiteral("quillTray"), message, toLog);
+    else
+        toLog();
 }
 
 void TfrmMain::setToolTip(const QString &text)
@@ -330,7 +438,20 @@ void TfrmMain::setToolTip(const QString &text)
 
 void TfrmMain::showBalloon(const QString &title, const QString &message)
 {
-    sysTray->showMessage(title, message, QSystemTrayIcon::Information, 1000);
+    balloon(title, message, QSystemTrayIcon::Information, 1000);
+}
+
+void TfrmMain::balloon(const QString &title, const QString &message, QSystemTrayIcon::MessageIcon icon,
+                       int ms)
+{
+    // The desktop's notifications when it has them; the icon's balloon else.
+    const auto trayBalloon = [this, title, message, icon, ms] {
+        sysTray->showMessage(title, message, icon, ms);
+    };
+    if (m_session)
+        m_session->notify(title, message, trayBalloon);
+    else
+        trayBalloon();
 }
 
 void TfrmMain::rebuildMenu()

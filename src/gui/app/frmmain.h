@@ -12,7 +12,9 @@
 #include <functional>
 #include <memory>
 
+class DesktopSession;
 class DialogService;
+class GlobalHotkey;
 class Platform;
 class QMenu;
 class QTimer;
@@ -36,6 +38,16 @@ public:
     TrayLifecycle &lifecycle() { return m_lifecycle; }
     const std::vector<MenuEntry> &menuModel() const { return m_menu; }
     void setWindows(std::unique_ptr<TrayWindows> windows);
+    // The desktop's session services; without them balloons are the tray
+    // icon's own and shut-down does not wait for the shut-down list.
+    void setDesktopSession(std::unique_ptr<DesktopSession> session);
+    // The session ends (log-out, shut-down, a termination signal): the
+    // shut-down sequence as after Exit, and the program ends even when the
+    // list fails, as nobody is left to answer. Runs once.
+    void sessionEnding();
+    // Some time after start: says once when no tray shows the icon.
+    void checkTrayHost();
+    std::function<bool()> trayHostAvailable;
     // A script run that an error ended; a warning balloon unless replaced.
     std::function<void(const QString &)> reportScriptFailure;
 
@@ -44,6 +56,7 @@ public:
     MenuImageList ilMenu_22px;
     SingleInstance *sysUnique = nullptr;
     QTimer *tmrHourly = nullptr;
+    GlobalHotkey *hotkey = nullptr; // the launcher window's key, as set in the options
 
     void BuildTrayMenu();
     void popTrayPopup();
@@ -78,6 +91,15 @@ private:
     QString guarded(const std::function<void()> &action);
     QString buildMenu(); // the error, if any, unreported
     void runPendingScripts();
+    // The end of the shut-down sequence: forms closed (their places saved),
+    // the shut-down lock released, the icon gone.
+    void endProgram();
+    // What follows the configuration at start and after each change: the
+    // login manager's shut-down lock, held while a shut-down list waits to
+    // run, and the hotkey.
+    void followConfiguration();
+    void grabHotkey(const QString &keys);
+    void balloon(const QString &title, const QString &message, QSystemTrayIcon::MessageIcon icon, int ms);
 
     Platform &m_platform;
     SystemClock m_clock;
@@ -89,4 +111,7 @@ private:
     bool m_menuBuilt = false;
     // Scripts handed over by later starts, run from the event loop in order.
     QStringList m_pendingScripts;
+    std::unique_ptr<DesktopSession> m_session;
+    bool m_ended = false;
+    QString m_portalKeys; // the hotkey last offered to the session's shortcut portal
 };

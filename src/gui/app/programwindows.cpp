@@ -116,3 +116,9 @@ void ProgramWindows::showAbout()
     TfrmDLGAbout frmDLGAbout(m_platform, m_dialogs, m_lifecycle.ConfigFilePath);
     frmDLGAbout.exec();
 }
+
+void ProgramWindows::closeLauncherForms()
+{
+    for (TfrmCustLauncher *form : m_forms->openForms())
+        form->close();
+}

@@ -33,6 +33,7 @@ public:
     void showHelp(const QString &helpFile, const QString &title) override;
     void showAbout() override;
     void openLauncherFormFromMenu(const QString &formName) override;
+    void closeLauncherForms() override;
 
 private:
     TfrmDLGConfig &configDialog(); // made on first use

@@ -2,16 +2,23 @@
 
 #include "gui/app/frmmain.h"
 #include "gui/app/singleinstance.h"
+#include "gui/app/terminationsignals.h"
 #include "gui/dialogs/guidialogservice.h"
+#include "platform/desktopsession.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// How long a tray host may take to appear after the program started (a
+// session starts its programs and its panel at the same time).
+constexpr int kTrayHostWaitMs = 5000;
 
 void printError(const QString &text)
 {
@@ -126,7 +133,14 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
         break;
     }
     }
+    frmMain.setDesktopSession(createDesktopSession());
+    // The end of the session runs the shut-down sequence as Exit does.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &frmMain, &TfrmMain::sessionEnding);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmMain, &TfrmMain::sessionEnding);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &frmMain, &TfrmMain::sessionEnding);
     frmMain.FormCreate(configFile, windowRequest.isEmpty() ? forwarded : QStringList());
+    QTimer::singleShot(kTrayHostWaitMs, &frmMain, &TfrmMain::checkTrayHost);
     if (!windowRequest.isEmpty())
         frmMain.sysUniqueOtherInstance(windowRequest);
     return QApplication::exec();

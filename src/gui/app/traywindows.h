@@ -22,4 +22,6 @@ public:
     // A form chosen from the tray's "Launcher &Forms" submenu: a new window
     // each time, or "Empty Form!" for a form without buttons.
     virtual void openLauncherFormFromMenu(const QString &formName) = 0;
+    // At the program's end: every open launcher form closes, keeping its place.
+    virtual void closeLauncherForms() = 0;
 };

@@ -4,9 +4,11 @@
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
 #include "core/config/colornames.h"
+#include "gui/app/globalhotkey.h"
 #include "gui/configdlg/dialogrows.h"
 #include "gui/configdlg/frmdlgadddir.h"
 #include "gui/configdlg/frmdlgentry.h"
+#include "gui/configdlg/hotkeybox.h"
 #include "gui/configdlg/itemview.h"
 #include "gui/launchers/formcolors.h"
 #include "gui/resources/menuimages.h"
@@ -440,6 +442,13 @@ QWidget *TfrmDLGConfig::createOptionsPage()
     labelledGroup(layout, QStringLiteral("Launcher Form"), 144,
                   {{QStringLiteral("Launch On : "), cboLaunchOn},
                    {QStringLiteral("Common Folders"), chkLauncherCommonFolders}});
+    layout->addWidget(new HotkeyBox(
+        m_dialogs, m_model.configFile(), GlobalHotkey::available(),
+        [this] {
+            if (buildTrayMenu)
+                buildTrayMenu();
+        },
+        pg));
     layout->addStretch();
 
     for (QCheckBox *box : {chkNotifications, chkEnableStartUp, chkEnableShutDown, chkEnableAutoForms,

@@ -4,7 +4,8 @@
 # the tray icon opens the launcher window in the bottom-right corner; a double
 # click on an item starts a real program and hides it; a form chosen from the
 # tray's submenu is dragged with the mouse and reopens where it was dropped;
-# a later start without arguments opens the launcher window again.
+# a later start without arguments opens the launcher window again. The
+# hotkey set in the options opens the launcher window first.
 # Usage: reallauncher.sh QUILLTRAY_BINARY      (exit 77: skipped, no X tools)
 set -u
 bin=$(realpath "$1")
@@ -15,6 +16,8 @@ mkdir -p "$XDG_CONFIG_HOME/QuillTray"
 
 cfg="$XDG_CONFIG_HOME/QuillTray/QuillTray.cfg"
 cat >"$cfg" <<CFG
+[Options]
+Hotkey=Ctrl+Alt+K
 [Cats]
 Count=1
 1=Tools
@@ -50,6 +53,10 @@ geometry_of() { # geometry_of WINDOW: "X,Y WxH"
 
 wait_for 10 tray_has_icon || fail "no tray icon appeared"
 sleep 0.5
+
+# The hotkey, pressed while another program has the keyboard.
+xdotool key ctrl+alt+k
+wait_for 5 launcher_shows || fail "the hotkey Ctrl+Alt+K did not open the launcher window"
 
 # A left click on the icon: the launcher window, in the bottom-right corner
 # (no window manager here, so the work area is the whole screen).

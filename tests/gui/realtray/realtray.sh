@@ -81,8 +81,11 @@ grep -q 'cannot find the script "no-such.qtx"' "$work/missing.err" || fail "no m
 (cd "$work" && timeout 10 "$bin" sound.qtx) || fail "handing over the sound script failed"
 wait_for 5 test -e "$work/sound-played" || fail "the sound script did not run"
 
-# Exit (the last entry) runs the shut-down list and ends the program.
-open_menu
+# `quilltray --menu` (a desktop's keyboard shortcut): the tray menu at the
+# pointer. Exit, its last entry, runs the shut-down list and ends the program.
+xdotool mousemove --sync 200 200
+timeout 10 "$bin" --menu || fail "quilltray --menu did not end cleanly"
+wait_for 5 tray_menu_open || fail "quilltray --menu opened no menu"
 xdotool key Up Return
 ended() { ! kill -0 "$tray" 2>/dev/null; }
 wait_for 10 ended || fail "Exit did not end the program"
