@@ -1,9 +1,11 @@
 #include "core/app/windowrequest.h"
 #include "gui/app/frmmain.h"
 #include "gui/app/globalhotkey.h"
+#include "gui/common/lazymodule.h"
 #include "gui/common/waithold.h"
 #include "gui/configdlg/frmdlgconfig.h"
 #include "gui/editor/frmdlgqtxeditor.h"
+#include "gui/editor/scripteditor.h"
 #include "platform/fake/fakedesktopsession.h"
 #include "platform/fake/fakeplatform.h"
 #include "support/recordingtraywindows.h"
@@ -62,6 +64,7 @@ class TestFrmMain : public QObject {
     }
 
 private slots:
+    void initTestCase();
     void menuFromTheConfiguration();
     void failingStartUpStillGivesAMenu();
     void exitRunsTheShutDownSequence();
@@ -90,6 +93,13 @@ private slots:
     void rebuildRequestReadsTheConfiguration();
     void hotkeyGoesToTheShortcutPortal();
 };
+
+// The script editor, linked in here instead of loaded from the module
+// beside the tray program.
+void TestFrmMain::initTestCase()
+{
+    ProvideModule("editor", &NewScriptEditor);
+}
 
 void TestFrmMain::menuFromTheConfiguration()
 {

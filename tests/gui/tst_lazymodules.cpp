@@ -18,6 +18,7 @@ class TestLazyModules : public QObject {
 private slots:
     void downloadModuleFetches();
     void soundModuleLoads();
+    void editorModuleLoads();
     void missingModuleSaysWhich();
     void trayProgramNeedsNeitherLibrary();
 };
@@ -62,6 +63,12 @@ void TestLazyModules::soundModuleLoads()
     output->play(QStringLiteral("/nonexistent/sound.wav")); // stays silent
 }
 
+void TestLazyModules::editorModuleLoads()
+{
+    QString error;
+    QVERIFY2(LoadModuleFile(moduleFile("editor"), &error), qPrintable(error));
+}
+
 void TestLazyModules::missingModuleSaysWhich()
 {
     QString error;
@@ -77,7 +84,8 @@ void TestLazyModules::trayProgramNeedsNeitherLibrary()
     QVERIFY(readelf.waitForFinished());
     const QByteArray needed = readelf.readAllStandardOutput();
     QVERIFY(needed.contains("libQt6Widgets"));
-    QVERIFY2(!needed.contains("libQt6Network") && !needed.contains("libQt6Multimedia"), needed.constData());
+    for (const char *library : {"libQt6Network", "libQt6Multimedia", "libqscintilla2", "libQt6PrintSupport"})
+        QVERIFY2(!needed.contains(library), needed.constData());
 }
 
 QTEST_GUILESS_MAIN(TestLazyModules)

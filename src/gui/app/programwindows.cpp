@@ -5,16 +5,16 @@
 #include "core/common/datafolder.h"
 #include "core/dialogs/dialogservice.h"
 #include "gui/app/frmmain.h"
+#include "gui/common/lazymodule.h"
 #include "gui/configdlg/frmdlgconfig.h"
 #include "gui/dialogs/frmdlgabout.h"
 #include "gui/editor/frmdlghtmlviewer.h"
-#include "gui/editor/frmdlgqtxeditor.h"
+#include "gui/editor/scripteditor.h"
 #include "gui/launchers/frmlaunch.h"
 #include "gui/launchers/launcherforms.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 ProgramWindows::ProgramWindows(TfrmMain &tray, Platform &platform, DialogService &dialogs)
     : m_tray(tray), m_platform(platform), m_lifecycle(tray.lifecycle()), m_dialogs(dialogs),
@@ -83,21 +83,17 @@ TfrmDLGConfig &ProgramWindows::configDialog()
 
 std::optional<QString> ProgramWindows::editScript(QWidget *owner, const QString &file, ScriptEdit how)
 {
-    TfrmDLGQTXEditor editor(m_dialogs, *this, ProgramDataFolder(QCoreApplication::applicationDirPath()),
-                            owner);
-    editor.EditedFileName = file;
-    editor.SaveOnOk = how == ScriptEdit::SaveOnOk;
-    if (how == ScriptEdit::SaveOnOk || QFileInfo(file).isFile()) {
-        if (!editor.LoadFromFile(file)) // it said why
+    if (!m_editScript) {
+        const ScriptEditorServices services{m_dialogs, *this,
+                                            ProgramDataFolder(QCoreApplication::applicationDirPath())};
+        QString error;
+        m_editScript.reset(MakeFromModule<EditScript>("editor", &services, &error));
+        if (!m_editScript) {
+            m_dialogs.showError(error);
             return std::nullopt;
-    } else {
-        // A new script: where to keep it is asked at once.
-        editor.dlgSave.fileName = file;
-        editor.btnSaveAsClick();
+        }
     }
-    if (editor.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return editor.EditedFileName;
+    return (*m_editScript)(owner, file, how);
 }
 
 void ProgramWindows::showConfiguration()

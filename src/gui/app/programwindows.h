@@ -37,7 +37,8 @@ public:
 
 private:
     TfrmDLGConfig &configDialog(); // made on first use
-    // The script editor, as the configuration dialog and its entry editor open it.
+    // The script editor, as the configuration dialog and its entry editor
+    // open it, from the editor module.
     std::optional<QString> editScript(QWidget *owner, const QString &file, ScriptEdit how);
     // Runs an opener; what stops it is shown, not raised into the tray.
     void guarded(const std::function<void()> &open);
@@ -51,4 +52,5 @@ private:
     QPointer<TfrmLaunch> m_launcher; // made on the first left click, kept for the program's life
     LauncherFormServices m_formServices;
     std::unique_ptr<LauncherForms> m_forms;
+    std::unique_ptr<EditScript> m_editScript; // loaded when a script is first edited
 };

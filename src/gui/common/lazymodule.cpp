@@ -22,6 +22,9 @@ void ProvideModule(const char *name, ModuleEntry entry)
 ModuleEntry LoadModuleFile(const QString &file, QString *error)
 {
     QLibrary library(file);
+    // A module that lacks a symbol fails here, said, not later in the middle
+    // of its work.
+    library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     const auto entry = reinterpret_cast<ModuleEntry>(library.resolve("quilltray_module_entry"));
     if (!entry && error)
         *error = QStringLiteral("The module %1 cannot be loaded (%2); reinstall quillTray.")

@@ -568,3 +568,7 @@ void TfrmDLGQTXEditor::markChangesSaved()
         synEdit->markerAdd(line, kSavedMarker);
     }
 }
+
+// Its meta-object here, not in the library's common moc file, so that the
+// tray program links no QScintilla: the editor module carries it.
+#include "moc_frmdlgqtxeditor.cpp"

@@ -90,3 +90,7 @@ void QTXLexer::styleText(int start, int end)
         styleUpTo(text.size(), QTXStyle::Default);
     }
 }
+
+// Its meta-object here, not in the library's common moc file, so that the
+// tray program links no QScintilla: the editor module carries it.
+#include "moc_qtxlexer.cpp"
