@@ -35,6 +35,7 @@ MenuEntry launchItem(const QString &command, QString caption, QString hint, OnDi
 void fillCategory(Platform &platform, DiskLookups &disk, MenuEntry &submenu, const QStringList &lines,
                   QStringList &problems)
 {
+    submenu.items.reserve(size_t(lines.size())); // the tray keeps them: no room to spare
     for (const QString &line : lines) {
         if (line == u"-") {
             submenu.items.push_back(MenuEntry::divider());
@@ -112,7 +113,9 @@ MenuEntry BuildScanSubmenu(Platform &platform, QStringList *problems)
     scanned.kind = MenuEntry::Kind::Submenu;
     scanned.caption = QStringLiteral("Scanned");
     scanned.image = images::ScanFolder;
-    for (const QString &file : ListScanFolder(platform))
+    const QStringList files = ListScanFolder(platform);
+    scanned.items.reserve(size_t(files.size()) + 2);
+    for (const QString &file : files)
         scanned.items.push_back(launchItem(file, CaptionOrFileName(platform, file, kKnownFile, problems),
                                            file + QString(9, u'|'), kKnownFile));
     if (!scanned.items.empty())

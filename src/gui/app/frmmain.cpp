@@ -11,6 +11,7 @@
 #include "gui/app/globalhotkey.h"
 #include "gui/app/programwindows.h"
 #include "gui/app/singleinstance.h"
+#include "gui/common/freedmemory.h"
 #include "gui/common/waithold.h"
 #include "gui/script/guiscripthost.h"
 #include "platform/desktopsession.h"
@@ -195,6 +196,8 @@ QString TfrmMain::buildMenu()
     m_menuBuilt = true;
     clearMenu(popTray);
     fillMenu(popTray, m_menu);
+    // The build's reading and parsing are over; the tray idles from here.
+    ReturnFreedMemory();
     return error;
 }
 
