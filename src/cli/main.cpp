@@ -101,5 +101,11 @@ int main(int argc, char *argv[])
         // The running instance shows the new menu at once.
         return execTrayRequest(argv[0], "--rebuild-menu");
     }
+    // A running instance is handed the start at once; the tray program,
+    // with the GUI libraries, starts only when none runs.
+    if (!line.dryRun && line.mode != CommandLine::Mode::RebuildMenu) {
+        if (const int status = HandOverTrayStart(line); status >= 0)
+            return status;
+    }
     return execTrayProgram(argv);
 }

@@ -1,6 +1,9 @@
 #include "cli/trayprogram.h"
 
+#include "cli/commandline.h"
 #include "cli/consoleoutput.h"
+#include "core/app/windowrequest.h"
+#include "platform/linux/instancesocket.h"
 
 #include <QByteArray>
 #include <QString>
@@ -63,4 +66,37 @@ int execTrayRequest(char *program, const char *option)
 int execUpdateProgram(char **argv)
 {
     return execHelperProgram("quilltray-update", argv);
+}
+
+QStringList WindowRequestWords(const CommandLine &line)
+{
+    using Mode = CommandLine::Mode;
+    switch (line.mode) {
+    case Mode::Launcher:
+        return EncodeWindowRequest({WindowRequest::Kind::Launcher, QString()});
+    case Mode::OpenForm:
+        return EncodeWindowRequest({WindowRequest::Kind::OpenForm, line.arguments.value(0)});
+    case Mode::Configure:
+        return EncodeWindowRequest({WindowRequest::Kind::Configure, QString()});
+    case Mode::Menu:
+        return EncodeWindowRequest({WindowRequest::Kind::Menu, QString()});
+    default:
+        return {};
+    }
+}
+
+int HandOverTrayStart(const CommandLine &line)
+{
+    QString error;
+    const QStringList scripts = line.mode == CommandLine::Mode::Tray ? line.arguments : QStringList();
+    switch (InstanceSocket::handOver(scripts, WindowRequestWords(line), &error)) {
+    case InstanceSocket::Forward::Delivered:
+        return 0;
+    case InstanceSocket::Forward::NoAnswer:
+        printLine(stderr, QStringLiteral("quilltray: ") + error);
+        return 1;
+    case InstanceSocket::Forward::NoInstance:
+        break;
+    }
+    return -1;
 }

@@ -2,6 +2,7 @@
 // it; the console modes never load the libraries it needs.
 #include "cli/commandline.h"
 #include "cli/consoleoutput.h"
+#include "cli/trayprogram.h"
 #include "core/app/windowrequest.h"
 #include "gui/app/singleinstance.h"
 #include "gui/app/trayapplication.h"
@@ -33,14 +34,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     const auto platform = createPlatform();
-    if (line.mode == Mode::Tray)
-        return runTrayApplication(argc, argv, *platform, line.configFile, line.arguments);
-    WindowRequest request;
-    if (line.mode == Mode::OpenForm)
-        request = {WindowRequest::Kind::OpenForm, line.arguments.value(0)};
-    else if (line.mode == Mode::Configure)
-        request = {WindowRequest::Kind::Configure, QString()};
-    else if (line.mode == Mode::Menu)
-        request = {WindowRequest::Kind::Menu, QString()};
-    return runTrayApplication(argc, argv, *platform, line.configFile, {}, EncodeWindowRequest(request));
+    return runTrayApplication(argc, argv, *platform, line.configFile,
+                              line.mode == Mode::Tray ? line.arguments : QStringList(),
+                              WindowRequestWords(line));
 }

@@ -1,5 +1,7 @@
 #include "gui/app/singleinstance.h"
 
+#include "platform/linux/instancesocket.h"
+
 #include <QDir>
 #include <QFile>
 #include <QThread>
@@ -18,26 +20,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-// The socket is spoken with the system's own calls rather than Qt Network,
-// so that the tray does not load Qt Network (and what it pulls in) only to
-// hear a second start.
-
 namespace {
 
-constexpr qsizetype kHeaderBytes = 4;
-
-// The fallback folder in the shared temporary folder is used only when it is
-// a real folder of this user that nobody else can enter: another user could
-// otherwise plant a socket that receives this user's scripts.
-bool isPrivateFolder(const QString &folder)
-{
-    const QByteArray path = QFile::encodeName(folder);
-    ::mkdir(path.constData(), 0700);
-    struct stat st {};
-    if (::lstat(path.constData(), &st) != 0)
-        return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
-}
+using InstanceSocket::kHeaderBytes;
 
 QStringList decode(const QByteArray &payload)
 {
@@ -52,78 +37,6 @@ QStringList decode(const QByteArray &payload)
     }
     return arguments;
 }
-
-bool socketAddress(const QString &path, sockaddr_un *address)
-{
-    const QByteArray name = QFile::encodeName(path);
-    *address = {};
-    address->sun_family = AF_UNIX;
-    if (size_t(name.size()) >= sizeof address->sun_path)
-        return false;
-    std::memcpy(address->sun_path, name.constData(), size_t(name.size()));
-    return true;
-}
-
-// Waits until fd is ready for `events`; false on timeout or error.
-bool waitFor(int fd, short events, int timeoutMs)
-{
-    pollfd p{fd, events, 0};
-    int n;
-    do
-        n = ::poll(&p, 1, timeoutMs);
-    while (n < 0 && errno == EINTR);
-    return n == 1 && (p.revents & events);
-}
-
-// A connection to the instance's socket, or -1.
-int connectTo(const QString &path)
-{
-    sockaddr_un address;
-    if (!socketAddress(path, &address))
-        return -1;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return -1;
-    int result;
-    do
-        result = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
-    while (result < 0 && errno == EINTR);
-    if (result < 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-bool writeAll(int fd, const QByteArray &bytes, int timeoutMs)
-{
-    for (qsizetype done = 0; done < bytes.size();) {
-        if (!waitFor(fd, POLLOUT, timeoutMs))
-            return false;
-        const ssize_t n = ::send(fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
-        if (n < 0 && errno != EINTR && errno != EAGAIN)
-            return false;
-        if (n > 0)
-            done += n;
-    }
-    return true;
-}
-
-class Fd {
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 } // namespace
 
@@ -226,56 +139,6 @@ SingleInstance::~SingleInstance()
         ::close(m_lockFile);
 }
 
-QString SingleInstance::socketPath()
-{
-    // The identifier of the program and the user's id: another user's
-    // instance is never reached, even through a shared folder.
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || !QDir(folder).exists()) {
-        folder = QDir::tempPath() + QStringLiteral("/quilltray-%1").arg(::getuid());
-        if (!isPrivateFolder(folder))
-            return {};
-    }
-    return folder + QStringLiteral("/quilltray-10101010100125-%1").arg(::getuid());
-}
-
-QByteArray SingleInstance::encode(const QStringList &arguments)
-{
-    QByteArray payload;
-    for (const QString &argument : arguments)
-        payload += argument.toUtf8() + '\0';
-    QByteArray message(kHeaderBytes, '\0');
-    qToBigEndian<quint32>(quint32(payload.size()), message.data());
-    return message + payload;
-}
-
-bool SingleInstance::isRunning()
-{
-    const QString path = socketPath();
-    if (path.isEmpty())
-        return false;
-    const Fd socket(connectTo(path));
-    return socket.get() >= 0;
-}
-
-SingleInstance::Forward SingleInstance::forwardToRunning(const QStringList &arguments, int timeoutMs)
-{
-    const QString path = socketPath();
-    if (path.isEmpty())
-        return Forward::NoInstance;
-    const Fd socket(connectTo(path));
-    if (socket.get() < 0)
-        return Forward::NoInstance;
-    // The instance answers from a thread of its own, so only a machine under
-    // heavy load takes long here.
-    if (!writeAll(socket.get(), encode(arguments), timeoutMs) || !waitFor(socket.get(), POLLIN, timeoutMs))
-        return Forward::NoAnswer;
-    char answer[2];
-    return ::recv(socket.get(), answer, 2, MSG_WAITALL) == 2 && std::memcmp(answer, "ok", 2) == 0
-               ? Forward::Delivered
-               : Forward::NoAnswer;
-}
-
 SingleInstance::Listen SingleInstance::listen()
 {
     const QString path = socketPath();
@@ -297,7 +160,7 @@ SingleInstance::Listen SingleInstance::listen()
     const QByteArray file = QFile::encodeName(path);
     ::unlink(file.constData());
     sockaddr_un address;
-    if (!socketAddress(path, &address))
+    if (!InstanceSocket::address(path, &address))
         return Listen::Failed;
     const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (listening < 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/linux/instancesocket.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -16,25 +18,18 @@ class QThread;
 class SingleInstance final : public QObject {
     Q_OBJECT
 public:
-    // What a start found when it offered its arguments.
-    enum class Forward {
-        NoInstance, // nothing listens: this start becomes the instance
-        Delivered,  // the running instance took the arguments
-        NoAnswer,   // something accepted the connection but did not answer
-    };
-
-    // The largest message a second start may send.
-    static constexpr qint64 kMaxMessageBytes = 1 << 20;
+    using Forward = InstanceSocket::Forward;
+    static constexpr qint64 kMaxMessageBytes = InstanceSocket::kMaxMessageBytes;
 
     explicit SingleInstance(QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // The socket of this user's instance. Empty when no folder for it can be
-    // had safely (the fallback folder exists but is not the user's alone).
-    static QString socketPath();
-    // True when an instance accepts connections on the socket.
-    static bool isRunning();
-    static Forward forwardToRunning(const QStringList &arguments, int timeoutMs = 10000);
+    static QString socketPath() { return InstanceSocket::path(); }
+    static bool isRunning() { return InstanceSocket::isRunning(); }
+    static Forward forwardToRunning(const QStringList &arguments, int timeoutMs = 10000)
+    {
+        return InstanceSocket::forwardToRunning(arguments, timeoutMs);
+    }
     enum class Listen {
         Listening,       // this is the instance now
         AnotherInstance, // another one holds the instance (it may still be starting)
@@ -44,7 +39,7 @@ public:
     Listen listen();
 
     // One message as it travels: its length, then the arguments.
-    static QByteArray encode(const QStringList &arguments);
+    static QByteArray encode(const QStringList &arguments) { return InstanceSocket::encode(arguments); }
 
 signals:
     void argumentsReceived(const QStringList &arguments);

@@ -63,29 +63,19 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
                        const QStringList &scripts, const QStringList &windowRequest)
 {
     // A second start forwards before anything else happens: the start-up
-    // list must never run twice. Paths are made absolute, as the running
-    // instance has another current folder.
-    QStringList forwarded = windowRequest;
-    for (const QString &script : scripts) {
-        const QFileInfo info(script);
-        if (!info.isFile() && SingleInstance::isRunning()) {
-            printError(
-                QStringLiteral("cannot find the script \"%1\"; nothing was handed to quillTray").arg(script));
-            return 1;
-        }
-        forwarded << (info.exists() ? info.absoluteFilePath() : script);
-    }
-    if (!windowRequest.isEmpty())
-        forwarded = QStringList{windowRequest};
-    switch (SingleInstance::forwardToRunning(forwarded)) {
+    // list must never run twice.
+    QString handOverError;
+    switch (InstanceSocket::handOver(scripts, windowRequest, &handOverError)) {
     case SingleInstance::Forward::Delivered:
         return 0;
     case SingleInstance::Forward::NoAnswer:
-        printError(QStringLiteral("quillTray is running but did not answer; try again, or end it first"));
+        printError(handOverError);
         return 1;
     case SingleInstance::Forward::NoInstance:
         break;
     }
+    // What a start racing this one is handed, should it win.
+    const QStringList forwarded = InstanceSocket::handOverWords(scripts, windowRequest);
 
     if (!hasDisplay()) {
         printError(QStringLiteral("no display: neither DISPLAY nor WAYLAND_DISPLAY is set; the tray needs a "

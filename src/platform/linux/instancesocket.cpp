@@ -1,0 +1,190 @@
+#include "platform/linux/instancesocket.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <cerrno>
+#include <cstring>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace InstanceSocket {
+
+bool address(const QString &path, sockaddr_un *address)
+{
+    const QByteArray name = QFile::encodeName(path);
+    *address = {};
+    address->sun_family = AF_UNIX;
+    if (size_t(name.size()) >= sizeof address->sun_path)
+        return false;
+    std::memcpy(address->sun_path, name.constData(), size_t(name.size()));
+    return true;
+}
+
+namespace {
+
+// The fallback folder in the shared temporary folder is used only when it is
+// a real folder of this user that nobody else can enter: another user could
+// otherwise plant a socket that receives this user's scripts.
+bool isPrivateFolder(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    ::mkdir(path.constData(), 0700);
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+}
+
+// Waits until fd is ready for `events`; false on timeout or error.
+bool waitFor(int fd, short events, int timeoutMs)
+{
+    pollfd p{fd, events, 0};
+    int n;
+    do
+        n = ::poll(&p, 1, timeoutMs);
+    while (n < 0 && errno == EINTR);
+    return n == 1 && (p.revents & events);
+}
+
+// A connection to the instance's socket, or -1.
+int connectTo(const QString &path)
+{
+    sockaddr_un where;
+    if (!address(path, &where))
+        return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    int result;
+    do
+        result = ::connect(fd, reinterpret_cast<const sockaddr *>(&where), sizeof where);
+    while (result < 0 && errno == EINTR);
+    if (result < 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool writeAll(int fd, const QByteArray &bytes, int timeoutMs)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        if (!waitFor(fd, POLLOUT, timeoutMs))
+            return false;
+        const ssize_t n = ::send(fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
+        if (n < 0 && errno != EINTR && errno != EAGAIN)
+            return false;
+        if (n > 0)
+            done += n;
+    }
+    return true;
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+
+QString path()
+{
+    // The identifier of the program and the user's id: another user's
+    // instance is never reached, even through a shared folder.
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QDir::tempPath() + QStringLiteral("/quilltray-%1").arg(::getuid());
+        if (!isPrivateFolder(folder))
+            return {};
+    }
+    return folder + QStringLiteral("/quilltray-10101010100125-%1").arg(::getuid());
+}
+
+QByteArray encode(const QStringList &arguments)
+{
+    QByteArray payload;
+    for (const QString &argument : arguments)
+        payload += argument.toUtf8() + '\0';
+    QByteArray message(kHeaderBytes, '\0');
+    qToBigEndian<quint32>(quint32(payload.size()), message.data());
+    return message + payload;
+}
+
+bool isRunning()
+{
+    const QString socketFile = path();
+    if (socketFile.isEmpty())
+        return false;
+    const Fd socket(connectTo(socketFile));
+    return socket.get() >= 0;
+}
+
+Forward forwardToRunning(const QStringList &arguments, int timeoutMs)
+{
+    const QString socketFile = path();
+    if (socketFile.isEmpty())
+        return Forward::NoInstance;
+    const Fd socket(connectTo(socketFile));
+    if (socket.get() < 0)
+        return Forward::NoInstance;
+    // The instance answers from a thread of its own, so only a machine under
+    // heavy load takes long here.
+    if (!writeAll(socket.get(), encode(arguments), timeoutMs) || !waitFor(socket.get(), POLLIN, timeoutMs))
+        return Forward::NoAnswer;
+    char answer[2];
+    return ::recv(socket.get(), answer, 2, MSG_WAITALL) == 2 && std::memcmp(answer, "ok", 2) == 0
+               ? Forward::Delivered
+               : Forward::NoAnswer;
+}
+
+QStringList handOverWords(const QStringList &scripts, const QStringList &windowRequest)
+{
+    if (!windowRequest.isEmpty())
+        return windowRequest;
+    // Paths are made absolute, as the running instance has another current
+    // folder.
+    QStringList words;
+    for (const QString &script : scripts) {
+        const QFileInfo info(script);
+        words << (info.exists() ? info.absoluteFilePath() : script);
+    }
+    return words;
+}
+
+Forward handOver(const QStringList &scripts, const QStringList &windowRequest, QString *error)
+{
+    if (windowRequest.isEmpty()) {
+        for (const QString &script : scripts) {
+            if (!QFileInfo(script).isFile() && isRunning()) {
+                *error =
+                    QStringLiteral("cannot find the script \"%1\"; nothing was handed to quillTray").arg(script);
+                return Forward::NoAnswer;
+            }
+        }
+    }
+    const Forward result = forwardToRunning(handOverWords(scripts, windowRequest));
+    if (result == Forward::NoAnswer && error->isEmpty())
+        *error = QStringLiteral("quillTray is running but did not answer; try again, or end it first");
+    return result;
+}
+
+} // namespace InstanceSocket
