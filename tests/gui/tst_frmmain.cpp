@@ -1,4 +1,5 @@
 #include "gui/app/frmmain.h"
+#include "gui/app/traymenufilter.h"
 #include "gui/common/waithold.h"
 #include "gui/configdlg/frmdlgconfig.h"
 #include "gui/editor/frmdlgqtxeditor.h"
@@ -23,6 +24,19 @@
 #include <QTimer>
 
 namespace {
+
+// What the find-as-you-type list at the top of a menu shows: every entry
+// before the first divider.
+QStringList foundEntries(const QMenu *menu)
+{
+    QStringList out;
+    for (const QAction *a : menu->actions()) {
+        if (a->isSeparator())
+            break;
+        out << a->text();
+    }
+    return out;
+}
 
 // The tray form on a fake platform, with the scan folder and the rest of the
 // user's folders inside the test's folder, and dialogs that record.
@@ -66,6 +80,9 @@ private slots:
     void laterStartsAskForWindows_data();
     void laterStartsAskForWindows();
     void configurationOpensTheScriptEditor();
+    void typedLettersFilterTheMenu();
+    void escapeClearsTheFilterThenCloses();
+    void acceleratorsWorkUntilSomethingIsTyped();
 };
 
 void TestFrmMain::menuFromTheConfiguration()
@@ -357,6 +374,112 @@ void TestFrmMain::configurationOpensTheScriptEditor()
     QCOMPARE(config->editScript(config, m_dir.filePath("missing.qtx"), ScriptEdit::CreateIfMissing),
              std::optional<QString>(chosen));
     QVERIFY(QFileInfo::exists(chosen));
+}
+
+
+namespace {
+
+// Two categories for the menu's filter.
+constexpr char kFindConfig[] = "[Options]\nQTNotifications=0\n[Cats]\nCount=3\n1=Web\n2=-\n3=Tools\n"
+                               "[CatWeb]\nCount=3\n1=https://firefox.example.org||Firefox||\n"
+                               "2=-\n3=https://mail.example.org/fire||Mail||\n"
+                               "[CatTools]\nCount=1\n1=https://xterm.example.org||\xc3\x89" "cran & Terminal||\n";
+
+} // namespace
+
+void TestFrmMain::typedLettersFilterTheMenu()
+{
+    testfiles::write(cfg(), kFindConfig);
+    testfiles::write(m_dir.filePath("appdata/Quill/QuillTrayAuto/bonfire.txt"), "x");
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
+    frm.FormCreate(cfg(), {});
+    const QStringList plainMenu = captions(frm.popTray);
+    frm.popTray->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(frm.popTray));
+
+    // Captions starting with the word first, then menu order: the scanned
+    // file comes before the categories, the command matches too.
+    QTest::keyClicks(frm.popTray, "fire");
+    QCOMPARE(foundEntries(frm.popTray),
+             (QStringList{"Find: fire", "Firefox\tWeb", "bonfire\tScanned", "Mail\tWeb"}));
+    QCOMPARE(frm.popTray->activeAction()->text(), QStringLiteral("Firefox\tWeb"));
+    // The menu itself is all still there below the list.
+    QCOMPARE(captions(frm.popTray).mid(5), plainMenu);
+
+    // More words narrow it; the arrows move; Enter launches by the tray's rules.
+    QTest::keyClicks(frm.popTray, " mail");
+    QCOMPARE(foundEntries(frm.popTray), (QStringList{"Find: fire mail", "Mail\tWeb"}));
+    QTest::keyClick(frm.popTray, Qt::Key_Backspace);
+    QTest::keyClick(frm.popTray, Qt::Key_Backspace);
+    QTest::keyClick(frm.popTray, Qt::Key_Backspace);
+    QTest::keyClick(frm.popTray, Qt::Key_Backspace);
+    QCOMPARE(foundEntries(frm.popTray).size(), 4);
+    QTest::keyClick(frm.popTray, Qt::Key_Down);
+    QCOMPARE(frm.popTray->activeAction()->text(), QStringLiteral("bonfire\tScanned"));
+    QTest::keyClick(frm.popTray, Qt::Key_Return);
+    QTRY_VERIFY(!frm.popTray->isVisible());
+    QCOMPARE(platform.calls.last(),
+             "shell\topen\t" + m_dir.filePath("appdata/Quill/QuillTrayAuto/bonfire.txt") + "\t");
+
+    // Closed, the menu is the plain menu again; accents and "&" are not typed.
+    QCOMPARE(captions(frm.popTray), plainMenu);
+    frm.popTray->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(frm.popTray));
+    QTest::keyClicks(frm.popTray, "term ecran"); // "e" would be "&Exit" as the first letter
+    QCOMPARE(foundEntries(frm.popTray), (QStringList{"Find: term ecran", "\u00c9cran & Terminal\tTools"}));
+    QTest::keyClick(frm.popTray, Qt::Key_Enter);
+    QCOMPARE(platform.calls.last(), QStringLiteral("open\thttps://xterm.example.org"));
+}
+
+void TestFrmMain::escapeClearsTheFilterThenCloses()
+{
+    testfiles::write(cfg(), kFindConfig);
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
+    frm.FormCreate(cfg(), {});
+    const QStringList plainMenu = captions(frm.popTray);
+    frm.popTray->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(frm.popTray));
+    QTest::keyClicks(frm.popTray, "zq");
+    QCOMPARE(foundEntries(frm.popTray), (QStringList{"Find: zq", "No entry matches"}));
+    QTest::keyClick(frm.popTray, Qt::Key_Return); // nothing to launch
+    QTest::keyClick(frm.popTray, Qt::Key_Escape);
+    QVERIFY(frm.popTray->isVisible());
+    QCOMPARE(captions(frm.popTray), plainMenu);
+    QTest::keyClick(frm.popTray, Qt::Key_Escape);
+    QTRY_VERIFY(!frm.popTray->isVisible());
+    QCOMPARE(platform.calls.filter(QStringLiteral("open")), QStringList{});
+}
+
+void TestFrmMain::acceleratorsWorkUntilSomethingIsTyped()
+{
+    // Many matches are cut to a page, with a line saying how many more.
+    QByteArray config = "[Options]\nQTNotifications=0\n[Cats]\nCount=1\n1=Many\n[CatMany]\nCount=60\n";
+    for (int i = 1; i <= 60; ++i)
+        config += QByteArray::number(i) + "=https://example.org/" + QByteArray::number(i) + "||Page " +
+                  QByteArray::number(i) + "||\n";
+    testfiles::write(cfg(), config);
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
+    QStringList windowCalls;
+    frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
+    frm.FormCreate(cfg(), {});
+    windowCalls.clear();
+
+    frm.popTray->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(frm.popTray));
+    QTest::keyClick(frm.popTray, Qt::Key_A); // "&About quillTray"
+    QTRY_COMPARE(windowCalls, QStringList{"about"});
+
+    frm.popTray->popup(QPoint(0, 0));
+    QTest::keyClicks(frm.popTray, "pa"); // "a" is a letter of the filter now
+    const QStringList found = foundEntries(frm.popTray);
+    QCOMPARE(found.size(), 1 + TrayMenuFilter::kShown + 1);
+    QCOMPARE(found[1], QStringLiteral("Page 1\tMany"));
+    QCOMPARE(found.last(), QStringLiteral("20 more: type more letters"));
+    QCOMPARE(windowCalls, QStringList{"about"});
+    frm.popTray->hide();
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -9,6 +9,7 @@
 #include "core/launch/dispatch.h"
 #include "gui/app/programwindows.h"
 #include "gui/app/singleinstance.h"
+#include "gui/app/traymenufilter.h"
 #include "gui/common/waithold.h"
 #include "gui/script/guiscripthost.h"
 #include "platform/platform.h"
@@ -33,6 +34,10 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList progr
     // Two dividers in a row are what the configuration holds: draw both.
     popTray->setSeparatorsCollapsible(false);
     connect(popTray, &QMenu::aboutToShow, this, &TfrmMain::popTrayPopup);
+    menuFilter = new TrayMenuFilter(
+        popTray, [this]() -> const std::vector<MenuEntry> & { return m_menu; },
+        [this](const FindableEntry &entry) { return ilMenu_22px.icon(entry.image); },
+        [this](const QString &hint) { mnuApplicationItemClick(hint); });
 
     sysTray = new QSystemTrayIcon(this);
     sysTray->setObjectName(QStringLiteral("sysTray"));
@@ -134,6 +139,7 @@ QString TfrmMain::buildMenu()
         ::BuildTrayMenu(m_platform, empty, m_menu);
     }
     m_menuBuilt = true;
+    menuFilter->menuChanged();
     clearMenu(popTray);
     fillMenu(popTray, m_menu);
     return error;

@@ -17,6 +17,7 @@ class Platform;
 class QMenu;
 class QTimer;
 class SingleInstance;
+class TrayMenuFilter;
 class TrayWindows;
 
 // The tray form: the tray icon with its menu, the hourly timer and the
@@ -44,6 +45,7 @@ public:
     MenuImageList ilMenu_22px;
     SingleInstance *sysUnique = nullptr;
     QTimer *tmrHourly = nullptr;
+    TrayMenuFilter *menuFilter = nullptr; // find as you type in popTray
 
     void BuildTrayMenu();
     void popTrayPopup();
