@@ -15,7 +15,9 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
@@ -58,6 +60,20 @@ TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dial
     lblTitle->setStyleSheet(QStringLiteral("color: navy;"));
     lblTitle->setGeometry(10, 4, 120, 19);
     lblTitle->installEventFilter(this);
+
+    // In the title row, beside the title: the tree keeps its place and size.
+    txtFilter = new QLineEdit(this);
+    txtFilter->setObjectName(QStringLiteral("txtFilter"));
+    txtFilter->setAccessibleName(QStringLiteral("Find"));
+    txtFilter->setPlaceholderText(QStringLiteral("Type to find an item"));
+    txtFilter->setClearButtonEnabled(true);
+    txtFilter->setGeometry(136, 3, kWidth - 136 - 13, 22);
+    txtFilter->installEventFilter(this);
+    connect(txtFilter, &QLineEdit::textChanged, this, &TfrmLaunch::txtFilterChange);
+    connect(txtFilter, &QLineEdit::returnPressed, this, [this] {
+        if (QTreeWidgetItem *node = tvLauncher->currentItem())
+            tvLauncherDblClick(node);
+    });
 
     tvLauncher = new QTreeWidget(this);
     tvLauncher->setObjectName(QStringLiteral("tvLauncher"));
@@ -131,11 +147,13 @@ void TfrmLaunch::ShowLauncherWindow(const LauncherSettings &settings, const QPoi
 {
     m_settings = settings;
     m_pointer = pointerPosition;
+    txtFilter->clear();
     FormCreate();
     show();
     FormShow();
     raise();
     activateWindow();
+    txtFilter->setFocus();
 }
 
 void TfrmLaunch::FormCreate()
@@ -165,15 +183,38 @@ void TfrmLaunch::BuildLauncherTree()
         m_dialogs.showError(error.message());
     }
     ItemLines = m_tree.itemLines;
+    m_filterTexts.clear();
+    txtFilterChange(txtFilter->text());
+}
+
+void TfrmLaunch::txtFilterChange(const QString &text)
+{
+    const TextFilter filter(text);
+    if (!filter.isEmpty() && m_filterTexts.empty())
+        m_filterTexts = LauncherFilterTexts(m_tree);
+    m_shown = FilterLauncherTree(m_tree, m_filterTexts, filter);
+    showTree();
+    if (filter.isEmpty())
+        return;
+    // The matches show open under their categories, the first one selected
+    // for Enter.
+    for (int i = 0; i < tvLauncher->topLevelItemCount(); ++i)
+        tvLauncher->expandItem(tvLauncher->topLevelItem(i));
+    if (QTreeWidgetItem *category = tvLauncher->topLevelItem(0))
+        tvLauncher->setCurrentItem(category->child(0));
+}
+
+void TfrmLaunch::showTree()
+{
     tvLauncher->clear();
     QList<QTreeWidgetItem *> top;
-    top.reserve(qsizetype(m_tree.nodes.size()));
-    for (int i = 0; i < int(m_tree.nodes.size()); ++i) {
-        QTreeWidgetItem *item = makeNode(m_tree.nodes[size_t(i)]);
+    top.reserve(qsizetype(m_shown.nodes.size()));
+    for (int i = 0; i < int(m_shown.nodes.size()); ++i) {
+        QTreeWidgetItem *item = makeNode(m_shown.nodes[size_t(i)]);
         item->setData(0, kNodeRole, i);
         // A category's items are made when it first opens: thousands of
         // items cost only what the user looks at.
-        if (!m_tree.nodes[size_t(i)].children.empty())
+        if (!m_shown.nodes[size_t(i)].children.empty())
             item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         top.append(item);
     }
@@ -193,9 +234,9 @@ QTreeWidgetItem *TfrmLaunch::makeNode(const LauncherNode &node) const
 void TfrmLaunch::fillCategory(QTreeWidgetItem *category)
 {
     const size_t index = size_t(category->data(0, kNodeRole).toInt());
-    if (category->parent() || category->childCount() > 0 || index >= m_tree.nodes.size())
+    if (category->parent() || category->childCount() > 0 || index >= m_shown.nodes.size())
         return;
-    const std::vector<LauncherNode> &items = m_tree.nodes[index].children;
+    const std::vector<LauncherNode> &items = m_shown.nodes[index].children;
     QList<QTreeWidgetItem *> children;
     children.reserve(qsizetype(items.size()));
     for (const LauncherNode &child : items)
@@ -294,6 +335,8 @@ void TfrmLaunch::hideEvent(QHideEvent *event)
     // Rebuilt on every show: a hidden window keeps no tree.
     tvLauncher->clear();
     m_tree = {};
+    m_shown = {};
+    m_filterTexts.clear();
     ItemLines.clear();
     QWidget::hideEvent(event);
 }
@@ -310,5 +353,13 @@ bool TfrmLaunch::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lblTitle && event->type() == QEvent::MouseButtonRelease)
         ConfigureClick();
+    // The arrows in the filter box move through the tree.
+    if (watched == txtFilter && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            QCoreApplication::sendEvent(tvLauncher, event);
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
