@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -25,17 +27,26 @@
 
 namespace {
 
-// What the find-as-you-type list at the top of a menu shows: every entry
-// before the first divider.
-QStringList foundEntries(const QMenu *menu)
+// What the find-as-you-type list at the top of the tray menu shows: its
+// header, then each found entry's caption and category.
+QStringList foundEntries(const TfrmMain &frm)
 {
-    QStringList out;
-    for (const QAction *a : menu->actions()) {
-        if (a->isSeparator())
-            break;
-        out << a->text();
+    if (!frm.popTray->actions().value(0) || frm.popTray->actions()[0]->text() != frm.menuFilter->text() ||
+        frm.menuFilter->text().isEmpty())
+        return {};
+    QStringList out{frm.menuFilter->lblFind->text()};
+    for (int i = 0; i < frm.menuFilter->lvFound->count(); ++i) {
+        const QListWidgetItem *item = frm.menuFilter->lvFound->item(i);
+        out << item->text() + "\t" + item->data(Qt::UserRole).toString();
     }
     return out;
+}
+
+// The highlighted entry of the list.
+QString currentFound(const TfrmMain &frm)
+{
+    const QListWidgetItem *item = frm.menuFilter->lvFound->currentItem();
+    return item ? item->text() : QString();
 }
 
 // The tray form on a fake platform, with the scan folder and the rest of the
@@ -401,22 +412,22 @@ void TestFrmMain::typedLettersFilterTheMenu()
     // Captions starting with the word first, then menu order: the scanned
     // file comes before the categories, the command matches too.
     QTest::keyClicks(frm.popTray, "fire");
-    QCOMPARE(foundEntries(frm.popTray),
+    QCOMPARE(foundEntries(frm),
              (QStringList{"Find: fire", "Firefox\tWeb", "bonfire\tScanned", "Mail\tWeb"}));
-    QCOMPARE(frm.popTray->activeAction()->text(), QStringLiteral("Firefox\tWeb"));
+    QCOMPARE(currentFound(frm), QStringLiteral("Firefox"));
     // The menu itself is all still there below the list.
-    QCOMPARE(captions(frm.popTray).mid(5), plainMenu);
+    QCOMPARE(captions(frm.popTray).mid(2), plainMenu);
 
     // More words narrow it; the arrows move; Enter launches by the tray's rules.
     QTest::keyClicks(frm.popTray, " mail");
-    QCOMPARE(foundEntries(frm.popTray), (QStringList{"Find: fire mail", "Mail\tWeb"}));
+    QCOMPARE(foundEntries(frm), (QStringList{"Find: fire mail", "Mail\tWeb"}));
     QTest::keyClick(frm.popTray, Qt::Key_Backspace);
     QTest::keyClick(frm.popTray, Qt::Key_Backspace);
     QTest::keyClick(frm.popTray, Qt::Key_Backspace);
     QTest::keyClick(frm.popTray, Qt::Key_Backspace);
-    QCOMPARE(foundEntries(frm.popTray).size(), 4);
+    QCOMPARE(foundEntries(frm).size(), 4);
     QTest::keyClick(frm.popTray, Qt::Key_Down);
-    QCOMPARE(frm.popTray->activeAction()->text(), QStringLiteral("bonfire\tScanned"));
+    QCOMPARE(currentFound(frm), QStringLiteral("bonfire"));
     QTest::keyClick(frm.popTray, Qt::Key_Return);
     QTRY_VERIFY(!frm.popTray->isVisible());
     QCOMPARE(platform.calls.last(),
@@ -427,7 +438,7 @@ void TestFrmMain::typedLettersFilterTheMenu()
     frm.popTray->popup(QPoint(0, 0));
     QVERIFY(QTest::qWaitForWindowExposed(frm.popTray));
     QTest::keyClicks(frm.popTray, "term ecran"); // "e" would be "&Exit" as the first letter
-    QCOMPARE(foundEntries(frm.popTray), (QStringList{"Find: term ecran", "\u00c9cran & Terminal\tTools"}));
+    QCOMPARE(foundEntries(frm), (QStringList{"Find: term ecran", "\u00c9cran & Terminal\tTools"}));
     QTest::keyClick(frm.popTray, Qt::Key_Enter);
     QCOMPARE(platform.calls.last(), QStringLiteral("open\thttps://xterm.example.org"));
 }
@@ -442,7 +453,7 @@ void TestFrmMain::escapeClearsTheFilterThenCloses()
     frm.popTray->popup(QPoint(0, 0));
     QVERIFY(QTest::qWaitForWindowExposed(frm.popTray));
     QTest::keyClicks(frm.popTray, "zq");
-    QCOMPARE(foundEntries(frm.popTray), (QStringList{"Find: zq", "No entry matches"}));
+    QCOMPARE(foundEntries(frm), (QStringList{"Find: zq (no entry matches)"}));
     QTest::keyClick(frm.popTray, Qt::Key_Return); // nothing to launch
     QTest::keyClick(frm.popTray, Qt::Key_Escape);
     QVERIFY(frm.popTray->isVisible());
@@ -474,10 +485,10 @@ void TestFrmMain::acceleratorsWorkUntilSomethingIsTyped()
 
     frm.popTray->popup(QPoint(0, 0));
     QTest::keyClicks(frm.popTray, "pa"); // "a" is a letter of the filter now
-    const QStringList found = foundEntries(frm.popTray);
-    QCOMPARE(found.size(), 1 + TrayMenuFilter::kShown + 1);
+    const QStringList found = foundEntries(frm);
+    QCOMPARE(found.size(), 1 + TrayMenuFilter::kShown);
+    QCOMPARE(found[0], QStringLiteral("Find: pa (the first 40 of 60)"));
     QCOMPARE(found[1], QStringLiteral("Page 1\tMany"));
-    QCOMPARE(found.last(), QStringLiteral("20 more: type more letters"));
     QCOMPARE(windowCalls, QStringList{"about"});
     frm.popTray->hide();
 }

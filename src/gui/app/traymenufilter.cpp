@@ -2,39 +2,42 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
-#include <QProxyStyle>
-#include <QStyleOptionMenuItem>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+#include <QWidgetAction>
 
 namespace {
 
-// Draws what follows a tab in an entry's text (a found entry's category) in
-// the palette's grey instead of as a shortcut.
-class FoundEntryStyle final : public QProxyStyle {
+constexpr int kCategoryRole = Qt::UserRole;
+constexpr int kHintRole = Qt::UserRole + 1;
+constexpr int kMinimumWidth = 360;
+
+// A found entry: its caption, and its category in grey at the right.
+class FoundEntryDelegate final : public QStyledItemDelegate {
 public:
-    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                     const QWidget *widget) const override
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
-        const qsizetype tab = item ? item->text.indexOf(u'\t') : -1;
-        if (element != CE_MenuItem || tab < 0) {
-            QProxyStyle::drawControl(element, option, painter, widget);
-            return;
-        }
-        QStyleOptionMenuItem plain = *item;
-        plain.text = item->text.left(tab);
-        QProxyStyle::drawControl(element, &plain, painter, widget);
-        const bool selected = item->state & State_Selected;
+        QStyledItemDelegate::paint(painter, option, index);
+        const bool selected = option.state & QStyle::State_Selected;
         painter->save();
-        QColor grey = item->palette.color(QPalette::Disabled, QPalette::Text);
-        if (selected)
-            grey = item->palette.color(QPalette::HighlightedText);
-        painter->setPen(grey);
-        const int margin = pixelMetric(PM_MenuHMargin, option, widget) + 8;
-        const QRect box = item->rect.adjusted(0, 0, -margin, 0);
-        painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, item->text.mid(tab + 1));
+        painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
+                                 : option.palette.color(QPalette::Disabled, QPalette::Text));
+        painter->drawText(option.rect.adjusted(0, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter,
+                          index.data(kCategoryRole).toString());
         painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.rwidth() += option.fontMetrics.horizontalAdvance(index.data(kCategoryRole).toString()) + 32;
+        return size;
     }
 };
 
@@ -52,15 +55,42 @@ TrayMenuFilter::TrayMenuFilter(QMenu *menu, Entries entries, Icon icon, Launch l
     : QObject(menu), m_menu(menu), m_entries(std::move(entries)), m_icon(std::move(icon)),
       m_launch(std::move(launch))
 {
-    auto *style = new FoundEntryStyle;
-    style->setParent(this);
-    m_menu->setStyle(style);
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("pnlFind"));
+    lblFind = new QLabel(panel);
+    lblFind->setObjectName(QStringLiteral("lblFind"));
+    lblFind->setEnabled(false);
+    lvFound = new QListWidget(panel);
+    lvFound->setObjectName(QStringLiteral("lvFound"));
+    lvFound->setAccessibleName(QStringLiteral("Found entries"));
+    // The keys stay with the menu, which hands the arrows and Enter on.
+    lvFound->setFocusPolicy(Qt::NoFocus);
+    lvFound->setFrameShape(QFrame::NoFrame);
+    lvFound->setIconSize(QSize(22, 22));
+    lvFound->setUniformItemSizes(true);
+    lvFound->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lvFound->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lvFound->setItemDelegate(new FoundEntryDelegate(lvFound));
+    lvFound->setAutoFillBackground(false);
+    lvFound->viewport()->setAutoFillBackground(false);
+    lvFound->setMouseTracking(true);
+    connect(lvFound, &QListWidget::itemEntered, lvFound,
+            [this](QListWidgetItem *item) { lvFound->setCurrentItem(item); });
+    connect(lvFound, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { launchRow(lvFound->row(item)); });
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 4, 4, 0);
+    layout->setSpacing(2);
+    layout->addWidget(lblFind);
+    layout->addWidget(lvFound);
+    m_found = new QWidgetAction(this);
+    m_found->setDefaultWidget(panel);
+    m_divider = new QAction(this);
+    m_divider->setSeparator(true);
+
     m_menu->installEventFilter(this);
     // Every opening starts without a filter; the scan folder has changed.
-    connect(m_menu, &QMenu::aboutToHide, this, [this] {
-        m_text.clear();
-        removeResults();
-    });
+    connect(m_menu, &QMenu::aboutToHide, this, [this] { setText(QString()); });
     connect(m_menu, &QMenu::aboutToShow, this, &TrayMenuFilter::menuChanged);
 }
 
@@ -94,33 +124,51 @@ bool TrayMenuFilter::eventFilter(QObject *watched, QEvent *event)
     }
     if (m_text.isEmpty())
         return false;
-    if (key->key() == Qt::Key_Backspace) {
+    switch (key->key()) {
+    case Qt::Key_Backspace:
         setText(m_text.chopped(1));
         return true;
-    }
-    if (key->key() == Qt::Key_Escape) {
+    case Qt::Key_Escape:
         setText(QString());
         return true;
+    case Qt::Key_Up:
+        moveBy(-1);
+        return true;
+    case Qt::Key_Down:
+        moveBy(1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        launchRow(lvFound->currentRow());
+        return true;
+    default:
+        return false;
     }
-    return false;
 }
 
-void TrayMenuFilter::removeResults()
+void TrayMenuFilter::moveBy(int rows)
 {
-    // Removed, not deleted at once: the entry being triggered may be one.
-    for (QAction *action : std::as_const(m_results)) {
-        m_menu->removeAction(action);
-        action->deleteLater();
-    }
-    m_results.clear();
+    if (lvFound->count() > 0)
+        lvFound->setCurrentRow(std::clamp(lvFound->currentRow() + rows, 0, lvFound->count() - 1));
+}
+
+void TrayMenuFilter::launchRow(int row)
+{
+    if (row < 0 || row >= lvFound->count())
+        return;
+    const QString hint = lvFound->item(row)->data(kHintRole).toString();
+    // The menu closes first, as it does for a chosen entry.
+    m_menu->hide();
+    m_launch(hint);
 }
 
 void TrayMenuFilter::setText(const QString &text)
 {
     m_text = text;
-    removeResults();
     if (m_text.isEmpty()) {
-        m_menu->setActiveAction(nullptr);
+        m_menu->removeAction(m_found);
+        m_menu->removeAction(m_divider);
+        lvFound->clear();
         return;
     }
     if (!m_listed) {
@@ -128,34 +176,35 @@ void TrayMenuFilter::setText(const QString &text)
         m_listed = true;
     }
     const std::vector<int> found = TextFilter(m_text).matches(m_findable.texts);
-
-    QAction *before = m_menu->actions().value(0);
-    const auto add = [&](QAction *action) {
-        m_menu->insertAction(before, action);
-        m_results.append(action);
-        return action;
-    };
-    QAction *header = add(new QAction(tr("Find: %1").arg(m_text), this));
-    header->setObjectName(QStringLiteral("mnuFindText"));
-    header->setEnabled(false);
-    QAction *first = nullptr;
     const int shown = std::min(int(found.size()), kShown);
+
+    lvFound->setUpdatesEnabled(false);
+    lvFound->clear();
     for (int i = 0; i < shown; ++i) {
         const FindableEntry &entry = m_findable.entries[size_t(found[size_t(i)])];
-        QAction *action = add(new QAction(m_icon(entry), entry.caption + u'\t' + entry.category, this));
-        action->setData(entry.hint);
-        const QString hint = entry.hint;
-        connect(action, &QAction::triggered, this, [this, hint] { m_launch(hint); });
-        if (!first)
-            first = action;
+        auto *item = new QListWidgetItem(m_icon(entry), entry.caption, lvFound);
+        item->setData(kCategoryRole, entry.category);
+        item->setData(kHintRole, entry.hint);
     }
-    if (found.empty()) {
-        add(new QAction(tr("No entry matches"), this))->setEnabled(false);
-    } else if (int(found.size()) > shown) {
-        add(new QAction(tr("%1 more: type more letters").arg(int(found.size()) - shown), this))
-            ->setEnabled(false);
+    lvFound->setCurrentRow(shown > 0 ? 0 : -1);
+    lvFound->setUpdatesEnabled(true);
+    if (found.empty())
+        lblFind->setText(tr("Find: %1 (no entry matches)").arg(m_text));
+    else if (int(found.size()) > shown)
+        lblFind->setText(tr("Find: %1 (the first %2 of %3)").arg(m_text).arg(shown).arg(found.size()));
+    else
+        lblFind->setText(tr("Find: %1").arg(m_text));
+    const int rowHeight = shown > 0 ? lvFound->sizeHintForRow(0) : 0;
+    lvFound->setFixedSize(std::max(kMinimumWidth, lvFound->sizeHintForColumn(0)), rowHeight * shown);
+    lvFound->setVisible(shown > 0);
+
+    if (!m_menu->actions().contains(m_found)) {
+        QAction *first = m_menu->actions().value(0);
+        m_menu->insertActions(first, QList<QAction *>{m_found, m_divider});
+    } else {
+        // The menu measures its entries again when one changes: the list's
+        // new size is taken in once per letter.
+        m_found->setText(m_text);
     }
-    QAction *divider = add(new QAction(this));
-    divider->setSeparator(true);
-    m_menu->setActiveAction(first);
+    m_menu->setActiveAction(nullptr);
 }

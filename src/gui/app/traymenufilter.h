@@ -9,7 +9,10 @@
 
 class QAction;
 class QIcon;
+class QLabel;
+class QListWidget;
 class QMenu;
+class QWidgetAction;
 
 // Find as you type in the tray menu: while the menu is open, typed letters
 // list every launchable entry whose caption or command holds every typed
@@ -18,6 +21,10 @@ class QMenu;
 // one; Backspace takes a letter back, Escape clears the filter and a second
 // Escape closes the menu. A first letter that is one of the menu's "&"
 // accelerators still chooses its entry.
+//
+// The list is one widget in the menu, not an entry per match: the menu lays
+// all its entries out again for every entry added, which for a menu of
+// hundreds of categories is slower than a keystroke may take.
 class TrayMenuFilter final : public QObject {
     Q_OBJECT
 public:
@@ -30,8 +37,11 @@ public:
     // The menu's entries changed: the list is made afresh at the next letter.
     void menuChanged() { m_listed = false; }
     QString text() const { return m_text; }
-    // At most this many entries are listed; a last line says how many more.
+    // At most this many entries are listed; the header says how many matched.
     static constexpr int kShown = 40;
+
+    QLabel *lblFind = nullptr;      // "Find: " and the typed text
+    QListWidget *lvFound = nullptr; // the matching entries, best first
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -39,7 +49,8 @@ protected:
 private:
     bool isAccelerator(const QString &letter) const;
     void setText(const QString &text);
-    void removeResults();
+    void launchRow(int row);
+    void moveBy(int rows);
 
     QMenu *m_menu;
     Entries m_entries;
@@ -48,5 +59,8 @@ private:
     FindableEntries m_findable;
     bool m_listed = false;
     QString m_text;
-    QList<QAction *> m_results; // the header, the found entries and the divider, at the top
+    // At the top of the menu while something is typed: lblFind and lvFound,
+    // and a divider below them.
+    QWidgetAction *m_found = nullptr;
+    QAction *m_divider = nullptr;
 };
