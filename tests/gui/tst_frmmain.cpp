@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTime>
 #include <QTimer>
+#include <QWidgetAction>
 
 namespace {
 
@@ -31,8 +32,8 @@ namespace {
 // header, then each found entry's caption and category.
 QStringList foundEntries(const TfrmMain &frm)
 {
-    if (!frm.popTray->actions().value(0) || frm.popTray->actions()[0]->text() != frm.menuFilter->text() ||
-        frm.menuFilter->text().isEmpty())
+    const auto *top = qobject_cast<QWidgetAction *>(frm.popTray->actions().value(0));
+    if (!top || !top->defaultWidget()->isAncestorOf(frm.menuFilter->lvFound))
         return {};
     QStringList out{frm.menuFilter->lblFind->text()};
     for (int i = 0; i < frm.menuFilter->lvFound->count(); ++i) {

@@ -1,5 +1,6 @@
 #include "core/app/installedapps.h"
 
+#include "core/common/textfilter.h"
 #include "platform/desktopentry.h"
 
 #include <QDir>
@@ -72,8 +73,14 @@ std::vector<InstalledApplication> ListInstalledApplications(const QStringList &d
                 apps.push_back({entry.name, file, entry.icon, entry.categories});
         }
     }
-    std::stable_sort(apps.begin(), apps.end(), [](const InstalledApplication &a, const InstalledApplication &b) {
-        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
-    });
+    // By name as a reader sorts it: "Écrit" among the E's.
+    std::vector<std::pair<QString, InstalledApplication>> keyed;
+    keyed.reserve(apps.size());
+    for (InstalledApplication &app : apps)
+        keyed.emplace_back(FoldForMatching(app.name), std::move(app));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    apps.clear();
+    for (auto &[key, app] : keyed)
+        apps.push_back(std::move(app));
     return apps;
 }

@@ -22,7 +22,7 @@ QStringList XdgDataFolders();
 QStringList CurrentDesktops();
 
 // The applications of the "applications" folders under `dataFolders`,
-// sorted by name ignoring case. A file of an earlier folder hides one with
+// sorted by name ignoring case and accents. A file of an earlier folder hides one with
 // the same desktop-file ID ("kde4/konsole.desktop" is "kde4-konsole.desktop")
 // in a later one; entries that are no application, are Hidden or NoDisplay,
 // whose TryExec program is missing, or that OnlyShowIn/NotShowIn keep off

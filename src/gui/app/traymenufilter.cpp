@@ -14,7 +14,10 @@ namespace {
 
 constexpr int kCategoryRole = Qt::UserRole;
 constexpr int kHintRole = Qt::UserRole + 1;
-constexpr int kMinimumWidth = 360;
+// The list keeps one size whatever it holds, so that the menu around it is
+// not laid out again for every letter.
+constexpr int kListWidth = 400;
+constexpr int kListRows = 10;
 
 // A found entry: its caption, and its category in grey at the right.
 class FoundEntryDelegate final : public QStyledItemDelegate {
@@ -31,13 +34,6 @@ public:
         painter->drawText(option.rect.adjusted(0, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter,
                           index.data(kCategoryRole).toString());
         painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.rwidth() += option.fontMetrics.horizontalAdvance(index.data(kCategoryRole).toString()) + 32;
-        return size;
     }
 };
 
@@ -69,7 +65,8 @@ TrayMenuFilter::TrayMenuFilter(QMenu *menu, Entries entries, Icon icon, Launch l
     lvFound->setIconSize(QSize(22, 22));
     lvFound->setUniformItemSizes(true);
     lvFound->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lvFound->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lvFound->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lvFound->setTextElideMode(Qt::ElideMiddle);
     lvFound->setItemDelegate(new FoundEntryDelegate(lvFound));
     lvFound->setAutoFillBackground(false);
     lvFound->viewport()->setAutoFillBackground(false);
@@ -194,17 +191,11 @@ void TrayMenuFilter::setText(const QString &text)
         lblFind->setText(tr("Find: %1 (the first %2 of %3)").arg(m_text).arg(shown).arg(found.size()));
     else
         lblFind->setText(tr("Find: %1").arg(m_text));
-    const int rowHeight = shown > 0 ? lvFound->sizeHintForRow(0) : 0;
-    lvFound->setFixedSize(std::max(kMinimumWidth, lvFound->sizeHintForColumn(0)), rowHeight * shown);
-    lvFound->setVisible(shown > 0);
-
     if (!m_menu->actions().contains(m_found)) {
+        const int rowHeight = std::max(lvFound->fontMetrics().height() + 6, 24);
+        lvFound->setFixedSize(kListWidth, rowHeight * kListRows + 2 * lvFound->frameWidth());
         QAction *first = m_menu->actions().value(0);
         m_menu->insertActions(first, QList<QAction *>{m_found, m_divider});
-    } else {
-        // The menu measures its entries again when one changes: the list's
-        // new size is taken in once per letter.
-        m_found->setText(m_text);
+        m_menu->setActiveAction(nullptr);
     }
-    m_menu->setActiveAction(nullptr);
 }
