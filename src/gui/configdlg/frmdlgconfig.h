@@ -66,6 +66,7 @@ public:
     QToolButton *btnEditItem = nullptr;
     QToolButton *btnAddItem = nullptr;
     QToolButton *btnAddDirectory = nullptr;
+    QToolButton *btnAddApplication = nullptr;
     QComboBox *cboMove = nullptr;
     QTableWidget *lvCategory = nullptr;
     // Options page.
@@ -113,6 +114,7 @@ public:
     void lvCategoryDblClick();
     void btnAddItemClick();
     void btnAddDirectoryClick();
+    void btnAddApplicationClick();
     void FormDropFiles(const QStringList &files);
     void chkNotificationsClick();
 

@@ -1,6 +1,10 @@
 #include "gui/dialogs/guidialogservice.h"
 
+#include "core/app/installedapps.h"
 #include "gui/dialogs/frmask.h"
+#include "gui/dialogs/frmdlgapplications.h"
+#include "gui/resources/menuimages.h"
+#include "platform/desktopentry.h"
 #include "gui/dialogs/frmdlgwarning.h"
 
 #include <QColorDialog>
@@ -94,4 +98,12 @@ int GuiDialogService::askSaveChanges(const QString &question)
     default:
         return Cancel;
     }
+}
+
+QStringList GuiDialogService::chooseApplications(bool several)
+{
+    const MenuImageList images;
+    TfrmDLGApplications dialog(ListInstalledApplications(XdgDataFolders(), CurrentDesktops(), CurrentMessagesLocale()),
+                               several, images);
+    return dialog.exec() == QDialog::Accepted ? dialog.chosenFiles() : QStringList();
 }
