@@ -88,6 +88,7 @@ private slots:
     void anotherWindowTakingTheFocusClosesIt();
     void filterBoxFindsAndLaunches_data();
     void filterBoxFindsAndLaunches();
+    void applicationItemsShowTheirOwnIcon();
 };
 
 void TestFrmLaunch::initTestCase()
@@ -367,6 +368,27 @@ void TestFrmLaunch::filterBoxFindsAndLaunches()
     l.frm.txtFilter->clear();
     QCOMPARE(l.frm.tvLauncher->topLevelItemCount(), 3);
     QVERIFY(!l.frm.tvLauncher->topLevelItem(1)->isExpanded());
+}
+
+void TestFrmLaunch::applicationItemsShowTheirOwnIcon()
+{
+    QImage red(22, 22, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(m_dir.filePath("red.png")));
+    testfiles::write(m_dir.filePath("red.desktop"),
+                     expand("[Desktop Entry]\nType=Application\nName=Red\nExec=red\nIcon=$T/red.png\n").toUtf8());
+    configure("[Cats]\nCount=1\n1=Apps\n[CatApps]\nCount=2\n1=$T/red.desktop||Red||\n2=$T/app.exe|-v|App\n");
+    Launcher l(m_dir.path());
+    show(l);
+    QTreeWidgetItem *apps = topNode(l.frm.tvLauncher, "Apps");
+    clickNode(l.frm.tvLauncher, apps);
+    const auto centre = [](const QIcon &icon) { return icon.pixmap(22, 22).toImage().pixelColor(11, 11); };
+    QCOMPARE(centre(apps->child(0)->icon(0)), QColor(Qt::red));
+    QVERIFY(centre(apps->child(1)->icon(0)) != QColor(Qt::red));
+    // Selected and left again, it keeps its own icon.
+    l.frm.tvLauncher->setCurrentItem(apps->child(0));
+    l.frm.tvLauncher->setCurrentItem(apps->child(1));
+    QCOMPARE(centre(apps->child(0)->icon(0)), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestFrmLaunch)

@@ -95,6 +95,7 @@ private slots:
     void typedLettersFilterTheMenu();
     void escapeClearsTheFilterThenCloses();
     void acceleratorsWorkUntilSomethingIsTyped();
+    void applicationItemsShowTheirOwnIcon();
 };
 
 void TestFrmMain::menuFromTheConfiguration()
@@ -491,6 +492,43 @@ void TestFrmMain::acceleratorsWorkUntilSomethingIsTyped()
     QCOMPARE(found[0], QStringLiteral("Find: pa (the first 40 of 60)"));
     QCOMPARE(found[1], QStringLiteral("Page 1\tMany"));
     QCOMPARE(windowCalls, QStringList{"about"});
+    frm.popTray->hide();
+}
+
+void TestFrmMain::applicationItemsShowTheirOwnIcon()
+{
+    // An application whose icon is an absolute path, one whose icon the
+    // theme does not know (the image list's picture stays), and a plain item.
+    QImage red(22, 22, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(m_dir.filePath("red.png")));
+    testfiles::write(m_dir.filePath("red.desktop"),
+                     ("[Desktop Entry]\nType=Application\nName=Red\nExec=red\nIcon=" + m_dir.filePath("red.png") +
+                      "\n")
+                         .toUtf8());
+    testfiles::write(m_dir.filePath("plain.desktop"),
+                     "[Desktop Entry]\nType=Application\nName=Plain\nExec=plain\nIcon=no-such-icon-anywhere\n");
+    testfiles::write(cfg(), ("[Options]\nQTNotifications=0\n[Cats]\nCount=1\n1=Apps\n[CatApps]\nCount=3\n1=" +
+                             m_dir.filePath("red.desktop") + "||Red||\n2=" + m_dir.filePath("plain.desktop") +
+                             "||Plain||\n3=https://example.org||Site||\n")
+                                .toUtf8());
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
+    frm.FormCreate(cfg(), {});
+    QMenu *apps = frm.popTray->actions()[2]->menu();
+    emit apps->aboutToShow();
+    const auto centre = [](const QIcon &icon) { return icon.pixmap(22, 22).toImage().pixelColor(11, 11); };
+    QCOMPARE(centre(apps->actions()[0]->icon()), QColor(Qt::red));
+    const QIcon desktopPicture = frm.ilMenu_22px.icon(17);
+    QCOMPARE(centre(apps->actions()[1]->icon()), centre(desktopPicture));
+    QVERIFY(centre(apps->actions()[2]->icon()) != QColor(Qt::red));
+
+    // The same in the list of found entries.
+    frm.popTray->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(frm.popTray));
+    QTest::keyClicks(frm.popTray, "desk red"); // "r" first would be "&Rebuild Menu"
+    QCOMPARE(foundEntries(frm), (QStringList{"Find: desk red", "Red\tApps"}));
+    QCOMPARE(centre(frm.menuFilter->lvFound->item(0)->icon()), QColor(Qt::red));
     frm.popTray->hide();
 }
 

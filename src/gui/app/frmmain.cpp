@@ -11,6 +11,7 @@
 #include "gui/app/singleinstance.h"
 #include "gui/app/traymenufilter.h"
 #include "gui/common/waithold.h"
+#include "gui/resources/itemicons.h"
 #include "gui/script/guiscripthost.h"
 #include "platform/platform.h"
 
@@ -36,7 +37,7 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList progr
     connect(popTray, &QMenu::aboutToShow, this, &TfrmMain::popTrayPopup);
     menuFilter = new TrayMenuFilter(
         popTray, [this]() -> const std::vector<MenuEntry> & { return m_menu; },
-        [this](const FindableEntry &entry) { return ilMenu_22px.icon(entry.image); },
+        [this](const FindableEntry &entry) { return ItemLineIcon(ilMenu_22px, entry.hint, entry.image); },
         [this](const QString &hint) { mnuApplicationItemClick(hint); });
 
     sysTray = new QSystemTrayIcon(this);
@@ -168,7 +169,9 @@ void TfrmMain::fillMenu(QMenu *menu, const std::vector<MenuEntry> &entries)
             });
             continue;
         }
-        QAction *action = menu->addAction(ilMenu_22px.icon(entry.image), entry.caption);
+        const QIcon icon = entry.action == MenuEntry::Action::Launch ? ItemLineIcon(ilMenu_22px, entry.hint, entry.image)
+                                                                     : ilMenu_22px.icon(entry.image);
+        QAction *action = menu->addAction(icon, entry.caption);
         action->setEnabled(entry.enabled);
         action->setData(entry.hint);
         const QString hint = entry.hint;

@@ -11,6 +11,7 @@
 #include "core/launchers/launchertree.h"
 #include "gui/app/traywindows.h"
 #include "gui/launchers/launcherrow.h"
+#include "gui/resources/itemicons.h"
 #include "gui/resources/menuimages.h"
 
 #include <QEvent>
@@ -224,11 +225,18 @@ void TfrmLaunch::showTree()
 QTreeWidgetItem *TfrmLaunch::makeNode(const LauncherNode &node) const
 {
     auto *item = new QTreeWidgetItem(QStringList{node.caption});
-    item->setIcon(0, m_images.icon(node.image));
+    item->setIcon(0, nodeIcon(node.line, node.image));
     item->setData(0, kLineRole, node.line);
     item->setData(0, kImageRole, node.image);
     item->setData(0, kSelectedImageRole, node.selectedImage);
     return item;
+}
+
+QIcon TfrmLaunch::nodeIcon(int line, int image) const
+{
+    // An item naming an application's ".desktop" file shows that application's icon.
+    return line >= 0 && line < ItemLines.size() ? ItemLineIcon(m_images, ItemLines[line], image)
+                                                : m_images.icon(image);
 }
 
 void TfrmLaunch::fillCategory(QTreeWidgetItem *category)
@@ -265,9 +273,10 @@ void TfrmLaunch::FormDeactivate()
 void TfrmLaunch::showSelectedImage(QTreeWidgetItem *current, QTreeWidgetItem *previous)
 {
     if (previous)
-        previous->setIcon(0, m_images.icon(previous->data(0, kImageRole).toInt()));
+        previous->setIcon(0, nodeIcon(previous->data(0, kLineRole).toInt(), previous->data(0, kImageRole).toInt()));
     if (current)
-        current->setIcon(0, m_images.icon(current->data(0, kSelectedImageRole).toInt()));
+        current->setIcon(0,
+                         nodeIcon(current->data(0, kLineRole).toInt(), current->data(0, kSelectedImageRole).toInt()));
 }
 
 void TfrmLaunch::tvLauncherClick(QTreeWidgetItem *node)

@@ -11,6 +11,7 @@ class DialogService;
 class LaunchHost;
 class MenuImageList;
 class Platform;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -70,6 +71,7 @@ private:
     void launchNode(QTreeWidgetItem *node, const LaunchRules &rules);
     void showSelectedImage(QTreeWidgetItem *current, QTreeWidgetItem *previous);
     QTreeWidgetItem *makeNode(const LauncherNode &node) const;
+    QIcon nodeIcon(int line, int image) const;
     void fillCategory(QTreeWidgetItem *category);
     void showTree();
 
