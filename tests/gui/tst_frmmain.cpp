@@ -76,6 +76,7 @@ class TestFrmMain : public QObject {
     }
 
 private slots:
+    void initTestCase();
     void menuFromTheConfiguration();
     void failingStartUpStillGivesAMenu();
     void exitRunsTheShutDownSequence();
@@ -96,7 +97,17 @@ private slots:
     void escapeClearsTheFilterThenCloses();
     void acceleratorsWorkUntilSomethingIsTyped();
     void applicationItemsShowTheirOwnIcon();
+    void aFirstStartOffersAMenu_data();
+    void aFirstStartOffersAMenu();
 };
+
+void TestFrmMain::initTestCase()
+{
+    // The installed applications are the fixture's, whatever this system has.
+    qputenv("XDG_DATA_HOME", QFINDTESTDATA("data/desktop/home").toUtf8());
+    qputenv("XDG_DATA_DIRS", QFINDTESTDATA("data/desktop/system").toUtf8());
+    qunsetenv("XDG_CURRENT_DESKTOP");
+}
 
 void TestFrmMain::menuFromTheConfiguration()
 {
@@ -530,6 +541,42 @@ void TestFrmMain::applicationItemsShowTheirOwnIcon()
     QCOMPARE(foundEntries(frm), (QStringList{"Find: desk red", "Red\tApps"}));
     QCOMPARE(centre(frm.menuFilter->lvFound->item(0)->icon()), QColor(Qt::red));
     frm.popTray->hide();
+}
+
+void TestFrmMain::aFirstStartOffersAMenu_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("categories"); // of the menu built at start-up
+    QTest::newRow("accepted") << int(DialogService::Yes)
+                              << QStringList{"Internet", "Office", "Graphics", "Multimedia", "Development",
+                                             "System", "Utilities"};
+    QTest::newRow("declined") << int(DialogService::No) << QStringList{};
+}
+
+void TestFrmMain::aFirstStartOffersAMenu()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, categories);
+    const QString file = m_dir.filePath("first/QuillTray.cfg");
+    QDir(m_dir.filePath("first")).removeRecursively();
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
+    dialogs.answers << answer;
+    frm.FormCreate(file, {});
+    QCOMPARE(dialogs.shown.filter("question: ").size(), 1);
+    QVERIFY(dialogs.shown.first().contains("installed applications (10, in 7 categories)"));
+    QCOMPARE(QFileInfo::exists(file), !categories.isEmpty());
+    QStringList shown;
+    for (const MenuEntry &entry : frm.menuModel()) {
+        if (entry.kind == MenuEntry::Kind::Submenu && entry.image == 0)
+            shown << entry.caption;
+    }
+    QCOMPARE(shown, categories);
+
+    // Asked once: the next start finds the file (or, declined, asks again).
+    Tray again(m_dir.filePath("appdata"));
+    again.frm.FormCreate(file, {});
+    QCOMPARE(again.dialogs.shown.filter("question: ").size(), categories.isEmpty() ? 1 : 0);
 }
 
 QTEST_MAIN(TestFrmMain)

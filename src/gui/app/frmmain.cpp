@@ -1,9 +1,12 @@
 #include "gui/app/frmmain.h"
 
 #include "core/app/fileimages.h"
+#include "core/app/installedapps.h"
+#include "core/app/startermenu.h"
 #include "core/app/windowrequest.h"
 #include "core/common/apperror.h"
 #include "core/common/datafolder.h"
+#include "core/config/configpath.h"
 #include "core/config/inistore.h"
 #include "core/dialogs/dialogservice.h"
 #include "core/launch/dispatch.h"
@@ -13,6 +16,7 @@
 #include "gui/common/waithold.h"
 #include "gui/resources/itemicons.h"
 #include "gui/script/guiscripthost.h"
+#include "platform/desktopentry.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -103,6 +107,15 @@ void TfrmMain::FormCreate(const QString &configFile, const QStringList &argument
 {
     // The icon shows at once; it embeds whenever a tray host appears.
     sysTray->show();
+    // A first start: a menu of the installed applications is offered, once.
+    const QString file = configFile.isEmpty() ? ConfigFilePath(m_platform) : configFile;
+    if (!QFileInfo::exists(file)) {
+        guarded([&] {
+            OfferStarterMenu(m_dialogs, file,
+                             ListInstalledApplications(XdgDataFolders(), CurrentDesktops(), CurrentMessagesLocale()),
+                             StarterFolders(m_platform));
+        });
+    }
     const QString startUpError = guarded([&] { m_lifecycle.StartUp(configFile, arguments); });
     // A start-up list that failed ends the sequence before the menu is
     // built; without a menu there would be no way to the configuration or
