@@ -1,6 +1,7 @@
 #include "core/app/installedapps.h"
 #include "gui/dialogs/frmdlgapplications.h"
 #include "gui/resources/menuimages.h"
+#include "support/desktopfixture.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -15,8 +16,9 @@ class TestFrmDLGApplications : public QObject {
 
     std::vector<InstalledApplication> fixture() const
     {
-        return ListInstalledApplications({QFINDTESTDATA("data/desktop/home"), QFINDTESTDATA("data/desktop/system")},
-                                         {}, QStringLiteral("C"));
+        return ListInstalledApplications(
+            {QFINDTESTDATA("data/desktop/home"), QFINDTESTDATA("data/desktop/system")}, {},
+            QStringLiteral("C"));
     }
     static QStringList shown(const TfrmDLGApplications &dialog)
     {
@@ -29,7 +31,7 @@ class TestFrmDLGApplications : public QObject {
     }
     QString system(const QString &file) const
     {
-        return QDir(QFINDTESTDATA("data/desktop/system/applications")).filePath(file);
+        return QDir(fixtureDataFolders()[1]).filePath("applications/" + file);
     }
 
 private slots:
@@ -46,18 +48,15 @@ void TestFrmDLGApplications::findAndChoose_data()
     QTest::addColumn<QStringList>("chosen"); // after Enter; none: the window stays open
 
     QTest::newRow("nothing typed: all, sorted, nothing chosen yet")
-        << "" << 0
-        << QStringList{"Calculator", "Écrit", "Firefox Web Browser", "GNOME Terminal",
-                       "GNU Image Manipulation Program", "ide", "Music Player", "My Editor", "Settings", "Solitaire"}
-        << QStringList{};
+        << "" << 0 << kFixtureApplications << QStringList{};
     QTest::newRow("the first match is ready for Enter")
         << "gn" << 0 << QStringList{"GNOME Terminal", "GNU Image Manipulation Program"}
         << QStringList{system("gnometerm.desktop")};
     QTest::newRow("the arrows move in the list")
         << "gn" << 1 << QStringList{"GNOME Terminal", "GNU Image Manipulation Program"}
         << QStringList{system("gimp.desktop")};
-    QTest::newRow("accents and case ignored") << "ECRIT" << 0 << QStringList{"Écrit"}
-                                              << QStringList{system("writer.desktop")};
+    QTest::newRow("accents and case ignored")
+        << "ECRIT" << 0 << QStringList{"Écrit"} << QStringList{system("writer.desktop")};
     QTest::newRow("the file name matches too") << "gimp" << 0 << QStringList{"GNU Image Manipulation Program"}
                                                << QStringList{system("gimp.desktop")};
     QTest::newRow("no match: nothing to choose") << "zzq" << 0 << QStringList{} << QStringList{};

@@ -150,7 +150,8 @@ void TestFrmDLGConfig::initTestCase()
 {
     testfiles::write(file("tool.sh"), "#!/bin/sh\n");
     testfiles::write(file("notes.txt"), "x");
-    testfiles::write(file("editor.desktop"), "[Desktop Entry]\nType=Application\nName=Text Editor\nExec=gedit\n");
+    testfiles::write(file("editor.desktop"),
+                     "[Desktop Entry]\nType=Application\nName=Text Editor\nExec=gedit\n");
     QVERIFY(QDir(m_dir.path()).mkpath("folder"));
     testfiles::write(file("folder/a.exe"), "x");
     testfiles::write(file("folder/b.BAT"), "x");

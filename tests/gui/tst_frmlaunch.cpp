@@ -2,6 +2,7 @@
 #include "gui/launchers/launcherrow.h"
 #include "gui/resources/menuimages.h"
 #include "platform/fake/fakeplatform.h"
+#include "support/iconpixels.h"
 #include "support/recordinghost.h"
 #include "support/recordingtraywindows.h"
 #include "support/testfiles.h"
@@ -309,8 +310,8 @@ void TestFrmLaunch::anotherWindowTakingTheFocusClosesIt()
 void TestFrmLaunch::filterBoxFindsAndLaunches_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("downs"); // Down presses in the filter box
-    QTest::addColumn<QStringList>("tree"); // "Category: item, item", every category open
+    QTest::addColumn<int>("downs");            // Down presses in the filter box
+    QTest::addColumn<QStringList>("tree");     // "Category: item, item", every category open
     QTest::addColumn<QStringList>("expected"); // recorded on Enter
 
     QTest::newRow("the first match is launched")
@@ -324,8 +325,8 @@ void TestFrmLaunch::filterBoxFindsAndLaunches_data()
     QTest::newRow("words across caption and command, accents ignored")
         << "APP Ëxe" << 0 << QStringList{"Tools: App"}
         << QStringList{"chdir\t$T/", "run-program\t$T/app.exe\t-v"};
-    QTest::newRow("nothing matches: nothing shown, nothing launched") << "zzq" << 0 << QStringList{}
-                                                                      << QStringList{};
+    QTest::newRow("nothing matches: nothing shown, nothing launched")
+        << "zzq" << 0 << QStringList{} << QStringList{};
 }
 
 void TestFrmLaunch::filterBoxFindsAndLaunches()
@@ -372,23 +373,21 @@ void TestFrmLaunch::filterBoxFindsAndLaunches()
 
 void TestFrmLaunch::applicationItemsShowTheirOwnIcon()
 {
-    QImage red(22, 22, QImage::Format_ARGB32);
-    red.fill(Qt::red);
-    QVERIFY(red.save(m_dir.filePath("red.png")));
-    testfiles::write(m_dir.filePath("red.desktop"),
-                     expand("[Desktop Entry]\nType=Application\nName=Red\nExec=red\nIcon=$T/red.png\n").toUtf8());
+    QVERIFY(writeRedPicture(m_dir.filePath("red.png")));
+    testfiles::write(
+        m_dir.filePath("red.desktop"),
+        expand("[Desktop Entry]\nType=Application\nName=Red\nExec=red\nIcon=$T/red.png\n").toUtf8());
     configure("[Cats]\nCount=1\n1=Apps\n[CatApps]\nCount=2\n1=$T/red.desktop||Red||\n2=$T/app.exe|-v|App\n");
     Launcher l(m_dir.path());
     show(l);
     QTreeWidgetItem *apps = topNode(l.frm.tvLauncher, "Apps");
     clickNode(l.frm.tvLauncher, apps);
-    const auto centre = [](const QIcon &icon) { return icon.pixmap(22, 22).toImage().pixelColor(11, 11); };
-    QCOMPARE(centre(apps->child(0)->icon(0)), QColor(Qt::red));
-    QVERIFY(centre(apps->child(1)->icon(0)) != QColor(Qt::red));
+    QCOMPARE(centreColour(apps->child(0)->icon(0)), QColor(Qt::red));
+    QVERIFY(centreColour(apps->child(1)->icon(0)) != QColor(Qt::red));
     // Selected and left again, it keeps its own icon.
     l.frm.tvLauncher->setCurrentItem(apps->child(0));
     l.frm.tvLauncher->setCurrentItem(apps->child(1));
-    QCOMPARE(centre(apps->child(0)->icon(0)), QColor(Qt::red));
+    QCOMPARE(centreColour(apps->child(0)->icon(0)), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestFrmLaunch)

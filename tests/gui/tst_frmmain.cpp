@@ -4,6 +4,8 @@
 #include "gui/configdlg/frmdlgconfig.h"
 #include "gui/editor/frmdlgqtxeditor.h"
 #include "platform/fake/fakeplatform.h"
+#include "support/desktopfixture.h"
+#include "support/iconpixels.h"
 #include "support/recordingtraywindows.h"
 #include "support/testfiles.h"
 #include "support/testscripthost.h"
@@ -41,6 +43,13 @@ QStringList foundEntries(const TfrmMain &frm)
         out << item->text() + "\t" + item->data(Qt::UserRole).toString();
     }
     return out;
+}
+
+// Opens the tray menu as a right click does.
+bool openMenu(TfrmMain &frm)
+{
+    frm.popTray->popup(QPoint(0, 0));
+    return QTest::qWaitForWindowExposed(frm.popTray);
 }
 
 // The highlighted entry of the list.
@@ -104,8 +113,8 @@ private slots:
 void TestFrmMain::initTestCase()
 {
     // The installed applications are the fixture's, whatever this system has.
-    qputenv("XDG_DATA_HOME", QFINDTESTDATA("data/desktop/home").toUtf8());
-    qputenv("XDG_DATA_DIRS", QFINDTESTDATA("data/desktop/system").toUtf8());
+    qputenv("XDG_DATA_HOME", fixtureDataFolders()[0].toUtf8());
+    qputenv("XDG_DATA_DIRS", fixtureDataFolders()[1].toUtf8());
     qunsetenv("XDG_CURRENT_DESKTOP");
 }
 
@@ -400,14 +409,14 @@ void TestFrmMain::configurationOpensTheScriptEditor()
     QVERIFY(QFileInfo::exists(chosen));
 }
 
-
 namespace {
 
 // Two categories for the menu's filter.
 constexpr char kFindConfig[] = "[Options]\nQTNotifications=0\n[Cats]\nCount=3\n1=Web\n2=-\n3=Tools\n"
                                "[CatWeb]\nCount=3\n1=https://firefox.example.org||Firefox||\n"
                                "2=-\n3=https://mail.example.org/fire||Mail||\n"
-                               "[CatTools]\nCount=1\n1=https://xterm.example.org||\xc3\x89" "cran & Terminal||\n";
+                               "[CatTools]\nCount=1\n1=https://xterm.example.org||\xc3\x89"
+                               "cran & Terminal||\n";
 
 } // namespace
 
@@ -419,14 +428,12 @@ void TestFrmMain::typedLettersFilterTheMenu()
     auto &[platform, dialogs, frm] = t;
     frm.FormCreate(cfg(), {});
     const QStringList plainMenu = captions(frm.popTray);
-    frm.popTray->popup(QPoint(0, 0));
-    QVERIFY(QTest::qWaitForWindowExposed(frm.popTray));
+    QVERIFY(openMenu(frm));
 
     // Captions starting with the word first, then menu order: the scanned
     // file comes before the categories, the command matches too.
     QTest::keyClicks(frm.popTray, "fire");
-    QCOMPARE(foundEntries(frm),
-             (QStringList{"Find: fire", "Firefox\tWeb", "bonfire\tScanned", "Mail\tWeb"}));
+    QCOMPARE(foundEntries(frm), (QStringList{"Find: fire", "Firefox\tWeb", "bonfire\tScanned", "Mail\tWeb"}));
     QCOMPARE(currentFound(frm), QStringLiteral("Firefox"));
     // The menu itself is all still there below the list.
     QCOMPARE(captions(frm.popTray).mid(2), plainMenu);
@@ -448,8 +455,7 @@ void TestFrmMain::typedLettersFilterTheMenu()
 
     // Closed, the menu is the plain menu again; accents and "&" are not typed.
     QCOMPARE(captions(frm.popTray), plainMenu);
-    frm.popTray->popup(QPoint(0, 0));
-    QVERIFY(QTest::qWaitForWindowExposed(frm.popTray));
+    QVERIFY(openMenu(frm));
     QTest::keyClicks(frm.popTray, "term ecran"); // "e" would be "&Exit" as the first letter
     QCOMPARE(foundEntries(frm), (QStringList{"Find: term ecran", "\u00c9cran & Terminal\tTools"}));
     QTest::keyClick(frm.popTray, Qt::Key_Enter);
@@ -463,8 +469,7 @@ void TestFrmMain::escapeClearsTheFilterThenCloses()
     auto &[platform, dialogs, frm] = t;
     frm.FormCreate(cfg(), {});
     const QStringList plainMenu = captions(frm.popTray);
-    frm.popTray->popup(QPoint(0, 0));
-    QVERIFY(QTest::qWaitForWindowExposed(frm.popTray));
+    QVERIFY(openMenu(frm));
     QTest::keyClicks(frm.popTray, "zq");
     QCOMPARE(foundEntries(frm), (QStringList{"Find: zq (no entry matches)"}));
     QTest::keyClick(frm.popTray, Qt::Key_Return); // nothing to launch
@@ -491,12 +496,11 @@ void TestFrmMain::acceleratorsWorkUntilSomethingIsTyped()
     frm.FormCreate(cfg(), {});
     windowCalls.clear();
 
-    frm.popTray->popup(QPoint(0, 0));
-    QVERIFY(QTest::qWaitForWindowExposed(frm.popTray));
+    QVERIFY(openMenu(frm));
     QTest::keyClick(frm.popTray, Qt::Key_A); // "&About quillTray"
     QTRY_COMPARE(windowCalls, QStringList{"about"});
 
-    frm.popTray->popup(QPoint(0, 0));
+    QVERIFY(openMenu(frm));
     QTest::keyClicks(frm.popTray, "pa"); // "a" is a letter of the filter now
     const QStringList found = foundEntries(frm);
     QCOMPARE(found.size(), 1 + TrayMenuFilter::kShown);
@@ -510,15 +514,14 @@ void TestFrmMain::applicationItemsShowTheirOwnIcon()
 {
     // An application whose icon is an absolute path, one whose icon the
     // theme does not know (the image list's picture stays), and a plain item.
-    QImage red(22, 22, QImage::Format_ARGB32);
-    red.fill(Qt::red);
-    QVERIFY(red.save(m_dir.filePath("red.png")));
-    testfiles::write(m_dir.filePath("red.desktop"),
-                     ("[Desktop Entry]\nType=Application\nName=Red\nExec=red\nIcon=" + m_dir.filePath("red.png") +
-                      "\n")
-                         .toUtf8());
-    testfiles::write(m_dir.filePath("plain.desktop"),
-                     "[Desktop Entry]\nType=Application\nName=Plain\nExec=plain\nIcon=no-such-icon-anywhere\n");
+    QVERIFY(writeRedPicture(m_dir.filePath("red.png")));
+    testfiles::write(
+        m_dir.filePath("red.desktop"),
+        ("[Desktop Entry]\nType=Application\nName=Red\nExec=red\nIcon=" + m_dir.filePath("red.png") + "\n")
+            .toUtf8());
+    testfiles::write(
+        m_dir.filePath("plain.desktop"),
+        "[Desktop Entry]\nType=Application\nName=Plain\nExec=plain\nIcon=no-such-icon-anywhere\n");
     testfiles::write(cfg(), ("[Options]\nQTNotifications=0\n[Cats]\nCount=1\n1=Apps\n[CatApps]\nCount=3\n1=" +
                              m_dir.filePath("red.desktop") + "||Red||\n2=" + m_dir.filePath("plain.desktop") +
                              "||Plain||\n3=https://example.org||Site||\n")
@@ -528,18 +531,16 @@ void TestFrmMain::applicationItemsShowTheirOwnIcon()
     frm.FormCreate(cfg(), {});
     QMenu *apps = frm.popTray->actions()[2]->menu();
     emit apps->aboutToShow();
-    const auto centre = [](const QIcon &icon) { return icon.pixmap(22, 22).toImage().pixelColor(11, 11); };
-    QCOMPARE(centre(apps->actions()[0]->icon()), QColor(Qt::red));
+    QCOMPARE(centreColour(apps->actions()[0]->icon()), QColor(Qt::red));
     const QIcon desktopPicture = frm.ilMenu_22px.icon(17);
-    QCOMPARE(centre(apps->actions()[1]->icon()), centre(desktopPicture));
-    QVERIFY(centre(apps->actions()[2]->icon()) != QColor(Qt::red));
+    QCOMPARE(centreColour(apps->actions()[1]->icon()), centreColour(desktopPicture));
+    QVERIFY(centreColour(apps->actions()[2]->icon()) != QColor(Qt::red));
 
     // The same in the list of found entries.
-    frm.popTray->popup(QPoint(0, 0));
-    QVERIFY(QTest::qWaitForWindowExposed(frm.popTray));
+    QVERIFY(openMenu(frm));
     QTest::keyClicks(frm.popTray, "desk red"); // "r" first would be "&Rebuild Menu"
     QCOMPARE(foundEntries(frm), (QStringList{"Find: desk red", "Red\tApps"}));
-    QCOMPARE(centre(frm.menuFilter->lvFound->item(0)->icon()), QColor(Qt::red));
+    QCOMPARE(centreColour(frm.menuFilter->lvFound->item(0)->icon()), QColor(Qt::red));
     frm.popTray->hide();
 }
 
@@ -548,8 +549,8 @@ void TestFrmMain::aFirstStartOffersAMenu_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("categories"); // of the menu built at start-up
     QTest::newRow("accepted") << int(DialogService::Yes)
-                              << QStringList{"Internet", "Office", "Graphics", "Multimedia", "Development",
-                                             "System", "Utilities"};
+                              << QStringList{"Internet",    "Office", "Graphics", "Multimedia",
+                                             "Development", "System", "Utilities"};
     QTest::newRow("declined") << int(DialogService::No) << QStringList{};
 }
 

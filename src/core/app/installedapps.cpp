@@ -26,7 +26,8 @@ bool shownOn(const DesktopEntry &entry, const QStringList &desktops)
 
 bool listed(const DesktopEntry &entry, const QStringList &desktops)
 {
-    if (!entry.valid || entry.type != u"Application" || entry.hidden || entry.noDisplay || entry.name.isEmpty())
+    if (!entry.valid || entry.type != u"Application" || entry.hidden || entry.noDisplay ||
+        entry.name.isEmpty())
         return false;
     if (!entry.tryExec.isEmpty() && QStandardPaths::findExecutable(entry.tryExec).isEmpty() &&
         !(QDir::isAbsolutePath(entry.tryExec) && QFileInfo(entry.tryExec).isExecutable()))
@@ -42,7 +43,8 @@ QStringList XdgDataFolders()
     const QString home = qEnvironmentVariable("XDG_DATA_HOME");
     folders << (home.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : home);
     const QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
-    folders += (dirs.isEmpty() ? QStringLiteral("/usr/local/share:/usr/share") : dirs).split(u':', Qt::SkipEmptyParts);
+    folders += (dirs.isEmpty() ? QStringLiteral("/usr/local/share:/usr/share") : dirs)
+                   .split(u':', Qt::SkipEmptyParts);
     return folders;
 }
 
@@ -51,8 +53,8 @@ QStringList CurrentDesktops()
     return qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts);
 }
 
-std::vector<InstalledApplication> ListInstalledApplications(const QStringList &dataFolders,
-                                                            const QStringList &desktops, const QString &locale)
+std::vector<InstalledApplication>
+ListInstalledApplications(const QStringList &dataFolders, const QStringList &desktops, const QString &locale)
 {
     std::vector<InstalledApplication> apps;
     QSet<QString> seen; // desktop-file IDs met in a more important folder
@@ -78,7 +80,8 @@ std::vector<InstalledApplication> ListInstalledApplications(const QStringList &d
     keyed.reserve(apps.size());
     for (InstalledApplication &app : apps)
         keyed.emplace_back(FoldForMatching(app.name), std::move(app));
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
     apps.clear();
     for (auto &[key, app] : keyed)
         apps.push_back(std::move(app));

@@ -27,5 +27,5 @@ QStringList CurrentDesktops();
 // in a later one; entries that are no application, are Hidden or NoDisplay,
 // whose TryExec program is missing, or that OnlyShowIn/NotShowIn keep off
 // every one of `desktops` are left out.
-std::vector<InstalledApplication> ListInstalledApplications(const QStringList &dataFolders,
-                                                            const QStringList &desktops, const QString &locale);
+std::vector<InstalledApplication>
+ListInstalledApplications(const QStringList &dataFolders, const QStringList &desktops, const QString &locale);

@@ -11,7 +11,8 @@ FindableEntries FindableEntries::fromMenu(const std::vector<MenuEntry> &menu)
             continue;
         // The scan folder's own "Open Scan Dir..." closes the first submenu:
         // a command, not one of the files.
-        const size_t count = top == 0 && !submenu.items.empty() ? submenu.items.size() - 1 : submenu.items.size();
+        const size_t count =
+            top == 0 && !submenu.items.empty() ? submenu.items.size() - 1 : submenu.items.size();
         for (size_t i = 0; i < count; ++i) {
             const MenuEntry &entry = submenu.items[i];
             if (entry.kind != MenuEntry::Kind::Item || entry.action != MenuEntry::Action::Launch)

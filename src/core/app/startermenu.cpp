@@ -22,10 +22,12 @@ const std::vector<Group> &groups()
 {
     static const std::vector<Group> table{
         {QStringLiteral("Internet"), {QStringLiteral("Network")}},
-        {QStringLiteral("Office"), {QStringLiteral("Office"), QStringLiteral("Education"), QStringLiteral("Science")}},
+        {QStringLiteral("Office"),
+         {QStringLiteral("Office"), QStringLiteral("Education"), QStringLiteral("Science")}},
         {QStringLiteral("Graphics"), {QStringLiteral("Graphics")}},
         {QStringLiteral("Multimedia"),
-         {QStringLiteral("AudioVideo"), QStringLiteral("Audio"), QStringLiteral("Video"), QStringLiteral("Game")}},
+         {QStringLiteral("AudioVideo"), QStringLiteral("Audio"), QStringLiteral("Video"),
+          QStringLiteral("Game")}},
         {QStringLiteral("Development"), {QStringLiteral("Development")}},
         {QStringLiteral("System"), {QStringLiteral("System"), QStringLiteral("Settings")}},
         {QStringLiteral("Utilities"), {QStringLiteral("Utility")}},
@@ -55,8 +57,8 @@ QString itemLine(const QString &command, const QString &caption)
 std::vector<StarterFolder> StarterFolders(Platform &platform)
 {
     const std::pair<QStringView, QString> shell[] = {
-        {u"Desktop", QStringLiteral("Desktop")},       {u"Personal", QStringLiteral("Documents")},
-        {u"My Music", QStringLiteral("Music")},        {u"My Pictures", QStringLiteral("Pictures")},
+        {u"Desktop", QStringLiteral("Desktop")}, {u"Personal", QStringLiteral("Documents")},
+        {u"My Music", QStringLiteral("Music")},  {u"My Pictures", QStringLiteral("Pictures")},
         {u"My Video", QStringLiteral("Videos")},
     };
     std::vector<StarterFolder> folders;
@@ -97,7 +99,8 @@ void WriteStarterMenu(const QString &configFile, const std::vector<StarterCatego
 }
 
 bool OfferStarterMenu(DialogService &dialogs, const QString &configFile,
-                      const std::vector<InstalledApplication> &applications, const std::vector<StarterFolder> &folders)
+                      const std::vector<InstalledApplication> &applications,
+                      const std::vector<StarterFolder> &folders)
 {
     const std::vector<StarterCategory> menu = BuildStarterMenu(applications, folders);
     if (menu.empty())

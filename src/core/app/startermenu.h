@@ -47,4 +47,5 @@ class DialogService;
 // nothing when there is nothing to offer; declined, nothing is written.
 // Returns whether the menu was written.
 bool OfferStarterMenu(DialogService &dialogs, const QString &configFile,
-                      const std::vector<InstalledApplication> &applications, const std::vector<StarterFolder> &folders);
+                      const std::vector<InstalledApplication> &applications,
+                      const std::vector<StarterFolder> &folders);

@@ -52,8 +52,7 @@ FilterText MakeFilterText(const QString &caption, const QString &command)
 
 TextFilter::TextFilter(const QString &typed)
     : m_words(FoldForMatching(typed).simplified().split(u' ', Qt::SkipEmptyParts))
-{
-}
+{}
 
 bool TextFilter::matches(const FilterText &entry) const
 {

@@ -77,7 +77,8 @@ std::vector<FilterText> LauncherFilterTexts(const LauncherTree &tree)
     std::vector<FilterText> texts(size_t(tree.itemLines.size()));
     for (const LauncherNode &top : tree.nodes) {
         for (const LauncherNode &item : top.children)
-            texts[size_t(item.line)] = MakeFilterText(item.caption, partsOf(tree.itemLines[item.line]).command);
+            texts[size_t(item.line)] =
+                MakeFilterText(item.caption, partsOf(tree.itemLines[item.line]).command);
     }
     return texts;
 }

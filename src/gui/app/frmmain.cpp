@@ -111,9 +111,10 @@ void TfrmMain::FormCreate(const QString &configFile, const QStringList &argument
     const QString file = configFile.isEmpty() ? ConfigFilePath(m_platform) : configFile;
     if (!QFileInfo::exists(file)) {
         guarded([&] {
-            OfferStarterMenu(m_dialogs, file,
-                             ListInstalledApplications(XdgDataFolders(), CurrentDesktops(), CurrentMessagesLocale()),
-                             StarterFolders(m_platform));
+            OfferStarterMenu(
+                m_dialogs, file,
+                ListInstalledApplications(XdgDataFolders(), CurrentDesktops(), CurrentMessagesLocale()),
+                StarterFolders(m_platform));
         });
     }
     const QString startUpError = guarded([&] { m_lifecycle.StartUp(configFile, arguments); });
@@ -182,8 +183,9 @@ void TfrmMain::fillMenu(QMenu *menu, const std::vector<MenuEntry> &entries)
             });
             continue;
         }
-        const QIcon icon = entry.action == MenuEntry::Action::Launch ? ItemLineIcon(ilMenu_22px, entry.hint, entry.image)
-                                                                     : ilMenu_22px.icon(entry.image);
+        const QIcon icon = entry.action == MenuEntry::Action::Launch
+                               ? ItemLineIcon(ilMenu_22px, entry.hint, entry.image)
+                               : ilMenu_22px.icon(entry.image);
         QAction *action = menu->addAction(icon, entry.caption);
         action->setEnabled(entry.enabled);
         action->setData(entry.hint);

@@ -56,6 +56,7 @@ TrayMenuFilter::TrayMenuFilter(QMenu *menu, Entries entries, Icon icon, Launch l
     lblFind = new QLabel(panel);
     lblFind->setObjectName(QStringLiteral("lblFind"));
     lblFind->setEnabled(false);
+    lblFind->setTextFormat(Qt::PlainText);
     lvFound = new QListWidget(panel);
     lvFound->setObjectName(QStringLiteral("lvFound"));
     lvFound->setAccessibleName(QStringLiteral("Found entries"));
@@ -98,7 +99,8 @@ bool TrayMenuFilter::isAccelerator(const QString &letter) const
         if (!action->isVisible() || !action->isEnabled())
             continue;
         const QString text = action->text();
-        for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size(); at = text.indexOf(u'&', at + 2)) {
+        for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size();
+             at = text.indexOf(u'&', at + 2)) {
             if (text[at + 1] != u'&' && QString(text[at + 1]).toLower() == lower)
                 return true;
         }

@@ -1,14 +1,13 @@
 #include "gui/dialogs/frmdlgapplications.h"
 
 #include "core/app/fileimages.h"
+#include "gui/common/findbox.h"
 #include "gui/configdlg/dialogrows.h"
 #include "gui/resources/itemicons.h"
 #include "gui/resources/menuimages.h"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -27,8 +26,8 @@ TfrmDLGApplications::TfrmDLGApplications(std::vector<InstalledApplication> appli
     txtFilter->setPlaceholderText(QStringLiteral("Type to find an application"));
     txtFilter->setClearButtonEnabled(true);
     txtFilter->installEventFilter(this);
-    lvApplications =
-        namedControl<QListWidget>(this, QStringLiteral("lvApplications"), QStringLiteral("Installed applications"));
+    lvApplications = namedControl<QListWidget>(this, QStringLiteral("lvApplications"),
+                                               QStringLiteral("Installed applications"));
     lvApplications->setSelectionMode(several ? QAbstractItemView::ExtendedSelection
                                              : QAbstractItemView::SingleSelection);
     lvApplications->setIconSize(QSize(MenuImageList::kSize, MenuImageList::kSize));
@@ -96,13 +95,7 @@ void TfrmDLGApplications::updateButtons()
 
 bool TfrmDLGApplications::eventFilter(QObject *watched, QEvent *event)
 {
-    // The arrows in the find box move in the list.
-    if (watched == txtFilter && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-            QCoreApplication::sendEvent(lvApplications, event);
-            return true;
-        }
-    }
+    if (watched == txtFilter && SendNavigationKeyTo(lvApplications, event))
+        return true;
     return QDialog::eventFilter(watched, event);
 }

@@ -3,9 +3,9 @@
 #include "core/app/installedapps.h"
 #include "gui/dialogs/frmask.h"
 #include "gui/dialogs/frmdlgapplications.h"
+#include "gui/dialogs/frmdlgwarning.h"
 #include "gui/resources/menuimages.h"
 #include "platform/desktopentry.h"
-#include "gui/dialogs/frmdlgwarning.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -103,7 +103,8 @@ int GuiDialogService::askSaveChanges(const QString &question)
 QStringList GuiDialogService::chooseApplications(bool several)
 {
     const MenuImageList images;
-    TfrmDLGApplications dialog(ListInstalledApplications(XdgDataFolders(), CurrentDesktops(), CurrentMessagesLocale()),
-                               several, images);
+    TfrmDLGApplications dialog(
+        ListInstalledApplications(XdgDataFolders(), CurrentDesktops(), CurrentMessagesLocale()), several,
+        images);
     return dialog.exec() == QDialog::Accepted ? dialog.chosenFiles() : QStringList();
 }

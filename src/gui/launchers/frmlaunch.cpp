@@ -10,13 +10,13 @@
 #include "core/launchers/commonfolders.h"
 #include "core/launchers/launchertree.h"
 #include "gui/app/traywindows.h"
+#include "gui/common/findbox.h"
 #include "gui/launchers/launcherrow.h"
 #include "gui/resources/itemicons.h"
 #include "gui/resources/menuimages.h"
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -273,10 +273,11 @@ void TfrmLaunch::FormDeactivate()
 void TfrmLaunch::showSelectedImage(QTreeWidgetItem *current, QTreeWidgetItem *previous)
 {
     if (previous)
-        previous->setIcon(0, nodeIcon(previous->data(0, kLineRole).toInt(), previous->data(0, kImageRole).toInt()));
+        previous->setIcon(
+            0, nodeIcon(previous->data(0, kLineRole).toInt(), previous->data(0, kImageRole).toInt()));
     if (current)
-        current->setIcon(0,
-                         nodeIcon(current->data(0, kLineRole).toInt(), current->data(0, kSelectedImageRole).toInt()));
+        current->setIcon(
+            0, nodeIcon(current->data(0, kLineRole).toInt(), current->data(0, kSelectedImageRole).toInt()));
 }
 
 void TfrmLaunch::tvLauncherClick(QTreeWidgetItem *node)
@@ -362,13 +363,7 @@ bool TfrmLaunch::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lblTitle && event->type() == QEvent::MouseButtonRelease)
         ConfigureClick();
-    // The arrows in the filter box move through the tree.
-    if (watched == txtFilter && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-            QCoreApplication::sendEvent(tvLauncher, event);
-            return true;
-        }
-    }
+    if (watched == txtFilter && SendNavigationKeyTo(tvLauncher, event))
+        return true;
     return QWidget::eventFilter(watched, event);
 }

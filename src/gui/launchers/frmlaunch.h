@@ -81,8 +81,8 @@ private:
     TrayWindows &m_windows;
     const MenuImageList &m_images;
     LauncherSettings m_settings;
-    LauncherTree m_tree; // as built from the configuration
+    LauncherTree m_tree;                   // as built from the configuration
     std::vector<FilterText> m_filterTexts; // of m_tree's items, made at the first letter typed
-    LauncherTree m_shown; // what the tree shows; a category's items are made when it opens
+    LauncherTree m_shown;                  // what the tree shows; a category's items are made when it opens
     QPoint m_pointer;
 };

@@ -1,14 +1,14 @@
 #include "core/app/installedapps.h"
+#include "support/desktopfixture.h"
 
 #include <QDir>
 #include <QTest>
 
-// The fixture: tests/data/desktop/home and …/system, two XDG data folders.
 class TestInstalledApps : public QObject {
     Q_OBJECT
 
-    QString home() const { return QFINDTESTDATA("data/desktop/home"); }
-    QString system() const { return QFINDTESTDATA("data/desktop/system"); }
+    QString home() const { return fixtureDataFolders()[0]; }
+    QString system() const { return fixtureDataFolders()[1]; }
 
 private slots:
     void listing_data();
@@ -25,24 +25,28 @@ void TestInstalledApps::listing_data()
 
     // Left out everywhere: NoDisplay, a missing TryExec program, a Link, a
     // file without a [Desktop Entry] group, a file that is no ".desktop".
-    const QStringList common{"Calculator", "Écrit", "Firefox Web Browser", "GNOME Terminal",
-                             "GNU Image Manipulation Program", "ide", "Music Player", "My Editor",
-                             "Settings", "Solitaire"};
-    QTest::newRow("no desktop named: OnlyShowIn entries left out") << true << "" << "C" << common;
+    const QStringList common = kFixtureApplications;
+    QTest::newRow("no desktop named: OnlyShowIn entries left out") << true << ""
+                                                                   << "C" << common;
     QStringList kde = common;
     kde.removeOne("GNOME Terminal");
     kde.insert(5, "Konsole");
-    QTest::newRow("OnlyShowIn and NotShowIn against the desktop") << true << "KDE" << "C" << kde;
-    QTest::newRow("any of several desktops, any case") << true << "X-Cinnamon:kde" << "C" << kde;
-    QTest::newRow("a desktop named by neither list") << true << "ubuntu:GNOME" << "C" << common;
+    QTest::newRow("OnlyShowIn and NotShowIn against the desktop") << true << "KDE"
+                                                                  << "C" << kde;
+    QTest::newRow("any of several desktops, any case") << true << "X-Cinnamon:kde"
+                                                       << "C" << kde;
+    QTest::newRow("a desktop named by neither list") << true << "ubuntu:GNOME"
+                                                     << "C" << common;
     QStringList german = common;
     german[2] = "Firefox-Webbrowser";
-    QTest::newRow("localised names") << true << "" << "de_DE.UTF-8" << german;
+    QTest::newRow("localised names") << true << ""
+                                     << "de_DE.UTF-8" << german;
     QStringList systemOnly = common;
     systemOnly.removeOne("My Editor");
     systemOnly.insert(7, "Retired Tool");
     systemOnly.append("Text Editor");
-    QTest::newRow("without the user's folder: nothing hidden or replaced") << false << "" << "C" << systemOnly;
+    QTest::newRow("without the user's folder: nothing hidden or replaced") << false << ""
+                                                                           << "C" << systemOnly;
 }
 
 void TestInstalledApps::listing()
@@ -63,7 +67,8 @@ void TestInstalledApps::listing()
 
 void TestInstalledApps::whatAnApplicationCarries()
 {
-    const auto apps = ListInstalledApplications({home(), system()}, {QStringLiteral("KDE")}, QStringLiteral("C"));
+    const auto apps =
+        ListInstalledApplications({home(), system()}, {QStringLiteral("KDE")}, QStringLiteral("C"));
     const auto find = [&apps](const QString &name) {
         for (const InstalledApplication &app : apps) {
             if (app.name == name)

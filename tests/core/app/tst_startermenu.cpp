@@ -45,11 +45,12 @@ void TestStarterMenu::grouping_data()
     QTest::addColumn<QStringList>("menu");
 
     QTest::newRow("one of each group, in the groups' order")
-        << QStringList{"Calc: Utility;Calculator", "Term: System;TerminalEmulator", "IDE: Development;IDE",
-                       "Player: AudioVideo;Audio;Player", "Paint: Graphics;RasterGraphics",
-                       "Writer: Office;WordProcessor", "Browser: Network;WebBrowser"}
-        << QStringList{"Internet: Browser",  "Office: Writer",   "Graphics: Paint", "Multimedia: Player",
-                       "Development: IDE",   "System: Term",     "Utilities: Calc", "Folders: Documents"};
+        << QStringList{"Calc: Utility;Calculator",       "Term: System;TerminalEmulator",
+                       "IDE: Development;IDE",           "Player: AudioVideo;Audio;Player",
+                       "Paint: Graphics;RasterGraphics", "Writer: Office;WordProcessor",
+                       "Browser: Network;WebBrowser"}
+        << QStringList{"Internet: Browser", "Office: Writer", "Graphics: Paint", "Multimedia: Player",
+                       "Development: IDE",  "System: Term",   "Utilities: Calc", "Folders: Documents"};
     QTest::newRow("the first category naming a group wins")
         << QStringList{"Stream: AudioVideo;Network", "Mail: Network;Office", "Tweak: GTK;Settings;System"}
         << QStringList{"Internet: Mail", "Multimedia: Stream", "System: Tweak", "Folders: Documents"};
@@ -58,7 +59,8 @@ void TestStarterMenu::grouping_data()
                        "Movie: Video;Player"}
         << QStringList{"Office: Atlas, Lab", "Multimedia: Chess, Movie", "Folders: Documents"};
     QTest::newRow("no known category, or none: Utilities")
-        << QStringList{"Odd: X-Vendor;Qt", "Bare:"} << QStringList{"Utilities: Odd, Bare", "Folders: Documents"};
+        << QStringList{"Odd: X-Vendor;Qt", "Bare:"}
+        << QStringList{"Utilities: Odd, Bare", "Folders: Documents"};
     QTest::newRow("no applications: the folders only") << QStringList{} << QStringList{"Folders: Documents"};
 }
 
@@ -92,7 +94,8 @@ void TestStarterMenu::foldersThatExist()
     QStringList found;
     for (const StarterFolder &folder : StarterFolders(platform))
         found << folder.caption + "=" + folder.path;
-    QCOMPARE(found, (QStringList{"Documents=" + m_dir.filePath("Docs"), "Pictures=" + m_dir.filePath("Pics")}));
+    QCOMPARE(found,
+             (QStringList{"Documents=" + m_dir.filePath("Docs"), "Pictures=" + m_dir.filePath("Pics")}));
 }
 
 void TestStarterMenu::questionAnswered_data()
@@ -115,9 +118,10 @@ void TestStarterMenu::questionAnswered()
     QCOMPARE(OfferStarterMenu(dialogs, cfg, apps({"Browser: Network", "Calc: Utility"}),
                               {{"Documents", "/home/u/Documents"}}),
              written);
-    QCOMPARE(dialogs.shown, QStringList{"question: quillTray has no configuration yet. Start with a menu of the "
-                                        "installed applications (2, in 2 categories) and your folders (1)? "
-                                        "Everything in it can be changed in the configuration later."});
+    QCOMPARE(dialogs.shown,
+             QStringList{"question: quillTray has no configuration yet. Start with a menu of the "
+                         "installed applications (2, in 2 categories) and your folders (1)? "
+                         "Everything in it can be changed in the configuration later."});
     QCOMPARE(QFileInfo::exists(cfg), written);
     if (!written)
         return;

@@ -20,10 +20,10 @@ void TestTextFilter::matching_data()
 
     const QStringList apps{"Text Editor|/usr/bin/gedit", "Firefox|/usr/bin/firefox",
                            "Web Browser|/usr/share/applications/firefox.desktop", "Terminal|/usr/bin/xterm"};
-    QTest::newRow("empty filter: all, in order") << "" << apps
-                                                 << QStringList{"Text Editor", "Firefox", "Web Browser", "Terminal"};
-    QTest::newRow("only spaces is empty") << "   " << apps
-                                          << QStringList{"Text Editor", "Firefox", "Web Browser", "Terminal"};
+    QTest::newRow("empty filter: all, in order")
+        << "" << apps << QStringList{"Text Editor", "Firefox", "Web Browser", "Terminal"};
+    QTest::newRow("only spaces is empty")
+        << "   " << apps << QStringList{"Text Editor", "Firefox", "Web Browser", "Terminal"};
     QTest::newRow("caption starts with it ranks first")
         << "fire" << apps << QStringList{"Firefox", "Web Browser"};
     QTest::newRow("inside a word still matches") << "edit" << apps << QStringList{"Text Editor"};
@@ -47,9 +47,10 @@ void TestTextFilter::matching_data()
     QTest::newRow("sharp s is its own letter") << "muß" << accented << QStringList{"Muß"};
 
     const QStringList accelerators{"&Rebuild Menu|r", "Save && Quit|q", "Plain|p"};
-    QTest::newRow("accelerator marks are not typed") << "rebuild" << accelerators << QStringList{"&Rebuild Menu"};
-    QTest::newRow("a doubled mark is one ampersand") << "save & quit" << accelerators
-                                                     << QStringList{"Save && Quit"};
+    QTest::newRow("accelerator marks are not typed")
+        << "rebuild" << accelerators << QStringList{"&Rebuild Menu"};
+    QTest::newRow("a doubled mark is one ampersand")
+        << "save & quit" << accelerators << QStringList{"Save && Quit"};
 }
 
 void TestTextFilter::matching()

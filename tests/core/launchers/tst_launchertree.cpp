@@ -152,8 +152,7 @@ void TestLauncherTree::filter_data()
     QTest::newRow("empty: the whole tree")
         << "" << QStringList{"Scanned Items: notes", "Web: Firefox, Mail", "Empty: ", "Tools: Écran, real"};
     QTest::newRow("categories without a match are left out") << "fire" << QStringList{"Web: Firefox"};
-    QTest::newRow("the command matches, across categories")
-        << "example" << QStringList{"Web: Firefox, Mail"};
+    QTest::newRow("the command matches, across categories") << "example" << QStringList{"Web: Firefox, Mail"};
     QTest::newRow("scanned items and an item captioned from its file")
         << "txt" << QStringList{"Scanned Items: notes", "Tools: real"};
     QTest::newRow("accents and case") << "ECRAN" << QStringList{"Tools: Écran"};
@@ -166,10 +165,11 @@ void TestLauncherTree::filter()
     QFETCH(QStringList, shown);
     QDir().mkpath(scanFolder());
     testfiles::write(scanFolder() + "notes.txt", "x");
-    const LauncherTree tree =
-        build("[Cats]\nCount=3\n1=Web\n2=Empty\n3=Tools\n"
-              "[CatWeb]\nCount=2\n1=https://firefox.example.org||Firefox||\n2=https://mail.example.org||Mail||\n"
-              "[CatTools]\nCount=2\n1=/usr/bin/xterm||\xc3\x89" "cran||\n2=$T/real.txt\n");
+    const LauncherTree tree = build(
+        "[Cats]\nCount=3\n1=Web\n2=Empty\n3=Tools\n"
+        "[CatWeb]\nCount=2\n1=https://firefox.example.org||Firefox||\n2=https://mail.example.org||Mail||\n"
+        "[CatTools]\nCount=2\n1=/usr/bin/xterm||\xc3\x89"
+        "cran||\n2=$T/real.txt\n");
     const LauncherTree filtered = FilterLauncherTree(tree, LauncherFilterTexts(tree), TextFilter(typed));
     QStringList out;
     for (const LauncherNode &node : filtered.nodes)
