@@ -313,8 +313,8 @@ int timeKeystrokes(const QString &configHome)
         for (int i = 0; i < 50 && !watch.painted; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         for (int i = 0; i < typed.size(); ++i) {
-            const double ms = typeUntilPainted(frm.popTray, watch, Qt::Key(typed[i].toUpper().unicode()),
-                                               typed.mid(i, 1));
+            const double ms =
+                typeUntilPainted(frm.popTray, watch, Qt::Key(typed[i].toUpper().unicode()), typed.mid(i, 1));
             // The first letter after opening also lists the menu's entries.
             (i == 0 ? first : ours).push_back(ms);
             if (round == 0)
@@ -334,7 +334,8 @@ int timeKeystrokes(const QString &configHome)
         for (int i = 0; i < 50 && !watch.painted; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         for (int i = 0; i < typed.size(); ++i) {
-            floor.push_back(typeUntilPainted(&bare, watch, Qt::Key(typed[i].toUpper().unicode()), typed.mid(i, 1)));
+            floor.push_back(
+                typeUntilPainted(&bare, watch, Qt::Key(typed[i].toUpper().unicode()), typed.mid(i, 1)));
             if (round == 0)
                 floorCounts.push_back(naive.shown);
         }
