@@ -51,6 +51,14 @@ TrayMenuFilter::TrayMenuFilter(QMenu *menu, Entries entries, Icon icon, Launch l
     : QObject(menu), m_menu(menu), m_entries(std::move(entries)), m_icon(std::move(icon)),
       m_launch(std::move(launch))
 {
+    m_menu->installEventFilter(this);
+    // Every opening starts without a filter; the scan folder has changed.
+    connect(m_menu, &QMenu::aboutToHide, this, [this] { setText(QString()); });
+    connect(m_menu, &QMenu::aboutToShow, this, &TrayMenuFilter::menuChanged);
+}
+
+void TrayMenuFilter::makeList()
+{
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("pnlFind"));
     lblFind = new QLabel(panel);
@@ -85,11 +93,6 @@ TrayMenuFilter::TrayMenuFilter(QMenu *menu, Entries entries, Icon icon, Launch l
     m_found->setDefaultWidget(panel);
     m_divider = new QAction(this);
     m_divider->setSeparator(true);
-
-    m_menu->installEventFilter(this);
-    // Every opening starts without a filter; the scan folder has changed.
-    connect(m_menu, &QMenu::aboutToHide, this, [this] { setText(QString()); });
-    connect(m_menu, &QMenu::aboutToShow, this, &TrayMenuFilter::menuChanged);
 }
 
 bool TrayMenuFilter::isAccelerator(const QString &letter) const
@@ -165,11 +168,15 @@ void TrayMenuFilter::setText(const QString &text)
 {
     m_text = text;
     if (m_text.isEmpty()) {
-        m_menu->removeAction(m_found);
-        m_menu->removeAction(m_divider);
-        lvFound->clear();
+        if (m_found) {
+            m_menu->removeAction(m_found);
+            m_menu->removeAction(m_divider);
+            lvFound->clear();
+        }
         return;
     }
+    if (!m_found)
+        makeList();
     if (!m_listed) {
         m_findable = FindableEntries::fromMenu(m_entries());
         m_listed = true;

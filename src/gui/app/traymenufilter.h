@@ -40,6 +40,7 @@ public:
     // At most this many entries are listed; the header says how many matched.
     static constexpr int kShown = 40;
 
+    // Made when the first letter is typed.
     QLabel *lblFind = nullptr;      // "Find: " and the typed text
     QListWidget *lvFound = nullptr; // the matching entries, best first
 
@@ -47,6 +48,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void makeList();
     bool isAccelerator(const QString &letter) const;
     void setText(const QString &text);
     void launchRow(int row);
