@@ -7,7 +7,12 @@
 //
 //   bench_tray run [DIR]
 //   bench_tray popup CONFIGHOME    (times popTrayPopup, offscreen)
+//   bench_tray keystroke CONFIGHOME (times one typed letter in the open menu
+//                                  until it is painted, beside a bare QMenu
+//                                  that filters the same entries naively)
+#include "core/app/menufind.h"
 #include "gui/app/frmmain.h"
+#include "gui/app/traymenufilter.h"
 #include "gui/dialogs/guidialogservice.h"
 #include "platform/platform.h"
 #include "support/benchsupport.h"
@@ -17,6 +22,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -201,6 +208,147 @@ int runAll(const QString &dirArg)
     popup.start(self, {"popup", home});
     popup.waitForFinished(120000);
     printf("%s", popup.readAllStandardOutput().constData());
+
+    // On the virtual display: the menu is a real window there.
+    QProcess keystroke;
+    QProcessEnvironment displayEnv = session.env;
+    displayEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    keystroke.setProcessEnvironment(displayEnv);
+    keystroke.start(self, {"keystroke", home});
+    keystroke.waitForFinished(120000);
+    printf("%s", keystroke.readAllStandardOutput().constData());
+    return 0;
+}
+
+// Notes when a widget is painted.
+class PaintWatch final : public QObject {
+public:
+    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Sends one key to an open menu; returns the time until it has been painted.
+double typeUntilPainted(QMenu *menu, PaintWatch &watch, Qt::Key key, const QString &text)
+{
+    watch.painted = false;
+    const double t0 = bench::nowMs();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(menu, &press);
+    while (!watch.painted && bench::nowMs() - t0 < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return bench::nowMs() - t0;
+}
+
+// The floor: a bare QMenu over the same entries, filtered by plain
+// case-insensitive `contains` on caption and command, the first 40 shown.
+class NaiveMenuFilter final : public QObject {
+public:
+    NaiveMenuFilter(QMenu *menu, const FindableEntries &findable) : m_menu(menu), m_findable(findable)
+    {
+        menu->installEventFilter(this);
+    }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        m_text = key->key() == Qt::Key_Backspace ? m_text.chopped(1) : m_text + key->text();
+        for (QAction *action : std::as_const(m_results)) {
+            m_menu->removeAction(action);
+            delete action;
+        }
+        m_results.clear();
+        const QStringList words = m_text.split(u' ', Qt::SkipEmptyParts);
+        QAction *before = m_menu->actions().value(0);
+        for (const FindableEntry &entry : m_findable.entries) {
+            if (m_results.size() == TrayMenuFilter::kShown)
+                break;
+            bool all = true;
+            for (const QString &word : words)
+                all = all && (entry.caption.contains(word, Qt::CaseInsensitive) ||
+                              entry.hint.contains(word, Qt::CaseInsensitive));
+            if (!all)
+                continue;
+            auto *action = new QAction(entry.caption + u'\t' + entry.category, m_menu);
+            m_menu->insertAction(before, action);
+            m_results.append(action);
+        }
+        shown = int(m_results.size());
+        return true;
+    }
+
+private:
+    QMenu *m_menu;
+    const FindableEntries &m_findable;
+    QString m_text;
+    QList<QAction *> m_results;
+};
+
+int timeKeystrokes(const QString &configHome)
+{
+    qputenv("XDG_CONFIG_HOME", configHome.toUtf8());
+    auto platform = createPlatform();
+    GuiDialogService dialogs;
+    TfrmMain frm(*platform, dialogs, QApplication::arguments());
+    frm.FormCreate(QString(), {});
+    // "tool 12": the first letter matches nearly all of the 12,000 entries,
+    // the last ones a few.
+    const QString typed = QStringLiteral("tool 12");
+    std::vector<double> ours, floor, first;
+    std::vector<int> ourCounts, floorCounts;
+    for (int round = 0; round < 5; ++round) {
+        frm.popTray->popup(QPoint(10, 10));
+        PaintWatch watch(frm.popTray);
+        for (int i = 0; i < 50 && !watch.painted; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        for (int i = 0; i < typed.size(); ++i) {
+            const double ms =
+                typeUntilPainted(frm.popTray, watch, Qt::Key(typed[i].toUpper().unicode()), typed.mid(i, 1));
+            // The first letter after opening also lists the menu's entries.
+            (i == 0 ? first : ours).push_back(ms);
+            if (round == 0)
+                ourCounts.push_back(frm.menuFilter->lvFound->count());
+        }
+        frm.popTray->hide();
+        QCoreApplication::processEvents();
+    }
+
+    const FindableEntries findable = FindableEntries::fromMenu(frm.menuModel());
+    QMenu bare;
+    bare.addAction(QStringLiteral("&Exit"));
+    NaiveMenuFilter naive(&bare, findable);
+    for (int round = 0; round < 5; ++round) {
+        bare.popup(QPoint(10, 10));
+        PaintWatch watch(&bare);
+        for (int i = 0; i < 50 && !watch.painted; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        for (int i = 0; i < typed.size(); ++i) {
+            floor.push_back(
+                typeUntilPainted(&bare, watch, Qt::Key(typed[i].toUpper().unicode()), typed.mid(i, 1)));
+            if (round == 0)
+                floorCounts.push_back(naive.shown);
+        }
+        for (int i = 0; i < typed.size(); ++i)
+            typeUntilPainted(&bare, watch, Qt::Key_Backspace, QString());
+        bare.hide();
+        QCoreApplication::processEvents();
+    }
+    printf("one keystroke in the open menu, %d entries, until painted (median of %d): %.2f ms "
+           "(the first letter after opening %.2f ms); a bare QMenu filtering the same entries naively "
+           "%.2f ms, ratio %.2fx; entries listed %s\n",
+           int(findable.entries.size()), int(ours.size()), bench::median(ours), bench::median(first),
+           bench::median(floor), bench::median(ours) / bench::median(floor),
+           ourCounts == floorCounts ? "the same" : "DIFFER");
     return 0;
 }
 
@@ -228,6 +376,10 @@ int main(int argc, char **argv)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    if (args.value(0) == u"keystroke") {
+        QApplication app(argc, argv);
+        return timeKeystrokes(args.value(1));
+    }
     if (args.value(0) == u"popup") {
         QApplication app(argc, argv);
         return timePopup(args.value(1));

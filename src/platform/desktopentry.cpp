@@ -32,6 +32,12 @@ QString unescapeValue(const QString &raw)
     return out;
 }
 
+// A list value: strings separated (and usually ended) by ";".
+QStringList listValue(const QString &raw)
+{
+    return unescapeValue(raw).split(u';', Qt::SkipEmptyParts);
+}
+
 // The locale's forms in the order the Desktop Entry rules match them:
 // lang_COUNTRY@MODIFIER, lang_COUNTRY, lang@MODIFIER, lang.
 QStringList localeKeys(const QString &locale)
@@ -137,6 +143,11 @@ DesktopEntry ReadDesktopEntry(const QString &fileName, const QString &locale)
     entry.icon = unescapeValue(values.value(QStringLiteral("Icon")));
     entry.path = unescapeValue(values.value(QStringLiteral("Path")));
     entry.terminal = values.value(QStringLiteral("Terminal")) == u"true";
+    entry.noDisplay = values.value(QStringLiteral("NoDisplay")) == u"true";
+    entry.hidden = values.value(QStringLiteral("Hidden")) == u"true";
+    entry.onlyShowIn = listValue(values.value(QStringLiteral("OnlyShowIn")));
+    entry.notShowIn = listValue(values.value(QStringLiteral("NotShowIn")));
+    entry.categories = listValue(values.value(QStringLiteral("Categories")));
     entry.name = unescapeValue(values.value(QStringLiteral("Name")));
     for (const QString &key : localeKeys(locale)) {
         const auto it = values.constFind(QStringLiteral("Name[") + key + u']');

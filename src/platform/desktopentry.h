@@ -14,6 +14,11 @@ struct DesktopEntry {
     QString icon;
     QString path; // working folder
     bool terminal = false;
+    bool noDisplay = false; // installed but not to be listed
+    bool hidden = false;    // as good as deleted
+    QStringList onlyShowIn; // desktops it is listed on (empty: all)
+    QStringList notShowIn;  // desktops it is not listed on
+    QStringList categories; // "Network", "Office", … of the menu specification
     QString fileName;
 };
 

@@ -159,6 +159,8 @@ void TestFrmDLGConfig::initTestCase()
 {
     testfiles::write(file("tool.sh"), "#!/bin/sh\n");
     testfiles::write(file("notes.txt"), "x");
+    testfiles::write(file("editor.desktop"),
+                     "[Desktop Entry]\nType=Application\nName=Text Editor\nExec=gedit\n");
     QVERIFY(QDir(m_dir.path()).mkpath("folder"));
     testfiles::write(file("folder/a.exe"), "x");
     testfiles::write(file("folder/b.BAT"), "x");
@@ -177,6 +179,7 @@ void TestFrmDLGConfig::actionsThroughTheControlsWriteTheFile_data()
     const QByteArray start = cats + kRest + web + work;
     const QString tool = file("tool.sh");
     const QString notes = file("notes.txt");
+    const QString app = file("editor.desktop");
 
     QTest::newRow("category typed and Enter") << start << Step([](Config &c) {
         QTest::keyClicks(c.frm.txtCat, "New");
@@ -249,6 +252,32 @@ void TestFrmDLGConfig::actionsThroughTheControlsWriteTheFile_data()
            })
         << cats + kRest + "[CatWeb]\nCount=4\n1=a|||||||||\n2=b|||||||||\n3=c|||||||||\n4=" + notes.toUtf8() +
                "||notes|||||||\n" + work;
+    QTest::newRow("installed applications added from their chooser")
+        << start << Step([app](Config &c) {
+               c.dialogs.fileAnswers << QStringList{app};
+               click(c.frm.btnAddApplication);
+               QCOMPARE(c.dialogs.shown, QStringList{"applications"});
+           })
+        << cats + kRest + "[CatWeb]\nCount=4\n1=a|||||||||\n2=b|||||||||\n3=c|||||||||\n4=" + app.toUtf8() +
+               "||Text Editor|||||||\n" + work;
+    QTest::newRow("chooser cancelled: nothing added") << start << Step([](Config &c) {
+        click(c.frm.btnAddApplication);
+        QCOMPARE(c.dialogs.shown, QStringList{"applications"});
+    }) << cats + kRest + web + work;
+    QTest::newRow("an installed application chosen in the entry editor")
+        << start << Step([app](Config &c) {
+               c.answers << [app, &c](QDialog &d) {
+                   auto *entry = qobject_cast<TfrmDLGEntry *>(&d);
+                   c.dialogs.fileAnswers << QStringList{app};
+                   click(entry->btnAddApplication);
+                   QCOMPARE(entry->feCommandLine->text(), app);
+                   QCOMPARE(entry->txtCaption->text(), QStringLiteral("Text Editor"));
+               };
+               click(c.frm.btnAddItem);
+               QCOMPARE(c.dialogs.shown, QStringList{"application"});
+           })
+        << cats + kRest + "[CatWeb]\nCount=4\n1=a|||||||||\n2=b|||||||||\n3=c|||||||||\n4=" + app.toUtf8() +
+               "||Text Editor|||||||\n" + work;
     QTest::newRow("files dropped on the contents page")
         << start << Step([tool](Config &c) {
                showPage(c.frm, "Edit Category Content");

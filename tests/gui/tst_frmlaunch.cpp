@@ -2,6 +2,7 @@
 #include "gui/launchers/launcherrow.h"
 #include "gui/resources/menuimages.h"
 #include "platform/fake/fakeplatform.h"
+#include "support/iconpixels.h"
 #include "support/recordinghost.h"
 #include "support/recordingtraywindows.h"
 #include "support/testfiles.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -85,6 +87,9 @@ private slots:
     void rebuiltAndPlacedOnEveryShow();
     void hoverRaisesTheRow();
     void anotherWindowTakingTheFocusClosesIt();
+    void filterBoxFindsAndLaunches_data();
+    void filterBoxFindsAndLaunches();
+    void applicationItemsShowTheirOwnIcon();
 };
 
 void TestFrmLaunch::initTestCase()
@@ -300,6 +305,89 @@ void TestFrmLaunch::anotherWindowTakingTheFocusClosesIt()
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QTRY_VERIFY(!l.frm.isVisible());
+}
+
+void TestFrmLaunch::filterBoxFindsAndLaunches_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("downs");            // Down presses in the filter box
+    QTest::addColumn<QStringList>("tree");     // "Category: item, item", every category open
+    QTest::addColumn<QStringList>("expected"); // recorded on Enter
+
+    QTest::newRow("the first match is launched")
+        << "example" << 0 << QStringList{"Web: Example One, Example Two"}
+        << QStringList{"open\thttps://one.example.org"};
+    QTest::newRow("the arrows move through the tree")
+        << "example" << 1 << QStringList{"Web: Example One, Example Two"}
+        << QStringList{"open\thttps://two.example.org"};
+    QTest::newRow("Enter keeps the double-click rules: a script goes to the shell")
+        << "go" << 0 << QStringList{"Tools: Go"} << QStringList{"chdir\t$T/", "shell\topen\t$T/go.qtx\ta"};
+    QTest::newRow("words across caption and command, accents ignored")
+        << "APP Ëxe" << 0 << QStringList{"Tools: App"}
+        << QStringList{"chdir\t$T/", "run-program\t$T/app.exe\t-v"};
+    QTest::newRow("nothing matches: nothing shown, nothing launched")
+        << "zzq" << 0 << QStringList{} << QStringList{};
+}
+
+void TestFrmLaunch::filterBoxFindsAndLaunches()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, downs);
+    QFETCH(QStringList, tree);
+    QFETCH(QStringList, expected);
+    configure("[Cats]\nCount=2\n1=Tools\n2=Web\n[CatTools]\nCount=2\n1=$T/app.exe|-v|App\n2=$T/go.qtx|a|Go\n"
+              "[CatWeb]\nCount=2\n1=https://one.example.org||Example One||\n"
+              "2=https://two.example.org||Example Two||\n");
+    Launcher l(m_dir.path());
+    show(l, true); // a single click would run the script; Enter is a double click
+    QCOMPARE(l.frm.focusWidget(), l.frm.txtFilter);
+
+    QTest::keyClicks(l.frm.txtFilter, typed);
+    QStringList shown;
+    for (int i = 0; i < l.frm.tvLauncher->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *category = l.frm.tvLauncher->topLevelItem(i);
+        QVERIFY(category->isExpanded());
+        QStringList items;
+        for (int c = 0; c < category->childCount(); ++c)
+            items << category->child(c)->text(0);
+        shown << category->text(0) + ": " + items.join(", ");
+    }
+    QCOMPARE(shown, tree);
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(l.frm.txtFilter, Qt::Key_Down);
+    QCOMPARE(l.frm.focusWidget(), l.frm.txtFilter);
+    l.calls.clear();
+    QTest::keyClick(l.frm.txtFilter, Qt::Key_Return);
+    for (QString &e : expected)
+        e = expand(e);
+    QCOMPARE(l.calls, expected);
+    QCOMPARE(l.frm.isVisible(), expected.isEmpty());
+    if (!l.frm.isVisible())
+        return;
+
+    // Emptied, the box gives the whole tree back, closed.
+    l.frm.txtFilter->clear();
+    QCOMPARE(l.frm.tvLauncher->topLevelItemCount(), 3);
+    QVERIFY(!l.frm.tvLauncher->topLevelItem(1)->isExpanded());
+}
+
+void TestFrmLaunch::applicationItemsShowTheirOwnIcon()
+{
+    QVERIFY(writeRedPicture(m_dir.filePath("red.png")));
+    testfiles::write(
+        m_dir.filePath("red.desktop"),
+        expand("[Desktop Entry]\nType=Application\nName=Red\nExec=red\nIcon=$T/red.png\n").toUtf8());
+    configure("[Cats]\nCount=1\n1=Apps\n[CatApps]\nCount=2\n1=$T/red.desktop||Red||\n2=$T/app.exe|-v|App\n");
+    Launcher l(m_dir.path());
+    show(l);
+    QTreeWidgetItem *apps = topNode(l.frm.tvLauncher, "Apps");
+    clickNode(l.frm.tvLauncher, apps);
+    QCOMPARE(centreColour(apps->child(0)->icon(0)), QColor(Qt::red));
+    QVERIFY(centreColour(apps->child(1)->icon(0)) != QColor(Qt::red));
+    // Selected and left again, it keeps its own icon.
+    l.frm.tvLauncher->setCurrentItem(apps->child(0));
+    l.frm.tvLauncher->setCurrentItem(apps->child(1));
+    QCOMPARE(centreColour(apps->child(0)->icon(0)), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestFrmLaunch)

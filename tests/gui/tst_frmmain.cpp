@@ -1,6 +1,7 @@
 #include "core/app/windowrequest.h"
 #include "gui/app/frmmain.h"
 #include "gui/app/globalhotkey.h"
+#include "gui/app/traymenufilter.h"
 #include "gui/common/lazymodule.h"
 #include "gui/common/waithold.h"
 #include "gui/configdlg/frmdlgconfig.h"
@@ -8,6 +9,8 @@
 #include "gui/editor/scripteditor.h"
 #include "platform/fake/fakedesktopsession.h"
 #include "platform/fake/fakeplatform.h"
+#include "support/desktopfixture.h"
+#include "support/iconpixels.h"
 #include "support/recordingtraywindows.h"
 #include "support/testfiles.h"
 #include "support/testscripthost.h"
@@ -18,6 +21,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -26,8 +31,38 @@
 #include <QTest>
 #include <QTime>
 #include <QTimer>
+#include <QWidgetAction>
 
 namespace {
+
+// What the find-as-you-type list at the top of the tray menu shows: its
+// header, then each found entry's caption and category.
+QStringList foundEntries(const TfrmMain &frm)
+{
+    const auto *top = qobject_cast<QWidgetAction *>(frm.popTray->actions().value(0));
+    if (!top || !top->defaultWidget()->isAncestorOf(frm.menuFilter->lvFound))
+        return {};
+    QStringList out{frm.menuFilter->lblFind->text()};
+    for (int i = 0; i < frm.menuFilter->lvFound->count(); ++i) {
+        const QListWidgetItem *item = frm.menuFilter->lvFound->item(i);
+        out << item->text() + "\t" + item->data(Qt::UserRole).toString();
+    }
+    return out;
+}
+
+// Opens the tray menu as a right click does.
+bool openMenu(TfrmMain &frm)
+{
+    frm.popTray->popup(QPoint(0, 0));
+    return QTest::qWaitForWindowExposed(frm.popTray);
+}
+
+// The highlighted entry of the list.
+QString currentFound(const TfrmMain &frm)
+{
+    const QListWidgetItem *item = frm.menuFilter->lvFound->currentItem();
+    return item ? item->text() : QString();
+}
 
 // The tray form on a fake platform, with the scan folder and the rest of the
 // user's folders inside the test's folder, and dialogs that record.
@@ -92,13 +127,23 @@ private slots:
     void menuRequestPopsTheTrayMenu();
     void rebuildRequestReadsTheConfiguration();
     void hotkeyGoesToTheShortcutPortal();
+    void typedLettersFilterTheMenu();
+    void escapeClearsTheFilterThenCloses();
+    void acceleratorsWorkUntilSomethingIsTyped();
+    void applicationItemsShowTheirOwnIcon();
+    void aFirstStartOffersAMenu_data();
+    void aFirstStartOffersAMenu();
 };
 
-// The script editor, linked in here instead of loaded from the module
-// beside the tray program.
 void TestFrmMain::initTestCase()
 {
+    // The script editor, linked in here instead of loaded from the module
+    // beside the tray program.
     ProvideModule("editor", &NewScriptEditor);
+    // The installed applications are the fixture's, whatever this system has.
+    qputenv("XDG_DATA_HOME", fixtureDataFolders()[0].toUtf8());
+    qputenv("XDG_DATA_DIRS", fixtureDataFolders()[1].toUtf8());
+    qunsetenv("XDG_CURRENT_DESKTOP");
 }
 
 void TestFrmMain::menuFromTheConfiguration()
@@ -391,6 +436,177 @@ void TestFrmMain::configurationOpensTheScriptEditor()
     QCOMPARE(config->editScript(config, m_dir.filePath("missing.qtx"), ScriptEdit::CreateIfMissing),
              std::optional<QString>(chosen));
     QVERIFY(QFileInfo::exists(chosen));
+}
+
+namespace {
+
+// Two categories for the menu's filter.
+constexpr char kFindConfig[] = "[Options]\nQTNotifications=0\n[Cats]\nCount=3\n1=Web\n2=-\n3=Tools\n"
+                               "[CatWeb]\nCount=3\n1=https://firefox.example.org||Firefox||\n"
+                               "2=-\n3=https://mail.example.org/fire||Mail||\n"
+                               "[CatTools]\nCount=1\n1=https://xterm.example.org||\xc3\x89"
+                               "cran & Terminal||\n";
+
+} // namespace
+
+void TestFrmMain::typedLettersFilterTheMenu()
+{
+    testfiles::write(cfg(), kFindConfig);
+    testfiles::write(m_dir.filePath("appdata/Quill/QuillTrayAuto/bonfire.txt"), "x");
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
+    frm.FormCreate(cfg(), {});
+    const QStringList plainMenu = captions(frm.popTray);
+    QVERIFY(openMenu(frm));
+
+    // Captions starting with the word first, then menu order: the scanned
+    // file comes before the categories, the command matches too.
+    QTest::keyClicks(frm.popTray, "fire");
+    QCOMPARE(foundEntries(frm), (QStringList{"Find: fire", "Firefox\tWeb", "bonfire\tScanned", "Mail\tWeb"}));
+    QCOMPARE(currentFound(frm), QStringLiteral("Firefox"));
+    // The menu itself is all still there below the list.
+    QCOMPARE(captions(frm.popTray).mid(2), plainMenu);
+
+    // More words narrow it; the arrows move; Enter launches by the tray's rules.
+    QTest::keyClicks(frm.popTray, " mail");
+    QCOMPARE(foundEntries(frm), (QStringList{"Find: fire mail", "Mail\tWeb"}));
+    QTest::keyClick(frm.popTray, Qt::Key_Backspace);
+    QTest::keyClick(frm.popTray, Qt::Key_Backspace);
+    QTest::keyClick(frm.popTray, Qt::Key_Backspace);
+    QTest::keyClick(frm.popTray, Qt::Key_Backspace);
+    QCOMPARE(foundEntries(frm).size(), 4);
+    QTest::keyClick(frm.popTray, Qt::Key_Down);
+    QCOMPARE(currentFound(frm), QStringLiteral("bonfire"));
+    QTest::keyClick(frm.popTray, Qt::Key_Return);
+    QTRY_VERIFY(!frm.popTray->isVisible());
+    QCOMPARE(platform.calls.last(),
+             "shell\topen\t" + m_dir.filePath("appdata/Quill/QuillTrayAuto/bonfire.txt") + "\t");
+
+    // Closed, the menu is the plain menu again; accents and "&" are not typed.
+    QCOMPARE(captions(frm.popTray), plainMenu);
+    QVERIFY(openMenu(frm));
+    QTest::keyClicks(frm.popTray, "term ecran"); // "e" would be "&Exit" as the first letter
+    QCOMPARE(foundEntries(frm), (QStringList{"Find: term ecran", "\u00c9cran & Terminal\tTools"}));
+    QTest::keyClick(frm.popTray, Qt::Key_Enter);
+    QCOMPARE(platform.calls.last(), QStringLiteral("open\thttps://xterm.example.org"));
+}
+
+void TestFrmMain::escapeClearsTheFilterThenCloses()
+{
+    testfiles::write(cfg(), kFindConfig);
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
+    frm.FormCreate(cfg(), {});
+    const QStringList plainMenu = captions(frm.popTray);
+    QVERIFY(openMenu(frm));
+    QTest::keyClicks(frm.popTray, "zq");
+    QCOMPARE(foundEntries(frm), (QStringList{"Find: zq (no entry matches)"}));
+    QTest::keyClick(frm.popTray, Qt::Key_Return); // nothing to launch
+    QTest::keyClick(frm.popTray, Qt::Key_Escape);
+    QVERIFY(frm.popTray->isVisible());
+    QCOMPARE(captions(frm.popTray), plainMenu);
+    QTest::keyClick(frm.popTray, Qt::Key_Escape);
+    QTRY_VERIFY(!frm.popTray->isVisible());
+    QCOMPARE(platform.calls.filter(QStringLiteral("open")), QStringList{});
+}
+
+void TestFrmMain::acceleratorsWorkUntilSomethingIsTyped()
+{
+    // Many matches are cut to a page, with a line saying how many more.
+    QByteArray config = "[Options]\nQTNotifications=0\n[Cats]\nCount=1\n1=Many\n[CatMany]\nCount=60\n";
+    for (int i = 1; i <= 60; ++i)
+        config += QByteArray::number(i) + "=https://example.org/" + QByteArray::number(i) + "||Page " +
+                  QByteArray::number(i) + "||\n";
+    testfiles::write(cfg(), config);
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
+    QStringList windowCalls;
+    frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
+    frm.FormCreate(cfg(), {});
+    windowCalls.clear();
+
+    QVERIFY(openMenu(frm));
+    QTest::keyClick(frm.popTray, Qt::Key_A); // "&About quillTray"
+    QTRY_COMPARE(windowCalls, QStringList{"about"});
+
+    QVERIFY(openMenu(frm));
+    QTest::keyClicks(frm.popTray, "pa"); // "a" is a letter of the filter now
+    const QStringList found = foundEntries(frm);
+    QCOMPARE(found.size(), 1 + TrayMenuFilter::kShown);
+    QCOMPARE(found[0], QStringLiteral("Find: pa (the first 40 of 60)"));
+    QCOMPARE(found[1], QStringLiteral("Page 1\tMany"));
+    QCOMPARE(windowCalls, QStringList{"about"});
+    frm.popTray->hide();
+}
+
+void TestFrmMain::applicationItemsShowTheirOwnIcon()
+{
+    // An application whose icon is an absolute path, one whose icon the
+    // theme does not know (the image list's picture stays), and a plain item.
+    QVERIFY(writeRedPicture(m_dir.filePath("red.png")));
+    testfiles::write(
+        m_dir.filePath("red.desktop"),
+        ("[Desktop Entry]\nType=Application\nName=Red\nExec=red\nIcon=" + m_dir.filePath("red.png") + "\n")
+            .toUtf8());
+    testfiles::write(
+        m_dir.filePath("plain.desktop"),
+        "[Desktop Entry]\nType=Application\nName=Plain\nExec=plain\nIcon=no-such-icon-anywhere\n");
+    testfiles::write(cfg(), ("[Options]\nQTNotifications=0\n[Cats]\nCount=1\n1=Apps\n[CatApps]\nCount=3\n1=" +
+                             m_dir.filePath("red.desktop") + "||Red||\n2=" + m_dir.filePath("plain.desktop") +
+                             "||Plain||\n3=https://example.org||Site||\n")
+                                .toUtf8());
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
+    frm.FormCreate(cfg(), {});
+    QMenu *apps = frm.popTray->actions()[2]->menu();
+    emit apps->aboutToShow();
+    QCOMPARE(centreColour(apps->actions()[0]->icon()), QColor(Qt::red));
+    const QIcon desktopPicture = frm.ilMenu_22px.icon(17);
+    QCOMPARE(centreColour(apps->actions()[1]->icon()), centreColour(desktopPicture));
+    QVERIFY(centreColour(apps->actions()[2]->icon()) != QColor(Qt::red));
+
+    // The same in the list of found entries.
+    QVERIFY(openMenu(frm));
+    QTest::keyClicks(frm.popTray, "desk red"); // "r" first would be "&Rebuild Menu"
+    QCOMPARE(foundEntries(frm), (QStringList{"Find: desk red", "Red\tApps"}));
+    QCOMPARE(centreColour(frm.menuFilter->lvFound->item(0)->icon()), QColor(Qt::red));
+    frm.popTray->hide();
+}
+
+void TestFrmMain::aFirstStartOffersAMenu_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("categories"); // of the menu built at start-up
+    QTest::newRow("accepted") << int(DialogService::Yes)
+                              << QStringList{"Internet",    "Office", "Graphics", "Multimedia",
+                                             "Development", "System", "Utilities"};
+    QTest::newRow("declined") << int(DialogService::No) << QStringList{};
+}
+
+void TestFrmMain::aFirstStartOffersAMenu()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, categories);
+    const QString file = m_dir.filePath("first/QuillTray.cfg");
+    QDir(m_dir.filePath("first")).removeRecursively();
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
+    dialogs.answers << answer;
+    frm.FormCreate(file, {});
+    QCOMPARE(dialogs.shown.filter("question: ").size(), 1);
+    QVERIFY(dialogs.shown.first().contains("installed applications (10, in 7 categories)"));
+    QCOMPARE(QFileInfo::exists(file), !categories.isEmpty());
+    QStringList shown;
+    for (const MenuEntry &entry : frm.menuModel()) {
+        if (entry.kind == MenuEntry::Kind::Submenu && entry.image == 0)
+            shown << entry.caption;
+    }
+    QCOMPARE(shown, categories);
+
+    // Asked once: the next start finds the file (or, declined, asks again).
+    Tray again(m_dir.filePath("appdata"));
+    again.frm.FormCreate(file, {});
+    QCOMPARE(again.dialogs.shown.filter("question: ").size(), categories.isEmpty() ? 1 : 0);
 }
 
 QTEST_MAIN(TestFrmMain)

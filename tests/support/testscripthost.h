@@ -57,6 +57,12 @@ public:
         return answers.isEmpty() ? Cancel : answers.takeFirst();
     }
 
+    QStringList chooseApplications(bool several) override
+    {
+        shown << (several ? QStringLiteral("applications") : QStringLiteral("application"));
+        return fileAnswers.isEmpty() ? QStringList() : fileAnswers.takeFirst();
+    }
+
     QStringList shown;
     // Answers given in order; when none is left the user cancels.
     QList<int> answers;

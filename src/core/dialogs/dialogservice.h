@@ -58,6 +58,13 @@ public:
         Q_UNUSED(initial);
         return std::nullopt;
     }
+    // The installed applications to add as items: the ".desktop" files
+    // chosen, one or (with `several`) more; nothing when cancelled.
+    virtual QStringList chooseApplications(bool several)
+    {
+        Q_UNUSED(several);
+        return {};
+    }
     // Changed text is about to go: Yes saves it first, No discards it,
     // Cancel keeps it where it is. Asked as a yes/no question where no
     // Save / Discard / Cancel window can be shown.

@@ -87,6 +87,36 @@ LauncherTree BuildLauncherTree(Platform &platform, TIniStore &store, QStringList
     return tree;
 }
 
+std::vector<FilterText> LauncherFilterTexts(const LauncherTree &tree)
+{
+    std::vector<FilterText> texts(size_t(tree.itemLines.size()));
+    for (const LauncherNode &top : tree.nodes) {
+        for (const LauncherNode &item : top.children)
+            texts[size_t(item.line)] =
+                MakeFilterText(item.caption, partsOf(tree.itemLines[item.line]).command);
+    }
+    return texts;
+}
+
+LauncherTree FilterLauncherTree(const LauncherTree &tree, const std::vector<FilterText> &texts,
+                                const TextFilter &filter)
+{
+    if (filter.isEmpty())
+        return tree;
+    LauncherTree shown;
+    shown.itemLines = tree.itemLines;
+    for (const LauncherNode &top : tree.nodes) {
+        LauncherNode category{top.caption, top.image, top.selectedImage, top.line, {}};
+        for (const LauncherNode &item : top.children) {
+            if (filter.matches(texts[size_t(item.line)]))
+                category.children.push_back(item);
+        }
+        if (!category.children.empty())
+            shown.nodes.push_back(std::move(category));
+    }
+    return shown;
+}
+
 // Keys in the order of name, as QJsonDocument wrote them.
 QByteArray LauncherTreeToJson(const LauncherTree &tree)
 {

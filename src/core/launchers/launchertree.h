@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/textfilter.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +49,15 @@ LauncherTree BuildLauncherTree(Platform &platform, TIniStore &store, QStringList
 // done yet.
 void ResolveLauncherNode(Platform &platform, const LauncherTree &tree, LauncherNode &node,
                          QStringList *problems = nullptr);
+
+// The texts find-as-you-type looks at for each item line, by position.
+std::vector<FilterText> LauncherFilterTexts(const LauncherTree &tree);
+
+// The tree as it shows while something is typed in its filter box: the items
+// whose caption or command match, under their categories; "Scanned Items"
+// and categories without a match left out. An empty filter keeps it whole.
+LauncherTree FilterLauncherTree(const LauncherTree &tree, const std::vector<FilterText> &texts,
+                                const TextFilter &filter);
 
 // The tree as JSON: an array of top-level nodes {"caption", "image",
 // "children": [{"caption", "image", "line"}]}, "line" being the item's line.

@@ -1,9 +1,12 @@
 #include "gui/app/frmmain.h"
 
 #include "core/app/fileimages.h"
+#include "core/app/installedapps.h"
+#include "core/app/startermenu.h"
 #include "core/app/windowrequest.h"
 #include "core/common/apperror.h"
 #include "core/common/datafolder.h"
+#include "core/config/configpath.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
 #include "core/dialogs/dialogservice.h"
@@ -11,9 +14,12 @@
 #include "gui/app/globalhotkey.h"
 #include "gui/app/programwindows.h"
 #include "gui/app/singleinstance.h"
+#include "gui/app/traymenufilter.h"
 #include "gui/common/freedmemory.h"
 #include "gui/common/waithold.h"
+#include "gui/resources/itemicons.h"
 #include "gui/script/guiscripthost.h"
+#include "platform/desktopentry.h"
 #include "platform/desktopsession.h"
 #include "platform/platform.h"
 
@@ -39,6 +45,10 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList progr
     // Two dividers in a row are what the configuration holds: draw both.
     popTray->setSeparatorsCollapsible(false);
     connect(popTray, &QMenu::aboutToShow, this, &TfrmMain::popTrayPopup);
+    menuFilter = new TrayMenuFilter(
+        popTray, [this]() -> const std::vector<MenuEntry> & { return m_menu; },
+        [this](const FindableEntry &entry) { return ItemLineIcon(ilMenu_22px, entry.hint, entry.image); },
+        [this](const QString &hint) { mnuApplicationItemClick(hint); });
 
     sysTray = new QSystemTrayIcon(this);
     sysTray->setObjectName(QStringLiteral("sysTray"));
@@ -118,6 +128,16 @@ void TfrmMain::FormCreate(const QString &configFile, const QStringList &argument
 {
     // The icon shows at once; it embeds whenever a tray host appears.
     sysTray->show();
+    // A first start: a menu of the installed applications is offered, once.
+    const QString file = configFile.isEmpty() ? ConfigFilePath(m_platform) : configFile;
+    if (!QFileInfo::exists(file)) {
+        guarded([&] {
+            OfferStarterMenu(
+                m_dialogs, file,
+                ListInstalledApplications(XdgDataFolders(), CurrentDesktops(), CurrentMessagesLocale()),
+                StarterFolders(m_platform));
+        });
+    }
     const QString startUpError = guarded([&] { m_lifecycle.StartUp(configFile, arguments); });
     // A start-up list that failed ends the sequence before the menu is
     // built; without a menu there would be no way to the configuration or
@@ -194,6 +214,7 @@ QString TfrmMain::buildMenu()
         ::BuildTrayMenu(m_platform, empty, m_menu);
     }
     m_menuBuilt = true;
+    menuFilter->menuChanged();
     clearMenu(popTray);
     fillMenu(popTray, m_menu);
     // The build's reading and parsing are over; the tray idles from here.
@@ -224,7 +245,10 @@ void TfrmMain::fillMenu(QMenu *menu, const std::vector<MenuEntry> &entries)
             });
             continue;
         }
-        QAction *action = menu->addAction(ilMenu_22px.icon(entry.image), entry.caption);
+        const QIcon icon = entry.action == MenuEntry::Action::Launch
+                               ? ItemLineIcon(ilMenu_22px, entry.hint, entry.image)
+                               : ilMenu_22px.icon(entry.image);
+        QAction *action = menu->addAction(icon, entry.caption);
         action->setEnabled(entry.enabled);
         action->setData(entry.hint);
         const QString hint = entry.hint;

@@ -19,6 +19,7 @@ class Platform;
 class QMenu;
 class QTimer;
 class SingleInstance;
+class TrayMenuFilter;
 class TrayWindows;
 
 // The tray form: the tray icon with its menu, the hourly timer and the
@@ -56,7 +57,8 @@ public:
     MenuImageList ilMenu_22px;
     SingleInstance *sysUnique = nullptr;
     QTimer *tmrHourly = nullptr;
-    GlobalHotkey *hotkey = nullptr; // the launcher window's key, as set in the options
+    GlobalHotkey *hotkey = nullptr;       // the launcher window's key, as set in the options
+    TrayMenuFilter *menuFilter = nullptr; // find as you type in popTray
 
     void BuildTrayMenu();
     void popTrayPopup();

@@ -385,6 +385,8 @@ QWidget *TfrmDLGConfig::createCategoryPage()
          &TfrmDLGConfig::btnAddFilesClick},
         {&btnAddDirectory, "btnAddDirectory", "Add items from a directory", images::Folder,
          &TfrmDLGConfig::btnAddDirectoryClick},
+        {&btnAddApplication, "btnAddApplication", "Add Application...",
+         FileTypeImageIndex(QStringLiteral("application.desktop")), &TfrmDLGConfig::btnAddApplicationClick},
         {&btnDivider, "btnDivider", "Insert seperator", images::Divider, &TfrmDLGConfig::btnDividerClick},
         {&btnCatMoveUp, "btnCatMoveUp", "Move Up", images::Generic, &TfrmDLGConfig::btnCatMoveUpClick},
         {&btnCatMoveDown, "btnCatMoveDown", "Move Down", images::Generic,
@@ -951,6 +953,17 @@ void TfrmDLGConfig::btnAddItemClick()
 void TfrmDLGConfig::btnAddDirectoryClick()
 {
     addDirectory(List::Category);
+}
+
+void TfrmDLGConfig::btnAddApplicationClick()
+{
+    // As files added from the file chooser: the ".desktop" files are the
+    // commands, their names the captions.
+    if (m_model.shownCategory < 0)
+        return;
+    const QStringList files = m_dialogs.chooseApplications(true);
+    lvCategory->setFocus();
+    act([&] { m_model.addFileRows(List::Category, files); });
 }
 
 void TfrmDLGConfig::FormDropFiles(const QStringList &files)

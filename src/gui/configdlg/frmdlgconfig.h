@@ -70,6 +70,7 @@ public:
     QToolButton *btnEditItem = nullptr;
     QToolButton *btnAddItem = nullptr;
     QToolButton *btnAddDirectory = nullptr;
+    QToolButton *btnAddApplication = nullptr;
     QComboBox *cboMove = nullptr;
     QTableWidget *lvCategory = nullptr;
     // Options page.
@@ -168,6 +169,7 @@ public:
     void lvCategoryDblClick();
     void btnAddItemClick();
     void btnAddDirectoryClick();
+    void btnAddApplicationClick();
     void FormDropFiles(const QStringList &files);
     void chkNotificationsClick();
 

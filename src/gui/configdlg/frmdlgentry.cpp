@@ -53,6 +53,9 @@ TfrmDLGEntry::TfrmDLGEntry(Platform &platform, DialogService &dialogs, EditScrip
     btnEditQTX = flatButton(QStringLiteral("btnEditQTX"), QStringLiteral("Edit \".QTX\" File"),
                             drawnMenuImage(FileTypeImageIndex(QStringLiteral("script.qtx"))), this);
     btnEditQTX->setEnabled(false);
+    btnAddApplication =
+        flatButton(QStringLiteral("btnAddApplication"), QStringLiteral("Add Application..."),
+                   drawnMenuImage(FileTypeImageIndex(QStringLiteral("application.desktop"))), this);
 
     txtParam = namedControl<QLineEdit>(this, QStringLiteral("txtParam"), QStringLiteral("Parameters"));
 
@@ -66,6 +69,7 @@ TfrmDLGEntry::TfrmDLGEntry(Platform &platform, DialogService &dialogs, EditScrip
     commandRow->addWidget(feCommandLine, 1);
     commandRow->addWidget(feCommandLineBrowse);
     commandRow->addWidget(btnEditQTX);
+    commandRow->addWidget(btnAddApplication);
     auto *formRow = new QHBoxLayout;
     formRow->addWidget(cboForms, 1);
     formRow->addWidget(SpeedButton1);
@@ -83,6 +87,7 @@ TfrmDLGEntry::TfrmDLGEntry(Platform &platform, DialogService &dialogs, EditScrip
     connect(feCommandLine, &QLineEdit::editingFinished, this, &TfrmDLGEntry::feCommandLineChange);
     connect(feCommandLineBrowse, &QToolButton::clicked, this, &TfrmDLGEntry::feCommandLineBrowseClick);
     connect(btnEditQTX, &QToolButton::clicked, this, &TfrmDLGEntry::btnEditQTXClick);
+    connect(btnAddApplication, &QToolButton::clicked, this, &TfrmDLGEntry::btnAddApplicationClick);
     connect(SpeedButton1, &QToolButton::clicked, this, &TfrmDLGEntry::SpeedButton1Click);
 
     tmrUpdate = new QTimer(this);
@@ -149,4 +154,13 @@ void TfrmDLGEntry::btnEditQTXClick()
     } catch (const AppError &error) {
         m_dialogs.showError(error.message());
     }
+}
+
+void TfrmDLGEntry::btnAddApplicationClick()
+{
+    // The entry editor holds one item: one application, whose name becomes
+    // the caption unless one was typed.
+    const QStringList files = m_dialogs.chooseApplications(false);
+    if (!files.isEmpty())
+        feCommandLine->setText(files.first());
 }

@@ -31,6 +31,7 @@ public:
     QLineEdit *feCommandLine = nullptr;
     QToolButton *feCommandLineBrowse = nullptr;
     QToolButton *btnEditQTX = nullptr;
+    QToolButton *btnAddApplication = nullptr; // an installed application as the command
     QLineEdit *txtParam = nullptr;
     QComboBox *cboForms = nullptr;
     QToolButton *SpeedButton1 = nullptr;
@@ -44,6 +45,7 @@ public:
     void feCommandLineChange();
     void feCommandLineBrowseClick();
     void btnEditQTXClick();
+    void btnAddApplicationClick();
     void SpeedButton1Click();
     void tmrUpdateTimer();
 

@@ -1,5 +1,6 @@
 #include "gui/configdlg/itemview.h"
 
+#include "gui/resources/itemicons.h"
 #include "gui/resources/menuimages.h"
 
 #include <QHeaderView>
@@ -54,7 +55,7 @@ void fillItemView(QTableWidget *view, const std::vector<ItemRow> &rows, const Me
             }
             cell->setText(fields[column]);
         }
-        view->item(r, 0)->setIcon(images.icon(rows[size_t(r)].image));
+        view->item(r, 0)->setIcon(ItemIcon(images, item.command, rows[size_t(r)].image));
     }
 }
 

@@ -1,7 +1,11 @@
 #include "gui/dialogs/guidialogservice.h"
 
+#include "core/app/installedapps.h"
 #include "gui/dialogs/frmask.h"
+#include "gui/dialogs/frmdlgapplications.h"
 #include "gui/dialogs/frmdlgwarning.h"
+#include "gui/resources/menuimages.h"
+#include "platform/desktopentry.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -94,4 +98,13 @@ int GuiDialogService::askSaveChanges(const QString &question)
     default:
         return Cancel;
     }
+}
+
+QStringList GuiDialogService::chooseApplications(bool several)
+{
+    const MenuImageList images;
+    TfrmDLGApplications dialog(
+        ListInstalledApplications(XdgDataFolders(), CurrentDesktops(), CurrentMessagesLocale()), several,
+        images);
+    return dialog.exec() == QDialog::Accepted ? dialog.chosenFiles() : QStringList();
 }

@@ -17,4 +17,5 @@ public:
                                      const QString &text) override;
     std::optional<quint32> chooseColor(quint32 initial) override;
     int askSaveChanges(const QString &question) override;
+    QStringList chooseApplications(bool several) override;
 };

@@ -10,6 +10,7 @@
 #include "core/launchers/launcherform.h"
 #include "gui/app/traywindows.h"
 #include "gui/launchers/formcolors.h"
+#include "gui/resources/itemicons.h"
 #include "gui/resources/menuimages.h"
 
 #include <QCloseEvent>
@@ -174,7 +175,8 @@ void TfrmCustLauncher::BuildLauncherForm(const QString &name)
         button->setObjectName(QStringLiteral("btnItem") + QString::number(index++));
         button->setText(definition.caption);
         button->setAccessibleName(definition.caption);
-        button->setIcon(m_services.images.icon(definition.image));
+        const QIcon icon = ItemLineIcon(m_services.images, definition.line, definition.image);
+        button->setIcon(icon);
         button->setIconSize(QSize(MenuImageList::kSize, MenuImageList::kSize));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setAutoRaise(form.flatButtons);
@@ -185,7 +187,7 @@ void TfrmCustLauncher::BuildLauncherForm(const QString &name)
         y += form.buttonHeight;
         const QString line = definition.line;
         connect(button, &QToolButton::clicked, this, [this, line] { formButtonClick(line); });
-        QAction *entry = popCustom->addAction(m_services.images.icon(definition.image), definition.caption);
+        QAction *entry = popCustom->addAction(icon, definition.caption);
         entry->setData(line);
         connect(entry, &QAction::triggered, this, [this, line] { popupEntryClick(line); });
     }

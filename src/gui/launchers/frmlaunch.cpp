@@ -10,13 +10,16 @@
 #include "core/launchers/commonfolders.h"
 #include "core/launchers/launchertree.h"
 #include "gui/app/traywindows.h"
+#include "gui/common/findbox.h"
 #include "gui/common/freedmemory.h"
 #include "gui/launchers/launcherrow.h"
+#include "gui/resources/itemicons.h"
 #include "gui/resources/menuimages.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -60,6 +63,20 @@ TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dial
     lblTitle->setStyleSheet(QStringLiteral("color: navy;"));
     lblTitle->setGeometry(10, 4, 120, 19);
     lblTitle->installEventFilter(this);
+
+    // In the title row, beside the title: the tree keeps its place and size.
+    txtFilter = new QLineEdit(this);
+    txtFilter->setObjectName(QStringLiteral("txtFilter"));
+    txtFilter->setAccessibleName(QStringLiteral("Find"));
+    txtFilter->setPlaceholderText(QStringLiteral("Type to find an item"));
+    txtFilter->setClearButtonEnabled(true);
+    txtFilter->setGeometry(136, 3, kWidth - 136 - 13, 22);
+    txtFilter->installEventFilter(this);
+    connect(txtFilter, &QLineEdit::textChanged, this, &TfrmLaunch::txtFilterChange);
+    connect(txtFilter, &QLineEdit::returnPressed, this, [this] {
+        if (QTreeWidgetItem *node = tvLauncher->currentItem())
+            tvLauncherDblClick(node);
+    });
 
     tvLauncher = new QTreeWidget(this);
     tvLauncher->setObjectName(QStringLiteral("tvLauncher"));
@@ -133,11 +150,13 @@ void TfrmLaunch::ShowLauncherWindow(const LauncherSettings &settings, const QPoi
 {
     m_settings = settings;
     m_pointer = pointerPosition;
+    txtFilter->clear();
     FormCreate();
     show();
     FormShow();
     raise();
     activateWindow();
+    txtFilter->setFocus();
 }
 
 void TfrmLaunch::FormCreate()
@@ -168,15 +187,42 @@ void TfrmLaunch::BuildLauncherTree()
         m_dialogs.showError(error.message());
     }
     ItemLines = m_tree.itemLines;
+    m_filterTexts.clear();
+    txtFilterChange(txtFilter->text());
+}
+
+void TfrmLaunch::txtFilterChange(const QString &text)
+{
+    const TextFilter filter(text);
+    if (!filter.isEmpty() && m_filterTexts.empty()) {
+        // Finding looks at every caption: all are worked out now.
+        for (LauncherNode &node : m_tree.nodes)
+            ResolveLauncherNode(m_platform, m_tree, node);
+        m_filterTexts = LauncherFilterTexts(m_tree);
+    }
+    m_shown = FilterLauncherTree(m_tree, m_filterTexts, filter);
+    showTree();
+    if (filter.isEmpty())
+        return;
+    // The matches show open under their categories, the first one selected
+    // for Enter.
+    for (int i = 0; i < tvLauncher->topLevelItemCount(); ++i)
+        tvLauncher->expandItem(tvLauncher->topLevelItem(i));
+    if (QTreeWidgetItem *category = tvLauncher->topLevelItem(0))
+        tvLauncher->setCurrentItem(category->child(0));
+}
+
+void TfrmLaunch::showTree()
+{
     tvLauncher->clear();
     QList<QTreeWidgetItem *> top;
-    top.reserve(qsizetype(m_tree.nodes.size()));
-    for (int i = 0; i < int(m_tree.nodes.size()); ++i) {
-        QTreeWidgetItem *item = makeNode(m_tree.nodes[size_t(i)]);
+    top.reserve(qsizetype(m_shown.nodes.size()));
+    for (int i = 0; i < int(m_shown.nodes.size()); ++i) {
+        QTreeWidgetItem *item = makeNode(m_shown.nodes[size_t(i)]);
         item->setData(0, kNodeRole, i);
         // A category's items are made when it first opens: thousands of
         // items cost only what the user looks at.
-        if (!m_tree.nodes[size_t(i)].children.empty())
+        if (!m_shown.nodes[size_t(i)].children.empty())
             item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         top.append(item);
     }
@@ -186,20 +232,28 @@ void TfrmLaunch::BuildLauncherTree()
 QTreeWidgetItem *TfrmLaunch::makeNode(const LauncherNode &node) const
 {
     auto *item = new QTreeWidgetItem(QStringList{node.caption});
-    item->setIcon(0, m_images.icon(node.image));
+    item->setIcon(0, nodeIcon(node.line, node.image));
     item->setData(0, kLineRole, node.line);
     item->setData(0, kImageRole, node.image);
     item->setData(0, kSelectedImageRole, node.selectedImage);
     return item;
 }
 
+QIcon TfrmLaunch::nodeIcon(int line, int image) const
+{
+    // An item naming an application's ".desktop" file shows that application's icon.
+    return line >= 0 && line < ItemLines.size() ? ItemLineIcon(m_images, ItemLines[line], image)
+                                                : m_images.icon(image);
+}
+
 void TfrmLaunch::fillCategory(QTreeWidgetItem *category)
 {
     const size_t index = size_t(category->data(0, kNodeRole).toInt());
-    if (category->parent() || category->childCount() > 0 || index >= m_tree.nodes.size())
+    if (category->parent() || category->childCount() > 0 || index >= m_shown.nodes.size())
         return;
-    ResolveLauncherNode(m_platform, m_tree, m_tree.nodes[index]);
-    const std::vector<LauncherNode> &items = m_tree.nodes[index].children;
+    // Worked out on the items shown, when first opened.
+    ResolveLauncherNode(m_platform, m_shown, m_shown.nodes[index]);
+    const std::vector<LauncherNode> &items = m_shown.nodes[index].children;
     QList<QTreeWidgetItem *> children;
     children.reserve(qsizetype(items.size()));
     for (const LauncherNode &child : items)
@@ -228,9 +282,11 @@ void TfrmLaunch::FormDeactivate()
 void TfrmLaunch::showSelectedImage(QTreeWidgetItem *current, QTreeWidgetItem *previous)
 {
     if (previous)
-        previous->setIcon(0, m_images.icon(previous->data(0, kImageRole).toInt()));
+        previous->setIcon(
+            0, nodeIcon(previous->data(0, kLineRole).toInt(), previous->data(0, kImageRole).toInt()));
     if (current)
-        current->setIcon(0, m_images.icon(current->data(0, kSelectedImageRole).toInt()));
+        current->setIcon(
+            0, nodeIcon(current->data(0, kLineRole).toInt(), current->data(0, kSelectedImageRole).toInt()));
 }
 
 void TfrmLaunch::tvLauncherClick(QTreeWidgetItem *node)
@@ -298,6 +354,8 @@ void TfrmLaunch::hideEvent(QHideEvent *event)
     // Rebuilt on every show: a hidden window keeps no tree.
     tvLauncher->clear();
     m_tree = {};
+    m_shown = {};
+    m_filterTexts.clear();
     ItemLines.clear();
     // Once the hide is over: the view lets go of some of its own later.
     QTimer::singleShot(0, &ReturnFreedMemory);
@@ -316,5 +374,7 @@ bool TfrmLaunch::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lblTitle && event->type() == QEvent::MouseButtonRelease)
         ConfigureClick();
+    if (watched == txtFilter && SendNavigationKeyTo(tvLauncher, event))
+        return true;
     return QWidget::eventFilter(watched, event);
 }

@@ -11,7 +11,9 @@ class DialogService;
 class LaunchHost;
 class MenuImageList;
 class Platform;
+class QIcon;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -48,8 +50,10 @@ public:
     void cboDrivesDropDown();
     void cboDrivesChange(int index);
     void ConfigureClick();
+    void txtFilterChange(const QString &text);
 
     QLabel *lblTitle = nullptr;
+    QLineEdit *txtFilter = nullptr; // find as you type: the tree shows the matching items
     QTreeWidget *tvLauncher = nullptr;
     QWidget *pnlCommonFolders = nullptr;
     TDropDownBox *cboDrives = nullptr;
@@ -67,7 +71,9 @@ private:
     void launchNode(QTreeWidgetItem *node, const LaunchRules &rules);
     void showSelectedImage(QTreeWidgetItem *current, QTreeWidgetItem *previous);
     QTreeWidgetItem *makeNode(const LauncherNode &node) const;
+    QIcon nodeIcon(int line, int image) const;
     void fillCategory(QTreeWidgetItem *category);
+    void showTree();
 
     Platform &m_platform;
     LaunchHost &m_host;
@@ -75,6 +81,8 @@ private:
     TrayWindows &m_windows;
     const MenuImageList &m_images;
     LauncherSettings m_settings;
-    LauncherTree m_tree; // what the tree shows; a category's items are made when it opens
+    LauncherTree m_tree;                   // as built from the configuration
+    std::vector<FilterText> m_filterTexts; // of m_tree's items, made at the first letter typed
+    LauncherTree m_shown;                  // what the tree shows; a category's items are made when it opens
     QPoint m_pointer;
 };

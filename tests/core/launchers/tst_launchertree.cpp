@@ -41,6 +41,8 @@ private slots:
     void categoryLines();
     void itemLinesRunAcrossTheTree();
     void json();
+    void filter_data();
+    void filter();
 };
 
 void TestLauncherTree::init()
@@ -147,6 +149,43 @@ void TestLauncherTree::json()
                           {"children", QJsonArray{QJsonObject{{"caption", "example"},
                                                               {"image", 38},
                                                               {"line", "https://example.org|||||||"}}}}}));
+}
+
+void TestLauncherTree::filter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("shown"); // "Category: item, item"
+    QTest::newRow("empty: the whole tree")
+        << "" << QStringList{"Scanned Items: notes", "Web: Firefox, Mail", "Empty: ", "Tools: Écran, real"};
+    QTest::newRow("categories without a match are left out") << "fire" << QStringList{"Web: Firefox"};
+    QTest::newRow("the command matches, across categories") << "example" << QStringList{"Web: Firefox, Mail"};
+    QTest::newRow("scanned items and an item captioned from its file")
+        << "txt" << QStringList{"Scanned Items: notes", "Tools: real"};
+    QTest::newRow("accents and case") << "ECRAN" << QStringList{"Tools: Écran"};
+    QTest::newRow("no match: an empty tree") << "nothing here" << QStringList{};
+}
+
+void TestLauncherTree::filter()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, shown);
+    QDir().mkpath(scanFolder());
+    testfiles::write(scanFolder() + "notes.txt", "x");
+    const LauncherTree tree = build(
+        "[Cats]\nCount=3\n1=Web\n2=Empty\n3=Tools\n"
+        "[CatWeb]\nCount=2\n1=https://firefox.example.org||Firefox||\n2=https://mail.example.org||Mail||\n"
+        "[CatTools]\nCount=2\n1=/usr/bin/xterm||\xc3\x89"
+        "cran||\n2=$T/real.txt\n");
+    const LauncherTree filtered = FilterLauncherTree(tree, LauncherFilterTexts(tree), TextFilter(typed));
+    QStringList out;
+    for (const LauncherNode &node : filtered.nodes)
+        out << node.caption + ": " + captions(node).join(", ");
+    QCOMPARE(out, shown);
+    // The items keep pointing at their own lines.
+    for (const LauncherNode &node : filtered.nodes) {
+        for (const LauncherNode &item : node.children)
+            QCOMPARE(filtered.itemLines[item.line], tree.itemLines[item.line]);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLauncherTree)

@@ -9,6 +9,8 @@ bin=$(realpath "$1")
 . "$(dirname "$(realpath "$0")")/../support/realsession.sh"
 session_start --atspi
 mkdir -p "$XDG_CONFIG_HOME/QuillTray"
+# A configuration, even an empty one: a first start would offer a menu first.
+: >"$XDG_CONFIG_HOME/QuillTray/QuillTray.cfg"
 
 "$bin" >"$work/tray.log" 2>&1 & tray=$!
 pids+=($tray)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// An application installed on the system, as its Desktop Entry file
+// describes it.
+struct InstalledApplication {
+    QString name;     // localised
+    QString fileName; // the ".desktop" file: an item's command
+    QString icon;     // an icon-theme name or an absolute path
+    QStringList categories;
+};
+
+// The XDG data folders, most important first: $XDG_DATA_HOME (else
+// ~/.local/share), then $XDG_DATA_DIRS (else /usr/local/share:/usr/share).
+QStringList XdgDataFolders();
+
+// The desktops named by $XDG_CURRENT_DESKTOP ("ubuntu:GNOME").
+QStringList CurrentDesktops();
+
+// The applications of the "applications" folders under `dataFolders`,
+// sorted by name ignoring case and accents. A file of an earlier folder hides one with
+// the same desktop-file ID ("kde4/konsole.desktop" is "kde4-konsole.desktop")
+// in a later one; entries that are no application, are Hidden or NoDisplay,
+// whose TryExec program is missing, or that OnlyShowIn/NotShowIn keep off
+// every one of `desktops` are left out.
+std::vector<InstalledApplication>
+ListInstalledApplications(const QStringList &dataFolders, const QStringList &desktops, const QString &locale);

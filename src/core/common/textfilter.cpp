@@ -1,0 +1,80 @@
+#include "core/common/textfilter.h"
+
+namespace {
+
+bool isAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// "&File" and "Save && Quit" as a menu shows them: "File", "Save & Quit".
+QString withoutAccelerators(const QString &caption)
+{
+    if (!caption.contains(u'&'))
+        return caption;
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
+} // namespace
+
+QString FoldForMatching(const QString &text)
+{
+    // Most captions and paths are plain ASCII: no decomposition needed.
+    if (isAscii(text))
+        return text.toLower();
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString out;
+    out.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        const QChar::Category category = c.category();
+        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining &&
+            category != QChar::Mark_Enclosing)
+            out += c;
+    }
+    return out.toCaseFolded();
+}
+
+FilterText MakeFilterText(const QString &caption, const QString &command)
+{
+    return {FoldForMatching(withoutAccelerators(caption)), FoldForMatching(command)};
+}
+
+TextFilter::TextFilter(const QString &typed)
+    : m_words(FoldForMatching(typed).simplified().split(u' ', Qt::SkipEmptyParts))
+{}
+
+bool TextFilter::matches(const FilterText &entry) const
+{
+    for (const QString &word : m_words) {
+        if (!entry.caption.contains(word) && !entry.command.contains(word))
+            return false;
+    }
+    return true;
+}
+
+std::vector<int> TextFilter::matches(const std::vector<FilterText> &entries) const
+{
+    std::vector<int> first, rest;
+    for (int i = 0; i < int(entries.size()); ++i) {
+        const FilterText &entry = entries[size_t(i)];
+        if (!matches(entry))
+            continue;
+        bool startsWithWord = false;
+        for (const QString &word : m_words)
+            startsWithWord = startsWithWord || entry.caption.startsWith(word);
+        (startsWithWord ? first : rest).push_back(i);
+    }
+    first.insert(first.end(), rest.begin(), rest.end());
+    return first;
+}
