@@ -23,8 +23,7 @@ ModuleEntry FindModule(const char *name, QString *error);
 ModuleEntry LoadModuleFile(const QString &file, QString *error);
 
 // The module's object as T, made by its entry, or null with `error` set.
-template <class T>
-T *MakeFromModule(const char *name, const void *arguments, QString *error)
+template <class T> T *MakeFromModule(const char *name, const void *arguments, QString *error)
 {
     const ModuleEntry entry = FindModule(name, error);
     return entry ? static_cast<T *>(entry(arguments)) : nullptr;

@@ -105,7 +105,6 @@ private:
 
 } // namespace
 
-
 QString path()
 {
     // The identifier of the program and the user's id: another user's
@@ -175,8 +174,8 @@ Forward handOver(const QStringList &scripts, const QStringList &windowRequest, Q
     if (windowRequest.isEmpty()) {
         for (const QString &script : scripts) {
             if (!QFileInfo(script).isFile() && isRunning()) {
-                *error =
-                    QStringLiteral("cannot find the script \"%1\"; nothing was handed to quillTray").arg(script);
+                *error = QStringLiteral("cannot find the script \"%1\"; nothing was handed to quillTray")
+                             .arg(script);
                 return Forward::NoAnswer;
             }
         }
