@@ -1,5 +1,7 @@
 #include "platform/linux/filecopy.h"
 
+#include "platform/linux/unixfd.h"
+
 #include <QList>
 
 #include <atomic>
@@ -26,33 +28,6 @@ char *copyBuffer()
         buffer = std::make_unique_for_overwrite<char[]>(kCopyBufferSize);
     return buffer.get();
 }
-
-class Fd {
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    Fd &operator=(Fd &&other) noexcept
-    {
-        std::swap(m_fd, other.m_fd);
-        return *this;
-    }
-    int get() const { return m_fd; }
-    int release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-
-private:
-    int m_fd;
-};
 
 int copyData(int in, int out, off_t size)
 {

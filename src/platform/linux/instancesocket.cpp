@@ -1,5 +1,7 @@
 #include "platform/linux/instancesocket.h"
 
+#include "platform/linux/unixfd.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,22 +88,6 @@ bool writeAll(int fd, const QByteArray &bytes, int timeoutMs)
     }
     return true;
 }
-
-class Fd {
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 } // namespace
 
