@@ -117,7 +117,7 @@ MenuEntry BuildScanSubmenu(Platform &platform, QStringList *problems)
     scanned.items.reserve(size_t(files.size()) + 2);
     for (const QString &file : files)
         scanned.items.push_back(launchItem(file, CaptionOrFileName(platform, file, kKnownFile, problems),
-                                           file + QString(9, u'|'), kKnownFile));
+                                           file + QStringLiteral("|||||||||"), kKnownFile));
     if (!scanned.items.empty())
         scanned.items.push_back(MenuEntry::divider());
     scanned.items.push_back(item(QStringLiteral("Open Scan Dir..."), images::Folder,

@@ -15,13 +15,13 @@ struct MenuEntry {
     // What choosing the entry does.
     enum class Action { None, Launch, OpenForm, Rebuild, HelpContents, About, Configuration, Exit };
 
-    Kind kind = Kind::Item;
     QString caption;
-    int image = 0;
-    bool enabled = true;
-    QString hint; // the payload: a launch item line, or a launcher form's name
-    Action action = Action::None;
+    QString hint;                 // the payload: a launch item line, or a launcher form's name
     std::vector<MenuEntry> items; // of a submenu
+    Kind kind = Kind::Item;
+    int image = 0;
+    Action action = Action::None;
+    bool enabled = true;
 
     static MenuEntry divider();
 };

@@ -62,7 +62,7 @@ LauncherTree BuildLauncherTree(Platform &platform, TIniStore &store, QStringList
     LauncherNode scanned{
         QStringLiteral("Scanned Items"), images::ScanFolder, images::ScanFolder, -1, {}, false};
     for (const QString &file : ListScanFolder(platform))
-        addItem(tree, scanned, file + QString(9, u'|'));
+        addItem(tree, scanned, file + QStringLiteral("|||||||||"));
     tree.nodes.push_back(std::move(scanned));
 
     QStringList categories;
