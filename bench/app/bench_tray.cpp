@@ -79,18 +79,6 @@ void compareWithReference(const QString &configHome)
            same ? "equal" : "DIFFER");
 }
 
-// Proportional set size of a process: its share of the pages it maps.
-long pssKiB(qint64 pid)
-{
-    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-    rollup.open(QIODevice::ReadOnly);
-    for (const QByteArray &line : rollup.readAll().split('\n')) {
-        if (line.startsWith("Pss:"))
-            return line.mid(4).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
 // A virtual display with a tray host, for the start-up measurements.
 struct Session {
     QString dir;
@@ -139,7 +127,7 @@ struct Session {
             QThread::msleep(5);
         const double elapsed = bench::nowMs() - t0;
         QThread::msleep(1000); // idle
-        const long pss = pssKiB(p.processId());
+        const long pss = bench::procKiB(p.processId(), "smaps_rollup", "Pss:");
         p.terminate();
         p.waitForFinished(5000);
         if (p.state() != QProcess::NotRunning)

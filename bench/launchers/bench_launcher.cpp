@@ -292,17 +292,6 @@ struct Session {
     }
 };
 
-long residentKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
 int runAll(const QString &dirArg)
 {
     QTemporaryDir temp;
@@ -336,7 +325,7 @@ int runAll(const QString &dirArg)
         for (int i = 0; i < 600 && !QFileInfo::exists(socket); ++i)
             QThread::msleep(50);
         QThread::msleep(1500); // start-up over, idle
-        const long trayAlone = residentKiB(tray.processId());
+        const long trayAlone = bench::procKiB(tray.processId(), "status", "VmRSS:");
 
         const QString floorSocket = dir + QStringLiteral("/floor");
         QProcess floor;
@@ -364,7 +353,7 @@ int runAll(const QString &dirArg)
                bench::median(ours), bench::median(bare), bench::median(ours) / bench::median(bare),
                allShown ? "" : "  (a window never showed!)");
         QThread::msleep(1500);
-        const long afterShown = residentKiB(tray.processId());
+        const long afterShown = bench::procKiB(tray.processId(), "status", "VmRSS:");
         printf("idle memory: tray alone %.1f MiB, after the launcher window was shown %.1f MiB, ratio %.2fx "
                "(goal 1.2x)\n",
                trayAlone / 1024.0, afterShown / 1024.0, double(afterShown) / double(trayAlone));

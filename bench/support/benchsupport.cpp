@@ -1,5 +1,7 @@
 #include "support/benchsupport.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <chrono>
 #include <fcntl.h>
@@ -69,6 +71,17 @@ ProcessRun medianRun(int runs, const QString &program, const QStringList &args,
     last.milliseconds = median(times);
     last.maxRssKiB = rss;
     return last;
+}
+
+long procKiB(qint64 pid, const char *file, const QByteArray &field)
+{
+    QFile proc(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1StringView(file)));
+    proc.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : proc.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
 }
 
 } // namespace bench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -25,5 +26,9 @@ double median(std::vector<double> values);
 
 // Milliseconds since an arbitrary start.
 double nowMs();
+
+// A process's memory in KiB, as /proc tells it: `field` ("Pss:", "VmRSS:")
+// of `file` ("smaps_rollup", "status"); 0 when it cannot be read.
+long procKiB(qint64 pid, const char *file, const QByteArray &field);
 
 } // namespace bench

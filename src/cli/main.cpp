@@ -91,19 +91,20 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::OpenForm:
     case CommandLine::Mode::Configure:
     case CommandLine::Mode::Menu:
-    case CommandLine::Mode::RebuildMenu:
         break; // the tray program's own
+    case CommandLine::Mode::RebuildMenu:
+        return RebuildRunningMenu();
     case CommandLine::Mode::Export:
         return runExportCommand(configFile, line.arguments[0], stdout, stderr);
     case CommandLine::Mode::Import:
         if (const int status = runImportCommand(configFile, line.arguments[0], *platform, stdout, stderr))
             return status;
         // The running instance shows the new menu at once.
-        return execTrayRequest(argv[0], "--rebuild-menu");
+        return RebuildRunningMenu();
     }
     // A running instance is handed the start at once; the tray program,
     // with the GUI libraries, starts only when none runs.
-    if (!line.dryRun && line.mode != CommandLine::Mode::RebuildMenu) {
+    if (!line.dryRun) {
         if (const int status = HandOverTrayStart(line); status >= 0)
             return status;
     }

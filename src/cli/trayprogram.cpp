@@ -57,12 +57,6 @@ int execTrayProgram(char **argv)
     return execHelperProgram("quilltray-tray", argv);
 }
 
-int execTrayRequest(char *program, const char *option)
-{
-    char *argv[] = {program, const_cast<char *>(option), nullptr};
-    return execTrayProgram(argv);
-}
-
 int execUpdateProgram(char **argv)
 {
     return execHelperProgram("quilltray-update", argv);
@@ -99,4 +93,15 @@ int HandOverTrayStart(const CommandLine &line)
         break;
     }
     return -1;
+}
+
+int RebuildRunningMenu()
+{
+    const auto forwarded =
+        InstanceSocket::forwardToRunning(EncodeWindowRequest({WindowRequest::Kind::RebuildMenu, QString()}));
+    if (forwarded != InstanceSocket::Forward::NoAnswer)
+        return 0;
+    printLine(stderr, QStringLiteral("quilltray: quillTray is running but did not answer; its menu "
+                                     "shows the new configuration once rebuilt (Update Menu)"));
+    return 1;
 }

@@ -17,8 +17,10 @@ int HandOverTrayStart(const CommandLine &line);
 // arguments. Returns only when that fails: 1, with the reason on standard
 // error.
 int execTrayProgram(char **argv);
-// The same with the command line `program option`.
-int execTrayRequest(char *program, const char *option);
+
+// Has a running instance rebuild its menu; none is started for it. The exit
+// status: 0 when it took the request or none runs.
+int RebuildRunningMenu();
 
 // Replaces this process by the update checker (quilltray-update), which alone
 // loads the network library. Returns only when that fails, as above.

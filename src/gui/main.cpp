@@ -3,8 +3,6 @@
 #include "cli/commandline.h"
 #include "cli/consoleoutput.h"
 #include "cli/trayprogram.h"
-#include "core/app/windowrequest.h"
-#include "gui/app/singleinstance.h"
 #include "gui/app/trayapplication.h"
 #include "platform/platform.h"
 
@@ -19,19 +17,9 @@ int main(int argc, char *argv[])
     using Mode = CommandLine::Mode;
     if (!line.error.isEmpty() ||
         (line.mode != Mode::Tray && line.mode != Mode::Launcher && line.mode != Mode::OpenForm &&
-         line.mode != Mode::Configure && line.mode != Mode::Menu && line.mode != Mode::RebuildMenu)) {
+         line.mode != Mode::Configure && line.mode != Mode::Menu)) {
         printLine(stderr, QStringLiteral("quilltray-tray: start quillTray with the command quilltray"));
         return 2;
-    }
-    if (line.mode == Mode::RebuildMenu) {
-        // Only a running instance has a menu to rebuild: none is started for it.
-        const auto forwarded = SingleInstance::forwardToRunning(
-            EncodeWindowRequest({WindowRequest::Kind::RebuildMenu, QString()}));
-        if (forwarded != SingleInstance::Forward::NoAnswer)
-            return 0;
-        printLine(stderr, QStringLiteral("quilltray: quillTray is running but did not answer; its menu "
-                                         "shows the new configuration once rebuilt (Update Menu)"));
-        return 1;
     }
     const auto platform = createPlatform();
     return runTrayApplication(argc, argv, *platform, line.configFile,
