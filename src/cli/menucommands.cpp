@@ -14,16 +14,18 @@ int runPrintMenuCommand(const QString &configFile, Platform &platform, FILE *out
 {
     // As in the tray, what was built is printed: the whole menu when only a
     // shortcut could not be read (it shows its file name), then the error.
-    std::vector<MenuEntry> menu;
+    // Each category is printed as soon as it is built: the menu is never held
+    // whole.
+    MenuJsonWriter json(
+        [out](QByteArrayView piece) { std::fwrite(piece.data(), 1, size_t(piece.size()), out); });
     QString error;
     try {
         TIniStore store(configFile);
-        BuildTrayMenu(platform, store, menu);
+        BuildTrayMenu(platform, store, [&json](MenuEntry &&entry) { json.add(entry); });
     } catch (const AppError &e) {
         error = e.message();
     }
-    const QByteArray json = MenuToJson(menu);
-    std::fwrite(json.constData(), 1, size_t(json.size()), out);
+    json.finish();
     if (error.isEmpty())
         return 0;
     printLine(err, QStringLiteral("quilltray: ") + error);

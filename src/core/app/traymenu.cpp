@@ -68,33 +68,32 @@ void fillCategory(Platform &platform, DiskLookups &disk, MenuEntry &submenu, con
 }
 
 // Keys in the order of name, as the menu's JSON has always had them.
-void writeJson(JsonWriter &json, const std::vector<MenuEntry> &entries)
+void writeJson(JsonWriter &json, const MenuEntry &e)
 {
-    json.beginArray();
-    for (const MenuEntry &e : entries) {
-        json.beginObject();
-        if (e.kind == MenuEntry::Kind::Divider) {
-            json.key("divider");
-            json.value(true);
-        } else {
-            json.key("caption");
-            json.value(e.caption);
-            json.key("enabled");
-            json.value(e.enabled);
-            if (e.kind != MenuEntry::Kind::Submenu) {
-                json.key("hint");
-                json.value(e.hint);
-            }
-            json.key("image");
-            json.value(e.image);
-            if (e.kind == MenuEntry::Kind::Submenu) {
-                json.key("items");
-                writeJson(json, e.items);
-            }
+    json.beginObject();
+    if (e.kind == MenuEntry::Kind::Divider) {
+        json.key("divider");
+        json.value(true);
+    } else {
+        json.key("caption");
+        json.value(e.caption);
+        json.key("enabled");
+        json.value(e.enabled);
+        if (e.kind != MenuEntry::Kind::Submenu) {
+            json.key("hint");
+            json.value(e.hint);
         }
-        json.endObject();
+        json.key("image");
+        json.value(e.image);
+        if (e.kind == MenuEntry::Kind::Submenu) {
+            json.key("items");
+            json.beginArray();
+            for (const MenuEntry &child : e.items)
+                writeJson(json, child);
+            json.endArray();
+        }
     }
-    json.endArray();
+    json.endObject();
 }
 
 } // namespace
@@ -126,19 +125,18 @@ MenuEntry BuildScanSubmenu(Platform &platform, QStringList *problems)
     return scanned;
 }
 
-void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> &menu)
+void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<void(MenuEntry &&)> &add)
 {
-    menu.clear();
     QStringList problems;
-    menu.push_back(BuildScanSubmenu(platform, &problems));
-    menu.push_back(MenuEntry::divider());
+    add(BuildScanSubmenu(platform, &problems));
+    add(MenuEntry::divider());
 
     QStringList categories;
     ReadNumberedList(store, schema::CategoryList, categories);
     DiskLookups disk;
     for (const QString &name : categories) {
         if (name == u"-") {
-            menu.push_back(MenuEntry::divider());
+            add(MenuEntry::divider());
             continue;
         }
         MenuEntry category;
@@ -147,10 +145,10 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> 
         category.image = images::OpenFolder;
         QStringList lines;
         ReadNumberedList(store, schema::categorySection(name), lines);
-        menu.push_back(category);
-        fillCategory(platform, disk, menu.back(), lines, problems);
+        fillCategory(platform, disk, category, lines, problems);
+        add(std::move(category));
     }
-    menu.push_back(MenuEntry::divider());
+    add(MenuEntry::divider());
 
     MenuEntry forms;
     forms.kind = MenuEntry::Kind::Submenu;
@@ -161,19 +159,18 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> 
     for (const QString &name : formNames)
         forms.items.push_back(item(name, images::LauncherForm, name, MenuEntry::Action::OpenForm));
     forms.enabled = !forms.items.empty();
-    menu.push_back(forms);
+    add(std::move(forms));
 
     using A = MenuEntry::Action;
-    menu.push_back(MenuEntry::divider());
-    menu.push_back(item(QStringLiteral("&Rebuild Menu"), images::RebuildMenu, QString(), A::Rebuild));
-    menu.push_back(MenuEntry::divider());
-    menu.push_back(item(QStringLiteral("Help &Contents"), images::HelpContents, QString(), A::HelpContents));
-    menu.push_back(item(QStringLiteral("&About quillTray"), images::About, QString(), A::About));
-    menu.push_back(MenuEntry::divider());
-    menu.push_back(
-        item(QStringLiteral("&Configuration"), images::Configuration, QString(), A::Configuration));
-    menu.push_back(MenuEntry::divider());
-    menu.push_back(item(QStringLiteral("&Exit"), images::Exit, QString(), A::Exit));
+    add(MenuEntry::divider());
+    add(item(QStringLiteral("&Rebuild Menu"), images::RebuildMenu, QString(), A::Rebuild));
+    add(MenuEntry::divider());
+    add(item(QStringLiteral("Help &Contents"), images::HelpContents, QString(), A::HelpContents));
+    add(item(QStringLiteral("&About quillTray"), images::About, QString(), A::About));
+    add(MenuEntry::divider());
+    add(item(QStringLiteral("&Configuration"), images::Configuration, QString(), A::Configuration));
+    add(MenuEntry::divider());
+    add(item(QStringLiteral("&Exit"), images::Exit, QString(), A::Exit));
 
     if (problems.isEmpty())
         return;
@@ -185,9 +182,34 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> 
                        .arg(problems.size() - 1));
 }
 
+void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> &menu)
+{
+    menu.clear();
+    BuildTrayMenu(platform, store, [&menu](MenuEntry &&entry) { menu.push_back(std::move(entry)); });
+}
+
+MenuJsonWriter::MenuJsonWriter(JsonWriter::Sink sink) : m_json(std::move(sink))
+{
+    m_json.beginArray();
+}
+
+void MenuJsonWriter::add(const MenuEntry &entry)
+{
+    writeJson(m_json, entry);
+}
+
+void MenuJsonWriter::finish()
+{
+    m_json.endArray();
+    m_json.take();
+}
+
 QByteArray MenuToJson(const std::vector<MenuEntry> &menu)
 {
-    JsonWriter json;
-    writeJson(json, menu);
-    return json.take();
+    QByteArray out;
+    MenuJsonWriter json([&out](QByteArrayView piece) { out += piece; });
+    for (const MenuEntry &entry : menu)
+        json.add(entry);
+    json.finish();
+    return out;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/common/jsonwriter.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class Platform;
@@ -37,7 +40,22 @@ MenuEntry BuildScanSubmenu(Platform &platform, QStringList *problems = nullptr);
 // When there were such shortcuts, the whole menu is built and then AppError
 // is raised to say which, for the caller to report.
 void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> &menu);
+// The same, each top-level entry handed to `add` as soon as it is complete,
+// so that a caller that only passes the menu on never holds it whole.
+void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<void(MenuEntry &&)> &add);
 
 // The menu as JSON: an array of {"divider": true}, {"caption", "image",
 // "enabled", "hint"} or {"caption", "image", "enabled", "items": […]}.
 QByteArray MenuToJson(const std::vector<MenuEntry> &menu);
+
+// The same JSON written top-level entry by top-level entry, handed to the
+// sink in pieces.
+class MenuJsonWriter final {
+public:
+    explicit MenuJsonWriter(JsonWriter::Sink sink);
+    void add(const MenuEntry &entry);
+    void finish(); // closes the array and hands over the rest
+
+private:
+    JsonWriter m_json;
+};

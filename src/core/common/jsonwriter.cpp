@@ -8,11 +8,25 @@ namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 
+// What a sink is handed at a time: large enough that writing costs few calls,
+// small enough to stay in the cache.
+constexpr qsizetype kSinkPiece = 64 * 1024;
+
 } // namespace
+
+JsonWriter::JsonWriter(Sink sink) : m_sink(std::move(sink))
+{}
 
 void JsonWriter::grow(size_t more)
 {
-    m_out.resize(std::max(2 * m_out.size(), m_used + qsizetype(more) + 4096));
+    if (m_sink && m_used > 0) {
+        m_sink(QByteArrayView(m_out.constData(), m_used));
+        m_used = 0;
+        if (m_out.size() >= qsizetype(more))
+            return;
+    }
+    const qsizetype least = m_sink ? kSinkPiece : 2 * m_out.size();
+    m_out.resize(std::max(least, m_used + qsizetype(more) + 4096));
 }
 
 void JsonWriter::putSpaces(size_t count)
@@ -61,21 +75,12 @@ void JsonWriter::close(char bracket)
         put('\n');
 }
 
-void JsonWriter::key(QByteArrayView utf8Name)
+void JsonWriter::key(Name name)
 {
     beforeValue();
-    // Names are the program's own plain words; escaped all the same.
-    const bool plain = std::all_of(utf8Name.begin(), utf8Name.end(), [](char c) {
-        return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\';
-    });
-    if (plain) {
-        put('"');
-        put(utf8Name.data(), size_t(utf8Name.size()));
-        put("\": ");
-    } else {
-        quoted(utf8Name);
-        put(": ");
-    }
+    put('"');
+    put(name.m_text, name.m_size);
+    put("\": ", 3);
     m_afterKey = true;
 }
 
@@ -115,13 +120,6 @@ void JsonWriter::value(bool flag)
 {
     beforeValue();
     put(flag ? "true" : "false");
-}
-
-void JsonWriter::quoted(QByteArrayView utf8)
-{
-    put('"');
-    escaped(utf8);
-    put('"');
 }
 
 void JsonWriter::escaped(QByteArrayView utf8)
@@ -167,6 +165,12 @@ void JsonWriter::escaped(QByteArrayView utf8)
 
 QByteArray JsonWriter::take()
 {
+    if (m_sink) {
+        if (m_used > 0)
+            m_sink(QByteArrayView(m_out.constData(), m_used));
+        m_used = 0;
+        return {};
+    }
     m_out.truncate(m_used);
     m_used = 0;
     return std::exchange(m_out, QByteArray());

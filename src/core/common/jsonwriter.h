@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <cstring>
+#include <functional>
 
 // Writes JSON straight into a byte array, laid out as Qt's indented JSON
 // (four blanks a level). Building a QJsonDocument first costs several times
@@ -12,16 +13,39 @@
 // object's keys in the order it wants them.
 class JsonWriter final {
 public:
+    // Receives the text in pieces as it is written, so that a large document
+    // streams out through a small buffer instead of being held whole.
+    using Sink = std::function<void(QByteArrayView)>;
+
+    JsonWriter() = default;
+    explicit JsonWriter(Sink sink);
+
     void beginArray() { open('['); }
     void endArray() { close(']'); }
     void beginObject() { open('{'); }
     void endObject() { close('}'); }
 
-    void key(QByteArrayView utf8Name);
+    // An object's key: one of the program's own names, known when compiling
+    // to need no escape, so it is written as it stands.
+    class Name {
+    public:
+        template <size_t N> consteval Name(const char (&text)[N]) : m_text(text), m_size(N - 1)
+        {
+            for (size_t i = 0; i + 1 < N; ++i) {
+                if (static_cast<unsigned char>(text[i]) < 0x20 || text[i] == '"' || text[i] == '\\')
+                    throw "a JSON key that would need an escape";
+            }
+        }
+        const char *m_text;
+        size_t m_size;
+    };
+    void key(Name name);
     void value(QStringView text);
     void value(int number);
     void value(bool flag);
 
+    // The text written so far (without a sink), or the rest (with one, which
+    // receives it).
     QByteArray take();
 
 private:
@@ -29,7 +53,6 @@ private:
     void close(char bracket);
     void beforeValue();
     void newLine();
-    void quoted(QByteArrayView utf8);
     void escaped(QByteArrayView utf8); // the text between the quotes
 
     void put(const char *bytes, size_t size)
@@ -47,6 +70,7 @@ private:
     // Written through put(): QByteArray's own append costs far more a call.
     QByteArray m_out;
     qsizetype m_used = 0;
+    Sink m_sink;
     int m_depth = 0;
     bool m_first = true;     // nothing written yet at this level
     bool m_afterKey = false; // the value of a key comes next

@@ -209,6 +209,22 @@ void TestTrayMenu::jsonWrittenAsQtWritesIt()
     };
     QCOMPARE(MenuToJson(menu), QJsonDocument(reference(menu)).toJson(QJsonDocument::Indented));
     QCOMPARE(MenuToJson({}), QJsonDocument(QJsonArray()).toJson(QJsonDocument::Indented));
+
+    // Streamed in pieces, a large menu is the same text, never held whole.
+    MenuEntry large = nested;
+    large.items.assign(3000, item);
+    const std::vector<MenuEntry> largeMenu{large, nested};
+    QByteArray streamed;
+    qsizetype largestPiece = 0;
+    MenuJsonWriter writer([&](QByteArrayView piece) {
+        streamed += piece;
+        largestPiece = std::max(largestPiece, piece.size());
+    });
+    for (const MenuEntry &entry : largeMenu)
+        writer.add(entry);
+    writer.finish();
+    QCOMPARE(streamed, MenuToJson(largeMenu));
+    QVERIFY2(largestPiece < streamed.size() / 4, QByteArray::number(largestPiece));
 }
 
 QTEST_GUILESS_MAIN(TestTrayMenu)

@@ -30,6 +30,7 @@ private slots:
     void listsAppendToTheList();
     void entriesComeByNameIgnoringCase();
     void unreadableFoldersAreNamed();
+    void linksAreFollowed();
     void nulInTheFolderNameFails();
 };
 
@@ -140,6 +141,23 @@ void TestFileListing::unreadableFoldersAreNamed()
     const QString root = dir.filePath("open/");
     QCOMPARE(list, (QStringList{root + "seen.txt", root + "shut/"}));
     QCOMPARE(unreadable, QStringList{root + "shut/"});
+}
+
+void TestFileListing::linksAreFollowed()
+{
+    // A link to a file lists as that file; a link to nothing is not listed.
+    QTemporaryDir dir;
+    testfiles::write(dir.filePath("real.txt"), "x");
+    QDir().mkpath(dir.filePath("folder"));
+    QFile::link(dir.filePath("real.txt"), dir.filePath("alias.txt"));
+    QFile::link(dir.filePath("gone.txt"), dir.filePath("dangling.txt"));
+    QFile::link(dir.filePath("folder"), dir.filePath("folderlink"));
+    QStringList files, tree;
+    QVERIFY(ListFiles(dir.path(), files, QStringLiteral("*.*"), false));
+    QVERIFY(ListTree(dir.path(), tree, QStringLiteral("*.*"), true));
+    const QString root = dir.path() + u'/';
+    QCOMPARE(files, (QStringList{root + "alias.txt", root + "real.txt"}));
+    QCOMPARE(tree, (QStringList{root + "alias.txt", root + "folder/", root + "real.txt"}));
 }
 
 void TestFileListing::nulInTheFolderNameFails()
