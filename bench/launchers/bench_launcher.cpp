@@ -333,6 +333,8 @@ int runAll(const QString &dirArg)
         floor.start(self, {"floor", nodesFile, floorSocket});
         for (int i = 0; i < 200 && !QFileInfo::exists(floorSocket); ++i)
             QThread::msleep(50);
+        QThread::msleep(500);
+        const long floorAlone = bench::procKiB(floor.processId(), "status", "VmRSS:");
 
         std::vector<double> ours, bare;
         for (int i = 0; i < 7; ++i) {
@@ -354,9 +356,12 @@ int runAll(const QString &dirArg)
                allShown ? "" : "  (a window never showed!)");
         QThread::msleep(1500);
         const long afterShown = bench::procKiB(tray.processId(), "status", "VmRSS:");
+        const long floorShown = bench::procKiB(floor.processId(), "status", "VmRSS:");
         printf("idle memory: tray alone %.1f MiB, after the launcher window was shown %.1f MiB, ratio %.2fx "
-               "(goal 1.2x)\n",
-               trayAlone / 1024.0, afterShown / 1024.0, double(afterShown) / double(trayAlone));
+               "(goal 1.2x); the bare QTreeWidget program before and after it was shown: %.1f MiB, %.1f MiB, "
+               "ratio %.2fx\n",
+               trayAlone / 1024.0, afterShown / 1024.0, double(afterShown) / double(trayAlone),
+               floorAlone / 1024.0, floorShown / 1024.0, double(floorShown) / double(floorAlone));
         floor.kill();
         floor.waitForFinished();
         if (!allShown) {

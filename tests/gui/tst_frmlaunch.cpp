@@ -272,6 +272,7 @@ void TestFrmLaunch::rebuiltAndPlacedOnEveryShow()
     QVERIFY(!l.frm.isVisible());
     QCOMPARE(l.frm.tvLauncher->topLevelItemCount(), 0); // a hidden window keeps no tree
     QVERIFY(l.frm.ItemLines.isEmpty());
+    QTRY_VERIFY(!l.frm.windowHandle()); // nor its native window and paint buffer
     configure("[Cats]\nCount=2\n1=First\n2=Second\n");
     l.frm.move(0, 0);
     show(l);

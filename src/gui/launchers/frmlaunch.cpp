@@ -60,7 +60,11 @@ TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dial
     titleFont.setPixelSize(15);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
-    lblTitle->setStyleSheet(QStringLiteral("color: navy;"));
+    // A palette, not a style sheet: one style sheet brings the whole style
+    // sheet machinery into the tray's memory.
+    QPalette titlePalette = lblTitle->palette();
+    titlePalette.setColor(QPalette::WindowText, QColor(0, 0, 128)); // navy
+    lblTitle->setPalette(titlePalette);
     lblTitle->setGeometry(10, 4, 120, 19);
     lblTitle->installEventFilter(this);
 
@@ -357,8 +361,14 @@ void TfrmLaunch::hideEvent(QHideEvent *event)
     m_shown = {};
     m_filterTexts.clear();
     ItemLines.clear();
-    // Once the hide is over: the view lets go of some of its own later.
-    QTimer::singleShot(0, &ReturnFreedMemory);
+    // Once the hide is over, the native window and its paint buffer go too
+    // (made again on the next show, in about a millisecond), and the view
+    // lets go of some of its own memory.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            destroy();
+        ReturnFreedMemory();
+    });
     QWidget::hideEvent(event);
 }
 
