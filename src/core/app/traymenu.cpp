@@ -125,7 +125,8 @@ MenuEntry BuildScanSubmenu(Platform &platform, QStringList *problems)
     return scanned;
 }
 
-void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<void(MenuEntry &&)> &add)
+void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<void(MenuEntry &&)> &add,
+                   MenuDetail detail)
 {
     QStringList problems;
     add(BuildScanSubmenu(platform, &problems));
@@ -146,6 +147,16 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<voi
         QStringList lines;
         ReadNumberedList(store, schema::categorySection(name), lines);
         fillCategory(platform, disk, category, lines, problems);
+        if (detail == MenuDetail::WhenOpened) {
+            // What is kept is packed together instead of among the lookups'
+            // and entries' freed memory, which is then given back whole.
+            disk = DiskLookups();
+        }
+        if (detail == MenuDetail::WhenOpened && !category.items.empty()) {
+            category.pendingLines = lines.join(u'\n').toUtf8();
+            category.pendingLines.squeeze();           // made with room for three bytes a character
+            category.items = std::vector<MenuEntry>(); // "= {}" would keep the room
+        }
         add(std::move(category));
     }
     add(MenuEntry::divider());
@@ -182,10 +193,21 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<voi
                        .arg(problems.size() - 1));
 }
 
-void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> &menu)
+void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> &menu, MenuDetail detail)
 {
     menu.clear();
-    BuildTrayMenu(platform, store, [&menu](MenuEntry &&entry) { menu.push_back(std::move(entry)); });
+    BuildTrayMenu(
+        platform, store, [&menu](MenuEntry &&entry) { menu.push_back(std::move(entry)); }, detail);
+}
+
+void BuildCategoryEntries(Platform &platform, MenuEntry &category)
+{
+    if (category.pendingLines.isEmpty())
+        return;
+    DiskLookups disk;
+    QStringList problems;
+    fillCategory(platform, disk, category, QString::fromUtf8(category.pendingLines).split(u'\n'), problems);
+    category.pendingLines = QByteArray();
 }
 
 MenuJsonWriter::MenuJsonWriter(JsonWriter::Sink sink) : m_json(std::move(sink))

@@ -21,6 +21,11 @@ struct MenuEntry {
     QString caption;
     QString hint;                 // the payload: a launch item line, or a launcher form's name
     std::vector<MenuEntry> items; // of a submenu
+    // A category whose entries are made when they are first needed: its item
+    // lines, UTF-8, one a line, while `items` is empty. A few bytes a line
+    // instead of an entry: the tray keeps a large menu for its whole life and
+    // the user opens few of its categories.
+    QByteArray pendingLines;
     Kind kind = Kind::Item;
     int image = 0;
     Action action = Action::None;
@@ -34,15 +39,27 @@ struct MenuEntry {
 // `problems` when given.
 MenuEntry BuildScanSubmenu(Platform &platform, QStringList *problems = nullptr);
 
+// Whether the categories' entries are made with the menu, or each one when
+// it is first needed (BuildCategoryEntries).
+enum class MenuDetail { Now, WhenOpened };
+
 // Builds the whole menu into `menu` from the configuration: scan folder,
 // categories, launcher forms and the fixed commands. A shortcut that cannot
 // be read does not stop the build: its entry shows the shortcut's file name.
 // When there were such shortcuts, the whole menu is built and then AppError
-// is raised to say which, for the caller to report.
-void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> &menu);
+// is raised to say which, for the caller to report. Held back entries are
+// made all the same, for the problems and whether a category is empty, and
+// then let go.
+void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> &menu,
+                   MenuDetail detail = MenuDetail::Now);
 // The same, each top-level entry handed to `add` as soon as it is complete,
 // so that a caller that only passes the menu on never holds it whole.
-void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<void(MenuEntry &&)> &add);
+void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<void(MenuEntry &&)> &add,
+                   MenuDetail detail = MenuDetail::Now);
+
+// Makes the entries of a category that was built MenuDetail::WhenOpened; a
+// shortcut that cannot be read shows its file name, as in the first build.
+void BuildCategoryEntries(Platform &platform, MenuEntry &category);
 
 // The menu as JSON: an array of {"divider": true}, {"caption", "image",
 // "enabled", "hint"} or {"caption", "image", "enabled", "items": […]}.

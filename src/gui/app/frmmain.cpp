@@ -46,7 +46,7 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList progr
     popTray->setSeparatorsCollapsible(false);
     connect(popTray, &QMenu::aboutToShow, this, &TfrmMain::popTrayPopup);
     menuFilter = new TrayMenuFilter(
-        popTray, [this]() -> const std::vector<MenuEntry> & { return m_menu; },
+        popTray, [this]() -> const std::vector<MenuEntry> & { return wholeMenu(); },
         [this](const FindableEntry &entry) { return ItemLineIcon(ilMenu_22px, entry.hint, entry.image); },
         [this](const QString &hint) { mnuApplicationItemClick(hint); });
 
@@ -203,7 +203,7 @@ QString TfrmMain::buildMenu()
     QString error;
     try {
         TIniStore store(m_lifecycle.ConfigFilePath);
-        ::BuildTrayMenu(m_platform, store, m_menu);
+        ::BuildTrayMenu(m_platform, store, m_menu, MenuDetail::WhenOpened);
     } catch (const AppError &e) {
         error = e.message();
     }
@@ -222,9 +222,16 @@ QString TfrmMain::buildMenu()
     return error;
 }
 
-void TfrmMain::fillMenu(QMenu *menu, const std::vector<MenuEntry> &entries)
+const std::vector<MenuEntry> &TfrmMain::wholeMenu()
 {
-    for (const MenuEntry &entry : entries) {
+    for (MenuEntry &entry : m_menu)
+        BuildCategoryEntries(m_platform, entry);
+    return m_menu;
+}
+
+void TfrmMain::fillMenu(QMenu *menu, std::vector<MenuEntry> &entries)
+{
+    for (MenuEntry &entry : entries) {
         if (entry.kind == MenuEntry::Kind::Divider) {
             menu->addSeparator();
             continue;
@@ -233,15 +240,16 @@ void TfrmMain::fillMenu(QMenu *menu, const std::vector<MenuEntry> &entries)
             QMenu *sub = menu->addMenu(ilMenu_22px.icon(entry.image), entry.caption);
             sub->setEnabled(entry.enabled);
             sub->setSeparatorsCollapsible(false);
-            // Filled when first opened: a menu of thousands of entries costs
-            // only what the user looks at. The model outlives the QMenu: a
-            // rebuild clears both.
-            const std::vector<MenuEntry> *items = &entry.items;
-            connect(sub, &QMenu::aboutToShow, this, [this, sub, items] {
+            // Made and filled when first opened: a menu of thousands of
+            // entries costs only what the user looks at. The model outlives
+            // the QMenu: a rebuild clears both.
+            MenuEntry *model = &entry;
+            connect(sub, &QMenu::aboutToShow, this, [this, sub, model] {
                 if (sub->property("filled").toBool())
                     return;
                 sub->setProperty("filled", true);
-                fillMenu(sub, *items);
+                BuildCategoryEntries(m_platform, *model);
+                fillMenu(sub, model->items);
             });
             continue;
         }

@@ -87,7 +87,9 @@ private:
     void openAutoForm(const QString &name, int top, int left) override;
     void createConfigDialog() override;
 
-    void fillMenu(QMenu *menu, const std::vector<MenuEntry> &entries);
+    void fillMenu(QMenu *menu, std::vector<MenuEntry> &entries);
+    // The whole model, every category's entries made: what finding searches.
+    const std::vector<MenuEntry> &wholeMenu();
     void fillScanSubmenu();
     // Runs an action; an error is reported and its message returned.
     QString guarded(const std::function<void()> &action);

@@ -50,6 +50,7 @@ private slots:
     void launcherForms();
     void scanFolderEntries();
     void damagedShortcutsDoNotEndTheBuild();
+    void categoriesMadeWhenOpened();
     void json();
     void jsonWrittenAsQtWritesIt();
 };
@@ -156,6 +157,44 @@ void TestTrayMenu::damagedShortcutsDoNotEndTheBuild()
     // Reported once, after the whole build, naming the first shortcut.
     QVERIFY2(message.contains(scanFolder() + "dropped.lnk"), qPrintable(message));
     QVERIFY2(message.contains(QLatin1String("2 more shortcuts")), qPrintable(message));
+}
+
+void TestTrayMenu::categoriesMadeWhenOpened()
+{
+    // Held back, a category keeps only its lines; made later, it is what the
+    // whole build makes, and the build reports the same problems.
+    testfiles::write(path("broken.lnk"), "not a shell link");
+    testfiles::write(path("real.txt"), "x");
+    testfiles::write(path("QuillTray.cfg"),
+                     expand("[Cats]\nCount=3\n1=Tools\n2=Empty\n3=Später\n"
+                            "[CatTools]\nCount=4\n1=$T/broken.lnk\n2=-\n3=$T/real.txt|-x|Übersicht|||||||\n"
+                            "4=https://example.org|||||||\n"
+                            "[CatEmpty]\nCount=1\n1=$T/missing.txt\n"
+                            "[CatSpäter]\nCount=1\n1=$T/real.txt\n")
+                         .toUtf8());
+    const auto buildWith = [&](MenuDetail detail, QString *message) {
+        TIniStore store(path("QuillTray.cfg"));
+        std::vector<MenuEntry> menu;
+        try {
+            BuildTrayMenu(m_platform, store, menu, detail);
+        } catch (const AppError &error) {
+            *message = error.message();
+        }
+        return menu;
+    };
+    QString nowMessage, laterMessage;
+    const std::vector<MenuEntry> now = buildWith(MenuDetail::Now, &nowMessage);
+    std::vector<MenuEntry> later = buildWith(MenuDetail::WhenOpened, &laterMessage);
+    QVERIFY(!nowMessage.isEmpty());
+    QCOMPARE(laterMessage, nowMessage);
+    QCOMPARE(shape(later), shape(now)); // "Empty" disabled in both
+    QVERIFY(later[2].items.empty());
+    QVERIFY(!later[2].pendingLines.isEmpty());
+    QVERIFY(later[3].pendingLines.isEmpty()); // nothing to make
+    for (MenuEntry &entry : later)
+        BuildCategoryEntries(m_platform, entry);
+    QVERIFY(later[2].pendingLines.isEmpty());
+    QCOMPARE(MenuToJson(later), MenuToJson(now));
 }
 
 void TestTrayMenu::json()
