@@ -114,9 +114,13 @@ MenuEntry BuildScanSubmenu(Platform &platform, QStringList *problems)
     scanned.image = images::ScanFolder;
     const QStringList files = ListScanFolder(platform);
     scanned.items.reserve(size_t(files.size()) + 2);
-    for (const QString &file : files)
+    for (const QString &file : files) {
+        QString hint; // the tray keeps it: made without room to grow
+        hint.reserve(file.size() + 9);
+        hint.append(file).append(QLatin1StringView("|||||||||"));
         scanned.items.push_back(launchItem(file, CaptionOrFileName(platform, file, kKnownFile, problems),
-                                           file + QStringLiteral("|||||||||"), kKnownFile));
+                                           std::move(hint), kKnownFile));
+    }
     if (!scanned.items.empty())
         scanned.items.push_back(MenuEntry::divider());
     scanned.items.push_back(item(QStringLiteral("Open Scan Dir..."), images::Folder,

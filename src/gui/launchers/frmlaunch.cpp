@@ -355,12 +355,13 @@ void TfrmLaunch::ConfigureClick()
 
 void TfrmLaunch::hideEvent(QHideEvent *event)
 {
-    // Rebuilt on every show: a hidden window keeps no tree.
+    // Rebuilt on every show: a hidden window keeps no tree. Assigned empty
+    // ones, not cleared: clear() keeps the lists' room.
     tvLauncher->clear();
     m_tree = {};
     m_shown = {};
-    m_filterTexts.clear();
-    ItemLines.clear();
+    m_filterTexts = std::vector<FilterText>();
+    ItemLines = QStringList();
     // Once the hide is over, the native window and its paint buffer go too
     // (made again on the next show, in about a millisecond), and the view
     // lets go of some of its own memory.
