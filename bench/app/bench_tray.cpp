@@ -68,13 +68,17 @@ void compareWithReference(const QString &configHome)
 {
     std::vector<double> ours, reference;
     QByteArray ourMenu, referenceMenu;
-    for (int i = 0; i < 5; ++i) {
+    // A first run of each, not counted, finds the files of a fresh
+    // configuration in the caches as later runs do.
+    runMenuPrinter(QStringLiteral(QUILLTRAY_BIN), {"--print-menu"}, configHome, nullptr);
+    runMenuPrinter(QStringLiteral(MENU_REFERENCE), {}, configHome, nullptr);
+    for (int i = 0; i < 9; ++i) {
         ours.push_back(runMenuPrinter(QStringLiteral(QUILLTRAY_BIN), {"--print-menu"}, configHome, &ourMenu));
         reference.push_back(runMenuPrinter(QStringLiteral(MENU_REFERENCE), {}, configHome, &referenceMenu));
     }
     const bool same = !ourMenu.isEmpty() && ourMenu == referenceMenu;
     printf("  10000 entries against a straightforward program of the same rules (QJsonDocument, a QFileInfo "
-           "per item): %.1f ms vs %.1f ms, ratio %.2fx, menus %s\n",
+           "per item), median of 9: %.1f ms vs %.1f ms, ratio %.2fx, menus %s\n",
            bench::median(ours), bench::median(reference), bench::median(ours) / bench::median(reference),
            same ? "equal" : "DIFFER");
 }
@@ -172,7 +176,11 @@ int runAll(const QString &dirArg)
     }
     std::vector<double> ours, bare;
     long oursPss = 0, barePss = 0;
-    for (int i = 0; i < 5; ++i) {
+    // Not counted: the first start of each on a fresh display loads fonts and
+    // icons from the disk.
+    session.startUntilIcon(QStringLiteral(QUILLTRAY_BIN), {}, QStringLiteral("quilltray"), home);
+    session.startUntilIcon(QStringLiteral(BARE_TRAY), {}, QStringLiteral("bare_tray"), home);
+    for (int i = 0; i < 7; ++i) {
         const auto o =
             session.startUntilIcon(QStringLiteral(QUILLTRAY_BIN), {}, QStringLiteral("quilltray"), home);
         ours.push_back(o.first);
@@ -182,10 +190,10 @@ int runAll(const QString &dirArg)
         bare.push_back(b.first);
         barePss = std::max(barePss, b.second);
     }
-    printf("start-up until the icon is shown (median of 5): quillTray %.0f ms, bare Qt tray %.0f ms, ratio "
+    printf("start-up until the icon is shown (median of 7): quillTray %.0f ms, bare Qt tray %.0f ms, ratio "
            "%.2fx\n",
            bench::median(ours), bench::median(bare), bench::median(ours) / bench::median(bare));
-    printf("idle memory (PSS, the highest of 5): quillTray %.1f MiB, bare Qt tray %.1f MiB, ratio %.2fx\n",
+    printf("idle memory (PSS, the highest of 7): quillTray %.1f MiB, bare Qt tray %.1f MiB, ratio %.2fx\n",
            oursPss / 1024.0, barePss / 1024.0, double(oursPss) / double(barePss));
 
     QProcess popup;
