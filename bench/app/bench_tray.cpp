@@ -30,6 +30,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <sched.h>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +41,14 @@ double runMenuPrinter(const QString &program, const QStringList &args, const QSt
 {
     const double t0 = bench::nowMs();
     QProcess p;
+    // Both printers on one processor: this machine's processors differ in
+    // speed, and a ratio of runs on different ones would measure that.
+    p.setChildProcessModifier([] {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(0, &one);
+        sched_setaffinity(0, sizeof one, &one);
+    });
     if (!menu)
         p.setStandardOutputFile(QProcess::nullDevice());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

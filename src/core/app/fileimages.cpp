@@ -9,7 +9,7 @@
 namespace {
 
 struct ExtensionImage {
-    const char *extension; // upper case; " …" a group searched as a substring
+    std::string_view extension; // upper case; " …" a group searched as a substring
     int image;
 };
 
@@ -65,7 +65,7 @@ namespace {
 int imageOfExtension(QStringView extension)
 {
     for (const ExtensionImage &row : kExtensions) {
-        const QLatin1StringView text(row.extension);
+        const QLatin1StringView text(row.extension.data(), qsizetype(row.extension.size()));
         const bool group = text.startsWith(u' ');
         if (group ? text.contains(extension, Qt::CaseInsensitive)
                   : extension.compare(text, Qt::CaseInsensitive) == 0)
@@ -90,7 +90,7 @@ int imageOfAsciiExtension(QStringView extension)
     }
     const std::string_view wanted(upper, size_t(extension.size()));
     for (const ExtensionImage &row : kExtensions) {
-        const std::string_view text(row.extension);
+        const std::string_view text = row.extension;
         if (text.front() == ' ' ? text.find(wanted) != std::string_view::npos : text == wanted)
             return row.image;
     }

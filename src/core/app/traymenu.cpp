@@ -44,16 +44,17 @@ void fillCategory(Platform &platform, DiskLookups &disk, MenuEntry &submenu, con
         if (line.isEmpty())
             continue;
         if (line.contains(u'|')) {
-            if (const std::optional<LaunchItem> item = LaunchItem::fromLine(line, 3)) {
-                if (item->isDivider()) {
+            const LaunchItemFields item = LaunchItemFields::of(line);
+            if (item.count >= 3) {
+                if (item.command() == u"-") {
                     submenu.items.push_back(MenuEntry::divider());
-                } else if (!item->command.isEmpty()) {
-                    const OnDisk onDisk = disk.lookAt(item->command);
-                    const QString caption =
-                        Trimmed(item->caption).isEmpty()
-                            ? CaptionOrFileName(platform, item->command, onDisk, &problems)
-                            : item->caption;
-                    submenu.items.push_back(launchItem(item->command, caption, line, onDisk));
+                } else if (!item.command().isEmpty()) {
+                    const QString command = item.command().toString();
+                    const OnDisk onDisk = disk.lookAt(command);
+                    QString caption = TrimmedIn(item.caption()).isEmpty()
+                                          ? CaptionOrFileName(platform, command, onDisk, &problems)
+                                          : item.caption().toString();
+                    submenu.items.push_back(launchItem(command, std::move(caption), line, onDisk));
                 }
             }
             // Fewer fields or an empty command: a "bare path" with bars, which

@@ -4,6 +4,10 @@
 #include <charconv>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
@@ -96,6 +100,20 @@ void JsonWriter::value(QStringView text)
     *out++ = '"';
     const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();
+#ifdef __SSE2__
+    // Eight units at a time while all of them are plain, narrowed at once.
+    const __m128i below = _mm_set1_epi16(0x20), highest = _mm_set1_epi16(0x7f);
+    const __m128i quote = _mm_set1_epi16('"'), backslash = _mm_set1_epi16('\\');
+    for (; end - p >= 8; p += 8, out += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i special =
+            _mm_or_si128(_mm_or_si128(_mm_subs_epu16(units, highest), _mm_subs_epu16(below, units)),
+                         _mm_or_si128(_mm_cmpeq_epi16(units, quote), _mm_cmpeq_epi16(units, backslash)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(special, _mm_setzero_si128())) != 0xffff)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(units, units));
+    }
+#endif
     for (; p < end; ++p) {
         const char16_t c = *p;
         if (c >= 0x80 || c < 0x20 || c == u'"' || c == u'\\')

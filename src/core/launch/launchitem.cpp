@@ -9,27 +9,37 @@ QString LaunchItem::toLine() const
     return QStringList{command, parameters, caption, form}.join(u'|') + QStringLiteral("||||||");
 }
 
+LaunchItemFields LaunchItemFields::of(QStringView line)
+{
+    // The fields as SplitToList gives them: a last empty field after a final
+    // "|" is no field. A plain loop: QStringView::indexOf(QChar) goes the
+    // general way of a substring search for every bar.
+    LaunchItemFields out;
+    const QChar *const begin = line.data(), *const end = begin + line.size();
+    const QChar *start = begin;
+    for (const QChar *p = begin; p != end; ++p) {
+        if (*p != u'|')
+            continue;
+        if (out.count < 4)
+            out.fields[out.count] = QStringView(start, p);
+        ++out.count;
+        start = p + 1;
+    }
+    if (start != end) {
+        if (out.count < 4)
+            out.fields[out.count] = QStringView(start, end);
+        ++out.count;
+    }
+    return out;
+}
+
 std::optional<LaunchItem> LaunchItem::fromLine(const QString &line, int minimumFields)
 {
-    // The fields as SplitToList gives them (a last empty field after a final
-    // "|" is no field), without making a list of all ten.
-    QString fields[4];
-    qsizetype count = 0;
-    qsizetype start = 0;
-    for (qsizetype at = line.indexOf(u'|'); at >= 0; at = line.indexOf(u'|', start)) {
-        if (count < 4)
-            fields[count] = line.mid(start, at - start);
-        ++count;
-        start = at + 1;
-    }
-    if (start < line.size()) {
-        if (count < 4)
-            fields[count] = line.mid(start);
-        ++count;
-    }
-    if (count < minimumFields)
+    const LaunchItemFields split = LaunchItemFields::of(line);
+    if (split.count < minimumFields)
         return std::nullopt;
-    return LaunchItem{fields[0], fields[1], fields[2], fields[3]};
+    return LaunchItem{split.fields[0].toString(), split.fields[1].toString(), split.fields[2].toString(),
+                      split.fields[3].toString()};
 }
 
 bool IsRecognisedScheme(const QString &lowerScheme)

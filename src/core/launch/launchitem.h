@@ -23,5 +23,18 @@ struct LaunchItem {
     static std::optional<LaunchItem> fromLine(const QString &line, int minimumFields);
 };
 
+// The first four fields of a line as views into it, and how many fields it
+// holds, counted as LaunchItem::fromLine counts them. A menu of thousands of
+// lines reads them without copying the fields it does not show.
+struct LaunchItemFields {
+    QStringView fields[4];
+    qsizetype count = 0;
+
+    QStringView command() const { return fields[0]; }
+    QStringView caption() const { return fields[2]; }
+
+    static LaunchItemFields of(QStringView line);
+};
+
 // Recognised link schemes, compared in lower case ("http:", "mailto:", …).
 bool IsRecognisedScheme(const QString &lowerScheme);
