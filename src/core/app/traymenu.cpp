@@ -152,11 +152,6 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<voi
         QStringList lines;
         ReadNumberedList(store, schema::categorySection(name), lines);
         fillCategory(platform, disk, category, lines, problems);
-        if (detail == MenuDetail::WhenOpened) {
-            // What is kept is packed together instead of among the lookups'
-            // and entries' freed memory, which is then given back whole.
-            disk = DiskLookups();
-        }
         if (detail == MenuDetail::WhenOpened && !category.items.empty()) {
             category.pendingLines = lines.join(u'\n').toUtf8();
             category.pendingLines.squeeze();           // made with room for three bytes a character
