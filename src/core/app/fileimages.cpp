@@ -4,7 +4,9 @@
 
 #include <QFileInfo>
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -89,28 +91,48 @@ int imageOfAsciiExtension(QStringView extension)
         upper[i] = char(c >= u'a' && c <= u'z' ? c - 32 : c);
     }
     const std::string_view wanted(upper, size_t(extension.size()));
+    // A menu holds few extensions among thousands of items: each one is
+    // looked up in the table once (per thread that asks).
+    thread_local std::unordered_map<std::string, int> known;
+    if (const auto found = known.find(std::string(wanted)); found != known.end())
+        return found->second;
+    int image = -1;
     for (const ExtensionImage &row : kExtensions) {
         const std::string_view text = row.extension;
-        if (text.front() == ' ' ? text.find(wanted) != std::string_view::npos : text == wanted)
-            return row.image;
+        if (text.front() == ' ' ? text.find(wanted) != std::string_view::npos : text == wanted) {
+            image = row.image;
+            break;
+        }
     }
-    return -1;
+    known.emplace(wanted, image);
+    return image;
 }
 
-// The scheme in lower case; an ASCII one without a copy of the command.
-QString lowerScheme(const QString &command)
+// The picture of a link's scheme, compared in lower case without a copy.
+// A scheme beyond ASCII is none of those asked for.
+int imageOfScheme(QStringView scheme)
 {
-    const QStringView scheme = SchemeIn(command);
     char lower[8];
     if (scheme.size() > qsizetype(sizeof lower))
-        return scheme.toString().toLower(); // none of the schemes asked for
+        return images::Generic;
     for (qsizetype i = 0; i < scheme.size(); ++i) {
         const char16_t c = scheme[i].unicode();
         if (c >= 0x80)
-            return scheme.toString().toLower();
+            return images::Generic;
         lower[i] = char(c >= u'A' && c <= u'Z' ? c + 32 : c);
     }
-    return QString::fromLatin1(lower, scheme.size());
+    const std::string_view text(lower, size_t(scheme.size()));
+    if (text == "steam:")
+        return 34;
+    if (text == "http:")
+        return 35;
+    if (text == "https:")
+        return 38;
+    if (text == "file:" || text == "ftp:" || text == "ftps:")
+        return 36;
+    if (text == "mailto:")
+        return 37;
+    return images::Generic;
 }
 
 } // namespace
@@ -127,16 +149,5 @@ int FileTypeImageIndex(const QString &command, bool isFolder)
         if (image >= 0)
             return image;
     }
-    const QString scheme = lowerScheme(command);
-    if (scheme == u"steam:")
-        return 34;
-    if (scheme == u"http:")
-        return 35;
-    if (scheme == u"https:")
-        return 38;
-    if (scheme == u"file:" || scheme == u"ftp:" || scheme == u"ftps:")
-        return 36;
-    if (scheme == u"mailto:")
-        return 37;
-    return images::Generic;
+    return imageOfScheme(SchemeIn(command));
 }

@@ -33,18 +33,14 @@ void JsonWriter::grow(size_t more)
     m_out.resize(std::max(least, m_used + qsizetype(more) + 4096));
 }
 
-void JsonWriter::putSpaces(size_t count)
-{
-    static constexpr char kSpaces[] = "                                                                ";
-    for (; count > sizeof kSpaces - 1; count -= sizeof kSpaces - 1)
-        put(kSpaces, sizeof kSpaces - 1);
-    put(kSpaces, count);
-}
-
 void JsonWriter::newLine()
 {
-    put('\n');
-    putSpaces(size_t(m_depth) * 4);
+    // The line break and the indentation in one go.
+    const size_t indent = size_t(m_depth) * 4;
+    char *out = room(indent + 1);
+    *out = '\n';
+    memset(out + 1, ' ', indent);
+    m_used += qsizetype(indent + 1);
 }
 
 void JsonWriter::beforeValue()
@@ -82,9 +78,11 @@ void JsonWriter::close(char bracket)
 void JsonWriter::key(Name name)
 {
     beforeValue();
-    put('"');
-    put(name.m_text, name.m_size);
-    put("\": ", 3);
+    char *out = room(name.m_size + 4);
+    *out++ = '"';
+    memcpy(out, name.m_text, name.m_size);
+    memcpy(out + name.m_size, "\": ", 3);
+    m_used += qsizetype(name.m_size + 4);
     m_afterKey = true;
 }
 
@@ -94,9 +92,7 @@ void JsonWriter::value(QStringView text)
     // Most texts are plain ASCII: written straight from their UTF-16 units in
     // one pass. Anything else (non-ASCII, characters to escape) goes the
     // general way from where the plain run stopped.
-    if (m_used + text.size() + 2 > m_out.size())
-        grow(size_t(text.size()) + 2);
-    char *out = m_out.data() + m_used;
+    char *out = room(size_t(text.size()) + 2);
     *out++ = '"';
     const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();

@@ -55,17 +55,22 @@ private:
     void newLine();
     void escaped(QByteArrayView utf8); // the text between the quotes
 
-    void put(const char *bytes, size_t size)
+    // Where the next `size` bytes go; the caller writes them and counts them
+    // in m_used.
+    char *room(size_t size)
     {
         if (m_used + qsizetype(size) > m_out.size())
             grow(size);
-        memcpy(m_out.data() + m_used, bytes, size);
+        return m_out.data() + m_used;
+    }
+    void put(const char *bytes, size_t size)
+    {
+        memcpy(room(size), bytes, size);
         m_used += qsizetype(size);
     }
     void grow(size_t more);
     void put(char c) { put(&c, 1); }
     void put(const char *text) { put(text, strlen(text)); }
-    void putSpaces(size_t count);
 
     // Written through put(): QByteArray's own append costs far more a call.
     QByteArray m_out;
