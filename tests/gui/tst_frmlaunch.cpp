@@ -310,6 +310,8 @@ void TestFrmLaunch::anotherWindowTakingTheFocusClosesIt()
 
 void TestFrmLaunch::filterBoxFindsAndLaunches_data()
 {
+    // Commands are searched too, and they lie in a folder of random letters:
+    // words of two or three letters could match it by chance.
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("downs");            // Down presses in the filter box
     QTest::addColumn<QStringList>("tree");     // "Category: item, item", every category open
@@ -322,12 +324,13 @@ void TestFrmLaunch::filterBoxFindsAndLaunches_data()
         << "example" << 1 << QStringList{"Web: Example One, Example Two"}
         << QStringList{"open\thttps://two.example.org"};
     QTest::newRow("Enter keeps the double-click rules: a script goes to the shell")
-        << "go" << 0 << QStringList{"Tools: Go"} << QStringList{"chdir\t$T/", "shell\topen\t$T/go.qtx\ta"};
+        << "gopher" << 0 << QStringList{"Tools: Gopher"}
+        << QStringList{"chdir\t$T/", "shell\topen\t$T/go.qtx\ta"};
     QTest::newRow("words across caption and command, accents ignored")
         << "APP Ëxe" << 0 << QStringList{"Tools: App"}
         << QStringList{"chdir\t$T/", "run-program\t$T/app.exe\t-v"};
     QTest::newRow("nothing matches: nothing shown, nothing launched")
-        << "zzq" << 0 << QStringList{} << QStringList{};
+        << "zzqx" << 0 << QStringList{} << QStringList{};
 }
 
 void TestFrmLaunch::filterBoxFindsAndLaunches()
@@ -336,9 +339,10 @@ void TestFrmLaunch::filterBoxFindsAndLaunches()
     QFETCH(int, downs);
     QFETCH(QStringList, tree);
     QFETCH(QStringList, expected);
-    configure("[Cats]\nCount=2\n1=Tools\n2=Web\n[CatTools]\nCount=2\n1=$T/app.exe|-v|App\n2=$T/go.qtx|a|Go\n"
-              "[CatWeb]\nCount=2\n1=https://one.example.org||Example One||\n"
-              "2=https://two.example.org||Example Two||\n");
+    configure(
+        "[Cats]\nCount=2\n1=Tools\n2=Web\n[CatTools]\nCount=2\n1=$T/app.exe|-v|App\n2=$T/go.qtx|a|Gopher\n"
+        "[CatWeb]\nCount=2\n1=https://one.example.org||Example One||\n"
+        "2=https://two.example.org||Example Two||\n");
     Launcher l(m_dir.path());
     show(l, true); // a single click would run the script; Enter is a double click
     QCOMPARE(l.frm.focusWidget(), l.frm.txtFilter);

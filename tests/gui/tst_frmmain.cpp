@@ -499,8 +499,9 @@ void TestFrmMain::escapeClearsTheFilterThenCloses()
     frm.FormCreate(cfg(), {});
     const QStringList plainMenu = captions(frm.popTray);
     QVERIFY(openMenu(frm));
-    QTest::keyClicks(frm.popTray, "zq");
-    QCOMPARE(foundEntries(frm), (QStringList{"Find: zq (no entry matches)"}));
+    // Four letters: the scanned file's folder is named with random ones.
+    QTest::keyClicks(frm.popTray, "zqxj");
+    QCOMPARE(foundEntries(frm), (QStringList{"Find: zqxj (no entry matches)"}));
     QTest::keyClick(frm.popTray, Qt::Key_Return); // nothing to launch
     QTest::keyClick(frm.popTray, Qt::Key_Escape);
     QVERIFY(frm.popTray->isVisible());
