@@ -20,8 +20,7 @@ port=$(grep -o 'port [0-9]*' "$work/server.log" | head -1 | cut -d' ' -f2)
 printf '[About]\nUpdateURL=http://127.0.0.1:%s/files/quillTray.brightfenUDF\n' "$port" \
     >"$XDG_CONFIG_HOME/QuillTray/QuillTray.cfg"
 
-"$bin" >"$work/tray.log" 2>&1 & tray=$!
-pids+=($tray)
+tray_start
 wait_for 15 tray_has_icon || fail "no tray icon"
 sleep 0.5
 

@@ -12,8 +12,7 @@ mkdir -p "$XDG_CONFIG_HOME/QuillTray"
 # A configuration, even an empty one: a first start would offer a menu first.
 : >"$XDG_CONFIG_HOME/QuillTray/QuillTray.cfg"
 
-"$bin" >"$work/tray.log" 2>&1 & tray=$!
-pids+=($tray)
+tray_start
 
 # What the accessibility bus shows of the help viewer: its title, then the
 # page's text, or nothing while no such window is there.

@@ -15,8 +15,7 @@ mkdir -p "$XDG_CONFIG_HOME/QuillTray"
 cfg="$XDG_CONFIG_HOME/QuillTray/QuillTray.cfg"
 printf '[Cats]\nCount=1\n1=Tools\n[CatTools]\nCount=1\n1=/bin/true||True|||||||\n' >"$cfg"
 
-"$bin" >"$work/tray.log" 2>&1 & tray=$!
-pids+=($tray)
+tray_start
 atspi() { /usr/bin/python3 "$here/atspi.py" quilltray "$@"; }
 dialog_shown() { xdotool search --onlyvisible --name '^quillTray Configuration$' >/dev/null 2>&1; }
 dialog_hidden() { ! dialog_shown; }

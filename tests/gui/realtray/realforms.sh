@@ -15,8 +15,7 @@ mkdir -p "$XDG_CONFIG_HOME/QuillTray"
 cfg="$XDG_CONFIG_HOME/QuillTray/QuillTray.cfg"
 printf '[Cats]\nCount=1\n1=Tools\n[CatTools]\nCount=1\n1=/bin/true||True|||||||\n' >"$cfg"
 
-"$bin" >"$work/tray.log" 2>&1 & tray=$!
-pids+=($tray)
+tray_start
 atspi() { /usr/bin/python3 "$here/atspi.py" quilltray "$@"; }
 control() { /usr/bin/python3 "$here/atspi-centre.py" quillTray "$1" "$2"; }
 click_control() { # click_control ROLE NAME
@@ -24,7 +23,6 @@ click_control() { # click_control ROLE NAME
   read -r x y <<<"$(control "$1" "$2")" || return 1
   xdotool mousemove --sync "$x" "$y" click 1
 }
-window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 dialog_shown() { [ -n "$(window '^quillTray Configuration$')" ]; }
 dialog_hidden() { ! dialog_shown; }
 entry_shown() { [ -n "$(window '^Entry Editor$')" ]; }

@@ -37,13 +37,11 @@ Button0_Parameter=$work/form-button-ran
 Button0_Caption=Touch From Form
 CFG
 
-"$bin" >"$work/tray.log" 2>&1 & tray=$!
-pids+=($tray)
+tray_start
 
 # A control by its role and accessible name: its centre, "X Y".
 control() { /usr/bin/python3 "$here/atspi-centre.py" quillTray "$1" "$2"; }
 shows() { control "$1" "$2" >/dev/null; }
-window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 launcher_shows() { [ -n "$(window '^quillTray$')" ]; }
 launcher_hidden() { ! launcher_shows; }
 geometry_of() { # geometry_of WINDOW: "X,Y WxH"

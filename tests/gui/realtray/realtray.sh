@@ -35,8 +35,7 @@ printf '@SLEEP(4000)\n' >"$work/sleeps.qtx"
 python3 -c 'import wave,sys; w=wave.open(sys.argv[1],"wb"); w.setnchannels(1); w.setsampwidth(2); w.setframerate(8000); w.writeframes(bytes(1600)); w.close()' "$work/beep.wav"
 printf '@SOUND.PLAY(%s)\n@SHELL.RUN(/bin/touch, %s)\n' "$work/beep.wav" "$work/sound-played" >"$work/sound.qtx"
 
-"$bin" >"$work/tray.log" 2>&1 & tray=$!
-pids+=($tray)
+tray_start
 
 open_menu() { tray_click right || fail "the menu did not open"; }
 wait_for 10 tray_has_icon || fail "no tray icon appeared"

@@ -16,6 +16,9 @@
 # $work is removed.
 #
 # For the program under test (its windows are of class quilltray):
+#   tray_start            starts "$bin" in the background, its output in
+#                         $work/tray.log; its process id is $tray (in `pids`)
+#   window TITLE          the first visible window whose name matches TITLE
 #   tray_icon             the icon's window, empty while there is none
 #   tray_has_icon         whether the icon is there
 #   tray_where            the icon's centre, "X Y"
@@ -156,6 +159,14 @@ tray_icon() {
   done < <(session_windows)
 }
 tray_has_icon() { [ -n "$(tray_icon)" ]; }
+
+tray_start() {
+  "$bin" >"$work/tray.log" 2>&1 &
+  tray=$!
+  pids+=("$tray")
+}
+
+window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 
 tray_where() {
   # shellcheck disable=SC2034 # set by getwindowgeometry, kept from the caller
