@@ -147,7 +147,7 @@ int runAll(const QString &dirArg)
 
 class NoWindows final : public TrayWindows {
 public:
-    void showLauncherWindow(const QPoint &) override {}
+    void showLauncherWindow(const QPoint &, const QRect &) override {}
     void openLauncherForm(const QString &) override {}
     void openAutoForm(const QString &, int, int) override {}
     void createConfigDialog() override {}

@@ -145,7 +145,7 @@ struct Quiet final : DialogService, LaunchHost, TrayWindows {
     void runScript(const QString &) override {}
     void openLauncherForm(const QString &) override {}
     void showNotification(const QString &, const QString &) override {}
-    void showLauncherWindow(const QPoint &) override {}
+    void showLauncherWindow(const QPoint &, const QRect &) override {}
     void openAutoForm(const QString &, int, int) override {}
     void createConfigDialog() override {}
     void showConfiguration() override {}

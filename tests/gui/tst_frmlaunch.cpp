@@ -278,6 +278,20 @@ void TestFrmLaunch::rebuiltAndPlacedOnEveryShow()
     show(l);
     QCOMPARE(l.frm.tvLauncher->topLevelItemCount(), 3);
     QCOMPARE(l.frm.frameGeometry().bottomRight(), area.bottomRight());
+    l.frm.btnClose->click();
+
+    // Opened from a tray icon whose place is known: next to it, never over
+    // it, inside the screen; at the top of the screen, below it.
+    const QRect bottomIcon(area.right() - 60, area.bottom() - 23, 24, 24);
+    l.frm.ShowLauncherWindow({cfg(), false}, bottomIcon.center(), bottomIcon);
+    QVERIFY(QTest::qWaitForWindowExposed(&l.frm));
+    QCOMPARE(l.frm.frameGeometry().bottomRight(), QPoint(bottomIcon.right(), bottomIcon.top() - 1));
+    l.frm.btnClose->click();
+    const QRect topIcon(area.left() + 100, area.top(), 24, 24);
+    l.frm.ShowLauncherWindow({cfg(), false}, topIcon.center(), topIcon);
+    QVERIFY(QTest::qWaitForWindowExposed(&l.frm));
+    QCOMPARE(l.frm.frameGeometry().topLeft(), QPoint(topIcon.left(), topIcon.bottom() + 1));
+    QVERIFY(area.contains(l.frm.frameGeometry()));
 }
 
 void TestFrmLaunch::hoverRaisesTheRow()

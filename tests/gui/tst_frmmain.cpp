@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -129,7 +131,10 @@ private slots:
     void hotkeyGoesToTheShortcutPortal();
     void typedLettersFilterTheMenu();
     void escapeClearsTheFilterThenCloses();
-    void acceleratorsWorkUntilSomethingIsTyped();
+    void lettersAlwaysSearchAltChoosesAccelerators();
+    void typingInASubmenuSearchesFromTheMenu();
+    void categoriesNotOpenedAreFoundFromTheirLines();
+    void foundListStaysOnScreen();
     void applicationItemsShowTheirOwnIcon();
     void aFirstStartOffersAMenu_data();
     void aFirstStartOffersAMenu();
@@ -511,13 +516,14 @@ void TestFrmMain::escapeClearsTheFilterThenCloses()
     QCOMPARE(platform.calls.filter(QStringLiteral("open")), QStringList{});
 }
 
-void TestFrmMain::acceleratorsWorkUntilSomethingIsTyped()
+void TestFrmMain::lettersAlwaysSearchAltChoosesAccelerators()
 {
     // Many matches are cut to a page, with a line saying how many more.
     QByteArray config = "[Options]\nQTNotifications=0\n[Cats]\nCount=1\n1=Many\n[CatMany]\nCount=60\n";
     for (int i = 1; i <= 60; ++i)
         config += QByteArray::number(i) + "=https://example.org/" + QByteArray::number(i) + "||Page " +
                   QByteArray::number(i) + "||\n";
+    config += "[QTForms]\nCount=1\n1=Coffee Break\n";
     testfiles::write(cfg(), config);
     Tray t(m_dir.filePath("appdata"));
     auto &[platform, dialogs, frm] = t;
@@ -525,18 +531,159 @@ void TestFrmMain::acceleratorsWorkUntilSomethingIsTyped()
     frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
     frm.FormCreate(cfg(), {});
     windowCalls.clear();
+    QSignalSpy finished(&frm, &TfrmMain::finished);
 
+    // The "&" letters act with Alt held.
     QVERIFY(openMenu(frm));
-    QTest::keyClick(frm.popTray, Qt::Key_A); // "&About quillTray"
+    QTest::keyClick(frm.popTray, Qt::Key_A, Qt::AltModifier); // "&About quillTray"
     QTRY_COMPARE(windowCalls, QStringList{"about"});
 
+    // Without Alt every letter searches, "&" letter or not: "e" is not
+    // "&Exit", "c" not "Help &Contents" or "&Configuration".
     QVERIFY(openMenu(frm));
-    QTest::keyClicks(frm.popTray, "pa"); // "a" is a letter of the filter now
-    const QStringList found = foundEntries(frm);
+    QTest::keyClicks(frm.popTray, "pa");
+    QStringList found = foundEntries(frm);
     QCOMPARE(found.size(), 1 + TrayMenuFilter::kShown);
     QCOMPARE(found[0], QStringLiteral("Find: pa (the first 40 of 60)"));
     QCOMPARE(found[1], QStringLiteral("Page 1\tMany"));
-    QCOMPARE(windowCalls, QStringList{"about"});
+    frm.popTray->hide();
+
+    // The program's own entries and the launcher forms are found by their
+    // captions like items.
+    QVERIFY(openMenu(frm));
+    QTest::keyClicks(frm.popTray, "co");
+    QCOMPARE(foundEntries(frm),
+             (QStringList{"Find: co", "Coffee Break\tLauncher Forms", "Help Contents\t", "Configuration\t"}));
+    QTest::keyClick(frm.popTray, Qt::Key_Down);
+    QTest::keyClick(frm.popTray, Qt::Key_Down);
+    QTest::keyClick(frm.popTray, Qt::Key_Return);
+    QTRY_COMPARE(windowCalls, (QStringList{"about", "configuration"}));
+    QVERIFY(!frm.popTray->isVisible());
+
+    QVERIFY(openMenu(frm));
+    QTest::keyClicks(frm.popTray, "coffee");
+    QTest::keyClick(frm.popTray, Qt::Key_Return);
+    QCOMPARE(windowCalls.last(), QStringLiteral("menu-form\tCoffee Break"));
+    QCOMPARE(finished.size(), 0);
+
+    // "exit", then Enter, exits.
+    QVERIFY(openMenu(frm));
+    QTest::keyClicks(frm.popTray, "exit");
+    QCOMPARE(foundEntries(frm), (QStringList{"Find: exit", "Exit\t"}));
+    QTest::keyClick(frm.popTray, Qt::Key_Return);
+    QCOMPARE(finished.size(), 1);
+}
+
+void TestFrmMain::typingInASubmenuSearchesFromTheMenu()
+{
+    testfiles::write(cfg(), kFindConfig);
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
+    frm.FormCreate(cfg(), {});
+    QVERIFY(openMenu(frm));
+    // The keyboard's way into "Web": down past Scanned and the divider, right.
+    QTest::keyClick(frm.popTray, Qt::Key_Down);
+    QTest::keyClick(frm.popTray, Qt::Key_Down);
+    QTest::keyClick(frm.popTray, Qt::Key_Right);
+    QMenu *web = frm.popTray->actions()[2]->menu();
+    QTRY_VERIFY(web->isVisible());
+    QTRY_COMPARE(QApplication::activePopupWidget(), web);
+
+    // "m" is no letter of that submenu's entries; "f" is Firefox's first.
+    QTest::keyClick(web, Qt::Key_F);
+    QVERIFY(!web->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), frm.popTray);
+    QCOMPARE(foundEntries(frm).value(0), QStringLiteral("Find: f"));
+    // The keys go on to the list now: BackSpace, a new word, Enter.
+    QWidget *keys = QApplication::activePopupWidget();
+    QTest::keyClick(keys, Qt::Key_Backspace);
+    QCOMPARE(foundEntries(frm), QStringList{});
+    QTest::keyClicks(keys, "mail");
+    QCOMPARE(foundEntries(frm), (QStringList{"Find: mail", "Mail\tWeb"}));
+    QTest::keyClick(keys, Qt::Key_Return);
+    QTRY_VERIFY(!frm.popTray->isVisible());
+    QCOMPARE(platform.calls.last(), QStringLiteral("open\thttps://mail.example.org/fire"));
+}
+
+void TestFrmMain::categoriesNotOpenedAreFoundFromTheirLines()
+{
+    // Files whose folders are full of the letters typed: only captions and
+    // file names are searched. A line without a caption of its own is found
+    // and shown by the caption its category will show.
+    const QString folder = m_dir.filePath("oooo/foo");
+    QVERIFY(QDir().mkpath(folder));
+    testfiles::write(folder + "/report.txt", "x");
+    testfiles::write(folder + "/notes.txt", "x");
+    testfiles::write(m_dir.filePath("viewer.desktop"),
+                     "[Desktop Entry]\nType=Application\nName=Picture Viewer\nExec=true\n");
+    testfiles::write(cfg(), ("[Options]\nQTNotifications=0\n[Cats]\nCount=1\n1=Files\n[CatFiles]\nCount=5\n"
+                             "1=" +
+                             folder + "/report.txt||||\n2=" + folder + "/notes.txt||Notes||\n3=-\n4=" +
+                             m_dir.filePath("viewer.desktop") + "||||\n5=" + folder + "/report.txt\n")
+                                .toUtf8());
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
+    frm.FormCreate(cfg(), {});
+    const MenuEntry &files = frm.menuModel()[2];
+    QVERIFY(!files.pendingLines.isEmpty());
+
+    QVERIFY(openMenu(frm));
+    QTest::keyClicks(frm.popTray, "oo");
+    QCOMPARE(foundEntries(frm), QStringList{"Find: oo (no entry matches)"});
+    QTest::keyClick(frm.popTray, Qt::Key_Escape);
+    QTest::keyClicks(frm.popTray, "rep");
+    QCOMPARE(foundEntries(frm), (QStringList{"Find: rep", "report\tFiles", "report\tFiles"}));
+    QTest::keyClick(frm.popTray, Qt::Key_Escape);
+    // By the file name, shown by the desktop entry's name.
+    QTest::keyClicks(frm.popTray, "viewer.desk");
+    QCOMPARE(foundEntries(frm), (QStringList{"Find: viewer.desk", "Picture Viewer\tFiles"}));
+    const QIcon listed = frm.menuFilter->lvFound->item(0)->icon();
+    frm.popTray->hide();
+    // Searching made none of the category's entries.
+    QVERIFY(files.items.empty());
+
+    // The same picture as the opened category shows.
+    QMenu *filesMenu = frm.popTray->actions()[2]->menu();
+    emit filesMenu->aboutToShow();
+    QCOMPARE(filesMenu->actions()[3]->text(), QStringLiteral("Picture Viewer"));
+    QCOMPARE(filesMenu->actions()[3]->icon().pixmap(22).toImage(), listed.pixmap(22).toImage());
+}
+
+void TestFrmMain::foundListStaysOnScreen()
+{
+    // A caption longer than half the screen is cut in the middle; the whole
+    // of it is the row's tooltip.
+    const QString longCaption = QStringLiteral("Findme ") + QString(300, u'x') + QStringLiteral(" end");
+    testfiles::write(cfg(), ("[Options]\nQTNotifications=0\n[Cats]\nCount=1\n1=Tools\n[CatTools]\nCount=2\n"
+                             "1=https://example.org/1||" +
+                             longCaption + "||\n2=https://example.org/2||Findme short||\n")
+                                .toUtf8());
+    Tray t(m_dir.filePath("appdata"));
+    auto &[platform, dialogs, frm] = t;
+    frm.FormCreate(cfg(), {});
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QCursor::setPos(area.bottomRight() - QPoint(5, 5));
+    frm.popTray->popup(area.bottomRight() - QPoint(5, 5));
+    QVERIFY(QTest::qWaitForWindowExposed(frm.popTray));
+
+    QTest::keyClicks(frm.popTray, "findme short");
+    QVERIFY2(area.contains(frm.popTray->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                    .arg(frm.popTray->x())
+                                                                    .arg(frm.popTray->y())
+                                                                    .arg(frm.popTray->width())
+                                                                    .arg(frm.popTray->height())));
+    const int narrow = frm.menuFilter->lvFound->width();
+    QVERIFY(frm.menuFilter->lvFound->item(0)->toolTip().isEmpty());
+
+    QTest::keyClick(frm.popTray, Qt::Key_Escape);
+    QTest::keyClicks(frm.popTray, "findme");
+    QVERIFY(area.contains(frm.popTray->geometry()));
+    const QListWidget *list = frm.menuFilter->lvFound;
+    QVERIFY(list->width() > narrow);
+    QVERIFY(list->width() <= area.width() / 2);
+    QCOMPARE(list->item(0)->text(), longCaption);
+    QCOMPARE(list->item(0)->toolTip(), longCaption);
+    QVERIFY(list->item(1)->toolTip().isEmpty());
     frm.popTray->hide();
 }
 

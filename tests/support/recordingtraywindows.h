@@ -10,7 +10,10 @@
 class RecordingTrayWindows final : public TrayWindows {
 public:
     explicit RecordingTrayWindows(QStringList &calls) : m_calls(calls) {}
-    void showLauncherWindow(const QPoint &) override { m_calls << QStringLiteral("launcher-window"); }
+    void showLauncherWindow(const QPoint &, const QRect &) override
+    {
+        m_calls << QStringLiteral("launcher-window");
+    }
     void openLauncherForm(const QString &formName) override { m_calls << "form\t" + formName; }
     void openAutoForm(const QString &formName, int top, int left) override
     {

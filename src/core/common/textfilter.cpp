@@ -11,8 +11,19 @@ bool isAscii(const QString &text)
     return true;
 }
 
-// "&File" and "Save && Quit" as a menu shows them: "File", "Save & Quit".
-QString withoutAccelerators(const QString &caption)
+// Whether `word` starts one of the words of `text`.
+bool startsAWord(const QString &text, const QString &word)
+{
+    for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+        if (at == 0 || !text[at - 1].isLetterOrNumber())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString WithoutAccelerators(const QString &caption)
 {
     if (!caption.contains(u'&'))
         return caption;
@@ -25,8 +36,6 @@ QString withoutAccelerators(const QString &caption)
     }
     return out;
 }
-
-} // namespace
 
 QString FoldForMatching(const QString &text)
 {
@@ -47,7 +56,7 @@ QString FoldForMatching(const QString &text)
 
 FilterText MakeFilterText(const QString &caption, const QString &command)
 {
-    return {FoldForMatching(withoutAccelerators(caption)), FoldForMatching(command)};
+    return {FoldForMatching(WithoutAccelerators(caption)), FoldForMatching(command)};
 }
 
 TextFilter::TextFilter(const QString &typed)
@@ -65,16 +74,22 @@ bool TextFilter::matches(const FilterText &entry) const
 
 std::vector<int> TextFilter::matches(const std::vector<FilterText> &entries) const
 {
-    std::vector<int> first, rest;
+    std::vector<int> wordStart, inCaption, byCommand;
     for (int i = 0; i < int(entries.size()); ++i) {
         const FilterText &entry = entries[size_t(i)];
         if (!matches(entry))
             continue;
-        bool startsWithWord = false;
-        for (const QString &word : m_words)
-            startsWithWord = startsWithWord || entry.caption.startsWith(word);
-        (startsWithWord ? first : rest).push_back(i);
+        bool starts = false, inside = false;
+        for (const QString &word : m_words) {
+            if (startsAWord(entry.caption, word)) {
+                starts = true;
+                break;
+            }
+            inside = inside || entry.caption.contains(word);
+        }
+        (starts ? wordStart : inside ? inCaption : byCommand).push_back(i);
     }
-    first.insert(first.end(), rest.begin(), rest.end());
-    return first;
+    wordStart.insert(wordStart.end(), inCaption.begin(), inCaption.end());
+    wordStart.insert(wordStart.end(), byCommand.begin(), byCommand.end());
+    return wordStart;
 }

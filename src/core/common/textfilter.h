@@ -9,6 +9,9 @@
 // ("Écran" and "ecran" are the same), so that typing on any keyboard finds it.
 QString FoldForMatching(const QString &text);
 
+// "&File" and "Save && Quit" as a menu shows them: "File", "Save & Quit".
+QString WithoutAccelerators(const QString &caption);
+
 // One searchable thing, folded once when the list is made.
 struct FilterText {
     QString caption; // folded, without "&" accelerator marks
@@ -17,15 +20,18 @@ struct FilterText {
 
 FilterText MakeFilterText(const QString &caption, const QString &command);
 
-// What the user typed: every word must occur in the caption or the command.
+// What the user typed: every word must occur in the caption or the command
+// (for the tray menu, the command's file name).
 class TextFilter {
 public:
     explicit TextFilter(const QString &typed = QString());
 
     bool isEmpty() const { return m_words.isEmpty(); }
     // The positions of the matching entries of `entries`, best first: those
-    // whose caption starts with a typed word, then the rest, each group in
-    // the entries' own order. An empty filter matches everything.
+    // with a caption word that starts with a typed word, then those whose
+    // caption holds a typed word elsewhere, then those found by the command
+    // alone; each group in the entries' own order. An empty filter matches
+    // everything.
     std::vector<int> matches(const std::vector<FilterText> &entries) const;
     bool matches(const FilterText &entry) const;
 

@@ -46,9 +46,14 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList progr
     popTray->setSeparatorsCollapsible(false);
     connect(popTray, &QMenu::aboutToShow, this, &TfrmMain::popTrayPopup);
     menuFilter = new TrayMenuFilter(
-        popTray, [this]() -> const std::vector<MenuEntry> & { return wholeMenu(); },
-        [this](const FindableEntry &entry) { return ItemLineIcon(ilMenu_22px, entry.hint, entry.image); },
-        [this](const QString &hint) { mnuApplicationItemClick(hint); });
+        popTray, [this]() -> const std::vector<MenuEntry> & { return m_menu; },
+        [this](FindableEntry &entry) { ResolveFindableEntry(m_platform, entry); },
+        [this](const FindableEntry &entry) {
+            return entry.action == MenuEntry::Action::Launch
+                       ? ItemLineIcon(ilMenu_22px, entry.hint, entry.image)
+                       : ilMenu_22px.icon(entry.image);
+        },
+        [this](const FindableEntry &entry) { chooseFound(entry); });
 
     sysTray = new QSystemTrayIcon(this);
     sysTray->setObjectName(QStringLiteral("sysTray"));
@@ -68,7 +73,7 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList progr
     hotkey = new GlobalHotkey(this);
     hotkey->setObjectName(QStringLiteral("hotkey"));
     connect(hotkey, &GlobalHotkey::activated, this,
-            [this] { m_windows->showLauncherWindow(QCursor::pos()); });
+            [this] { m_windows->showLauncherWindow(QCursor::pos(), QRect()); });
 
     trayHostAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     reportScriptFailure = [this](const QString &message) {
@@ -110,7 +115,7 @@ void TfrmMain::setDesktopSession(std::unique_ptr<DesktopSession> session)
     m_session->shutdownStarting = [this] { sessionEnding(); };
     // The hour has usually changed while the computer slept.
     m_session->resumed = [this] { tmrHourlyTimer(); };
-    m_session->shortcutActivated = [this] { m_windows->showLauncherWindow(QCursor::pos()); };
+    m_session->shortcutActivated = [this] { m_windows->showLauncherWindow(QCursor::pos(), QRect()); };
 }
 
 QString TfrmMain::guarded(const std::function<void()> &action)
@@ -222,11 +227,33 @@ QString TfrmMain::buildMenu()
     return error;
 }
 
-const std::vector<MenuEntry> &TfrmMain::wholeMenu()
+void TfrmMain::chooseFound(const FindableEntry &entry)
 {
-    for (MenuEntry &entry : m_menu)
-        BuildCategoryEntries(m_platform, entry);
-    return m_menu;
+    switch (entry.action) {
+    case MenuEntry::Action::Launch:
+        mnuApplicationItemClick(entry.hint);
+        break;
+    case MenuEntry::Action::OpenForm:
+        mnuFormItemClick(entry.hint);
+        break;
+    case MenuEntry::Action::Rebuild:
+        mnuUpdateClick();
+        break;
+    case MenuEntry::Action::HelpContents:
+        mnuHelpContentsClick();
+        break;
+    case MenuEntry::Action::About:
+        mnuAboutQuillTrayClick();
+        break;
+    case MenuEntry::Action::Configuration:
+        mnuConfigClick();
+        break;
+    case MenuEntry::Action::Exit:
+        mnuExitClick();
+        break;
+    case MenuEntry::Action::None:
+        break;
+    }
 }
 
 void TfrmMain::fillMenu(QMenu *menu, std::vector<MenuEntry> &entries)
@@ -239,6 +266,7 @@ void TfrmMain::fillMenu(QMenu *menu, std::vector<MenuEntry> &entries)
         if (entry.kind == MenuEntry::Kind::Submenu) {
             QMenu *sub = menu->addMenu(ilMenu_22px.icon(entry.image), entry.caption);
             sub->setEnabled(entry.enabled);
+            menuFilter->watchSubmenu(sub);
             sub->setSeparatorsCollapsible(false);
             // Made and filled when first opened: a menu of thousands of
             // entries costs only what the user looks at. The model outlives
@@ -318,7 +346,7 @@ void TfrmMain::sysTrayActivated(QSystemTrayIcon::ActivationReason reason)
     switch (reason) {
     case QSystemTrayIcon::Trigger:
     case QSystemTrayIcon::DoubleClick: // a quick second click is still a left click
-        m_windows->showLauncherWindow(QCursor::pos());
+        m_windows->showLauncherWindow(QCursor::pos(), iconArea());
         break;
     case QSystemTrayIcon::MiddleClick:
         mnuConfigClick();
@@ -326,6 +354,15 @@ void TfrmMain::sysTrayActivated(QSystemTrayIcon::ActivationReason reason)
     default:
         break; // the right button: the icon opens popTray itself
     }
+}
+
+QRect TfrmMain::iconArea() const
+{
+    // An icon in an XEmbed tray knows its place; a status-notifier host
+    // draws the icon itself and tells only that it was clicked, where the
+    // pointer is.
+    const QRect icon = sysTray->geometry();
+    return icon.isValid() ? icon : QRect(QCursor::pos(), QSize(1, 1));
 }
 
 void TfrmMain::tmrHourlyTimer()
@@ -347,7 +384,7 @@ void TfrmMain::sysUniqueOtherInstance(const QStringList &arguments)
             mnuConfigClick();
             break;
         case WindowRequest::Kind::Launcher:
-            m_windows->showLauncherWindow(QCursor::pos());
+            m_windows->showLauncherWindow(QCursor::pos(), QRect());
             break;
         case WindowRequest::Kind::Menu:
             popTray->popup(QCursor::pos());

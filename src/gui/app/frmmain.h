@@ -14,6 +14,7 @@
 
 class DesktopSession;
 class DialogService;
+struct FindableEntry;
 class GlobalHotkey;
 class Platform;
 class QMenu;
@@ -88,8 +89,10 @@ private:
     void createConfigDialog() override;
 
     void fillMenu(QMenu *menu, std::vector<MenuEntry> &entries);
-    // The whole model, every category's entries made: what finding searches.
-    const std::vector<MenuEntry> &wholeMenu();
+    // Where the icon that was just clicked is on the screen.
+    QRect iconArea() const;
+    // An entry found by typing in the menu, chosen.
+    void chooseFound(const FindableEntry &entry);
     void fillScanSubmenu();
     // Runs an action; an error is reported and its message returned.
     QString guarded(const std::function<void()> &action);

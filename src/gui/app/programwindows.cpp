@@ -28,11 +28,12 @@ ProgramWindows::~ProgramWindows()
     delete m_launcher;
 }
 
-void ProgramWindows::showLauncherWindow(const QPoint &pointerPosition)
+void ProgramWindows::showLauncherWindow(const QPoint &pointerPosition, const QRect &iconArea)
 {
     if (!m_launcher)
         m_launcher = new TfrmLaunch(m_platform, m_lifecycle, m_dialogs, *this, m_images);
-    m_launcher->ShowLauncherWindow({m_lifecycle.ConfigFilePath, m_lifecycle.LaunchOnSingle}, pointerPosition);
+    m_launcher->ShowLauncherWindow({m_lifecycle.ConfigFilePath, m_lifecycle.LaunchOnSingle}, pointerPosition,
+                                   iconArea);
 }
 
 void ProgramWindows::guarded(const std::function<void()> &open)

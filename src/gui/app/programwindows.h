@@ -25,7 +25,7 @@ public:
     ProgramWindows(TfrmMain &tray, Platform &platform, DialogService &dialogs);
     ~ProgramWindows() override;
 
-    void showLauncherWindow(const QPoint &pointerPosition) override;
+    void showLauncherWindow(const QPoint &pointerPosition, const QRect &iconArea) override;
     void openLauncherForm(const QString &formName) override;
     void openAutoForm(const QString &formName, int top, int left) override;
     void createConfigDialog() override;

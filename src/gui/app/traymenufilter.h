@@ -14,13 +14,15 @@ class QListWidget;
 class QMenu;
 class QWidgetAction;
 
-// Find as you type in the tray menu: while the menu is open, typed letters
-// list every launchable entry whose caption or command holds every typed
-// word, flat, at the top of the menu (caption, picture, the category in
-// grey). The arrows move through them and Enter launches the highlighted
-// one; Backspace takes a letter back, Escape clears the filter and a second
-// Escape closes the menu. A first letter that is one of the menu's "&"
-// accelerators still chooses its entry.
+// Find as you type in the tray menu: while the menu or one of its submenus
+// is open, every printable letter typed starts or extends a search (the "&"
+// letters act with Alt held). Found are every launchable entry, launcher form
+// and command of the program whose caption or command's file name holds
+// every typed word; they are listed flat at the top of the menu (caption,
+// picture, the category in grey). The search closes the open submenus and
+// takes the keyboard: the arrows move through the list, Enter chooses the
+// highlighted entry, Backspace takes a letter back, Escape clears the search
+// and a second Escape closes the menu.
 //
 // The list is one widget in the menu, not an entry per match: the menu lays
 // all its entries out again for every entry added, which for a menu of
@@ -29,13 +31,17 @@ class TrayMenuFilter final : public QObject {
     Q_OBJECT
 public:
     using Entries = std::function<const std::vector<MenuEntry> &()>;
-    using Launch = std::function<void(const QString &hint)>;
+    using Resolve = std::function<void(FindableEntry &)>;
     using Icon = std::function<QIcon(const FindableEntry &)>;
+    using Choose = std::function<void(const FindableEntry &)>;
 
-    TrayMenuFilter(QMenu *menu, Entries entries, Icon icon, Launch launch);
+    // `resolve` gives a held entry its caption and picture when it is listed.
+    TrayMenuFilter(QMenu *menu, Entries entries, Resolve resolve, Icon icon, Choose choose);
 
+    // Letters typed in `submenu` (a submenu of the menu) search too.
+    void watchSubmenu(QMenu *submenu);
     // The menu's entries changed: the list is made afresh at the next letter.
-    void menuChanged() { m_listed = false; }
+    void menuChanged();
     QString text() const { return m_text; }
     // At most this many entries are listed; the header says how many matched.
     static constexpr int kShown = 40;
@@ -49,17 +55,22 @@ protected:
 
 private:
     void makeList();
-    bool isAccelerator(const QString &letter) const;
+    void closeSubmenus();
     void setText(const QString &text);
-    void launchRow(int row);
+    void fitList(int longestCaption, int longestCategory);
+    void keepMenuOnScreen();
+    void chooseRow(int row);
     void moveBy(int rows);
 
     QMenu *m_menu;
     Entries m_entries;
+    Resolve m_resolve;
     Icon m_icon;
-    Launch m_launch;
+    Choose m_choose;
+    // Made at the first letter after the menu opened, let go when it closes.
     FindableEntries m_findable;
     bool m_listed = false;
+    std::vector<int> m_rows; // the entry of each listed row
     QString m_text;
     // At the top of the menu while something is typed: lblFind and lvFound,
     // and a divider below them.

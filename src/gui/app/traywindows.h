@@ -1,6 +1,7 @@
 #pragma once
 
 class QPoint;
+class QRect;
 class QString;
 
 // The windows the tray opens that live in their own parts of the program:
@@ -9,7 +10,9 @@ class QString;
 class TrayWindows {
 public:
     virtual ~TrayWindows() = default;
-    virtual void showLauncherWindow(const QPoint &pointerPosition) = 0;
+    // Next to the tray icon when `iconArea` is known (not empty), else in
+    // the corner of the screen under the pointer.
+    virtual void showLauncherWindow(const QPoint &pointerPosition, const QRect &iconArea) = 0;
     virtual void openLauncherForm(const QString &formName) = 0;
     // A form listed for opening at start-up, at its saved place.
     virtual void openAutoForm(const QString &formName, int top, int left) = 0;

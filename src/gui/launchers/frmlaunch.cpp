@@ -12,6 +12,7 @@
 #include "gui/app/traywindows.h"
 #include "gui/common/findbox.h"
 #include "gui/common/freedmemory.h"
+#include "gui/common/placement.h"
 #include "gui/launchers/launcherrow.h"
 #include "gui/resources/itemicons.h"
 #include "gui/resources/menuimages.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -150,10 +150,12 @@ TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dial
     });
 }
 
-void TfrmLaunch::ShowLauncherWindow(const LauncherSettings &settings, const QPoint &pointerPosition)
+void TfrmLaunch::ShowLauncherWindow(const LauncherSettings &settings, const QPoint &pointerPosition,
+                                    const QRect &iconArea)
 {
     m_settings = settings;
     m_pointer = pointerPosition;
+    m_iconArea = iconArea;
     txtFilter->clear();
     FormCreate();
     show();
@@ -267,15 +269,15 @@ void TfrmLaunch::fillCategory(QTreeWidgetItem *category)
 
 void TfrmLaunch::FormShow()
 {
-    // The bottom-right corner of the work area of the screen the pointer is
-    // on, wherever the icon was clicked.
-    QScreen *screen = QGuiApplication::screenAt(m_pointer);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    // Next to the tray icon that was clicked; opened by a keyboard shortcut,
+    // the bottom-right corner of the work area of the screen the pointer is on.
+    if (!m_iconArea.isEmpty()) {
+        move(PlacedNextTo(size(), m_iconArea, AvailableAreaAt(m_iconArea.center())).topLeft());
         return;
-    const QRect area = screen->availableGeometry();
-    move(area.x() + area.width() - width(), area.y() + area.height() - height());
+    }
+    const QRect area = AvailableAreaAt(m_pointer);
+    if (!area.isEmpty())
+        move(area.x() + area.width() - width(), area.y() + area.height() - height());
 }
 
 void TfrmLaunch::FormDeactivate()

@@ -39,7 +39,8 @@ public:
                const MenuImageList &images, QWidget *parent = nullptr);
 
     // Sets the window up afresh, places it and brings it to the front.
-    void ShowLauncherWindow(const LauncherSettings &settings, const QPoint &pointerPosition);
+    void ShowLauncherWindow(const LauncherSettings &settings, const QPoint &pointerPosition,
+                            const QRect &iconArea = QRect());
 
     void FormCreate();
     void BuildLauncherTree();
@@ -85,4 +86,5 @@ private:
     std::vector<FilterText> m_filterTexts; // of m_tree's items, made at the first letter typed
     LauncherTree m_shown;                  // what the tree shows; a category's items are made when it opens
     QPoint m_pointer;
+    QRect m_iconArea; // the tray icon clicked, when known
 };

@@ -34,6 +34,11 @@ void TestTextFilter::matching_data()
     QTest::newRow("a word found nowhere") << "text zzz" << apps << QStringList{};
     QTest::newRow("starting with any typed word ranks first")
         << "usr t" << apps << QStringList{"Text Editor", "Terminal", "Web Browser"};
+    QTest::newRow("a word start inside the caption ranks with the first")
+        << "bro" << apps << QStringList{"Web Browser"};
+    QTest::newRow("word starts, then inside the caption, then the command alone")
+        << "ter" << QStringList{"Printer|/usr/bin/lp", "Archiver|/usr/bin/terse", "Terminal|/usr/bin/xterm"}
+        << QStringList{"Terminal", "Printer", "Archiver"};
     QTest::newRow("menu order kept inside each rank")
         << "e" << QStringList{"Bee|b", "Eel|e", "Cue|c", "Emu|m"} << QStringList{"Eel", "Emu", "Bee", "Cue"};
 
