@@ -309,7 +309,7 @@ int timeKeystrokes(const QString &configHome)
     // "tool 12": the first letter matches nearly all of the 12,000 entries,
     // the last ones a few.
     const QString typed = QStringLiteral("tool 12");
-    std::vector<double> ours, floor, first;
+    std::vector<double> ours, floor, first, floorFirst;
     std::vector<int> ourCounts, floorCounts;
     for (int round = 0; round < 5; ++round) {
         frm.popTray->popup(QPoint(10, 10));
@@ -338,8 +338,9 @@ int timeKeystrokes(const QString &configHome)
         for (int i = 0; i < 50 && !watch.painted; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         for (int i = 0; i < typed.size(); ++i) {
-            floor.push_back(
-                typeUntilPainted(&bare, watch, Qt::Key(typed[i].toUpper().unicode()), typed.mid(i, 1)));
+            const double ms =
+                typeUntilPainted(&bare, watch, Qt::Key(typed[i].toUpper().unicode()), typed.mid(i, 1));
+            (i == 0 ? floorFirst : floor).push_back(ms);
             if (round == 0)
                 floorCounts.push_back(naive.shown);
         }
@@ -348,11 +349,15 @@ int timeKeystrokes(const QString &configHome)
         bare.hide();
         QCoreApplication::processEvents();
     }
-    printf("one keystroke in the open menu, %d entries, until painted (median of %d): %.2f ms "
-           "(the first letter after opening %.2f ms); a bare QMenu filtering the same entries naively "
-           "%.2f ms, ratio %.2fx; entries listed %s\n",
-           int(findable.entries.size()), int(ours.size()), bench::median(ours), bench::median(first),
-           bench::median(floor), bench::median(ours) / bench::median(floor),
+    // The first letter also reads the categories not opened yet from their
+    // held lines; the floor's entries were all made beforehand.
+    printf("the first letter after opening, %d entries, until painted (median of %zu): %.2f ms (goal 16 ms); "
+           "a bare QMenu filtering the same entries naively %.2f ms, ratio %.2fx\n",
+           int(findable.entries.size()), first.size(), bench::median(first), bench::median(floorFirst),
+           bench::median(first) / bench::median(floorFirst));
+    printf("each further keystroke until painted (median of %zu): %.2f ms; the bare QMenu %.2f ms, ratio %.2fx; "
+           "entries listed %s\n",
+           ours.size(), bench::median(ours), bench::median(floor), bench::median(ours) / bench::median(floor),
            ourCounts == floorCounts ? "the same" : "DIFFER");
     return 0;
 }

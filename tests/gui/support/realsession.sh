@@ -4,7 +4,10 @@
 #   . "$(dirname "$(realpath "$0")")/../support/realsession.sh"
 #   session_need xdotool ...     skip (exit 77) when a program is not installed
 #   session_need_atspi           skip when the accessibility bus cannot be read
-#   session_start [--atspi]      the session; --atspi adds the accessibility bus
+#   session_start [--atspi] [--no-tray]
+#                                the session; --atspi adds the accessibility
+#                                bus, --no-tray leaves the tray host to the
+#                                script (another kind of tray)
 #
 # session_start makes the scratch folder $work, starts a virtual display
 # (Xvfb, $REALSESSION_SCREEN, default 1024x768x24), a private session bus and
@@ -89,9 +92,15 @@ session_stop() {
 }
 
 session_start() {
-  local atspi=""
-  [ "${1:-}" = --atspi ] && atspi=1
-  session_need Xvfb dbus-daemon dbus-send trayer xdotool xwininfo
+  local atspi="" tray=1 option
+  for option in "$@"; do
+    case "$option" in
+      --atspi) atspi=1 ;;
+      --no-tray) tray="" ;;
+    esac
+  done
+  session_need Xvfb dbus-daemon dbus-send xdotool xwininfo
+  [ -n "$tray" ] && session_need trayer
   [ -n "$atspi" ] && session_need_atspi
   work=$(mktemp -d)
   trap session_stop EXIT
@@ -122,6 +131,7 @@ session_start() {
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   fi
 
+  [ -n "$tray" ] || return 0
   # The tray host must be there before the program starts, or it shows no icon.
   trayer --edge bottom --align right --widthtype request --height 24 \
     </dev/null >"$work/trayer.log" 2>&1 &
