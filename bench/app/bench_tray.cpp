@@ -355,10 +355,11 @@ int timeKeystrokes(const QString &configHome)
            "a bare QMenu filtering the same entries naively %.2f ms, ratio %.2fx\n",
            int(findable.entries.size()), first.size(), bench::median(first), bench::median(floorFirst),
            bench::median(first) / bench::median(floorFirst));
-    printf("each further keystroke until painted (median of %zu): %.2f ms; the bare QMenu %.2f ms, ratio %.2fx; "
-           "entries listed %s\n",
-           ours.size(), bench::median(ours), bench::median(floor), bench::median(ours) / bench::median(floor),
-           ourCounts == floorCounts ? "the same" : "DIFFER");
+    printf(
+        "each further keystroke until painted (median of %zu): %.2f ms; the bare QMenu %.2f ms, ratio %.2fx; "
+        "entries listed %s\n",
+        ours.size(), bench::median(ours), bench::median(floor), bench::median(ours) / bench::median(floor),
+        ourCounts == floorCounts ? "the same" : "DIFFER");
     return 0;
 }
 

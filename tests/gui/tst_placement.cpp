@@ -20,19 +20,19 @@ void TestPlacement::nextToTheIcon_data()
     const QSize size(394, 376);
     const QRect screen(0, 0, 1280, 800);
     // A panel at the bottom that reserves its room, the icon in it.
-    QTest::newRow("bottom panel, right") << QRect(0, 0, 1280, 776) << QRect(1200, 778, 22, 22)
-                                         << QRect(QPoint(1222 - 394, 776 - 376), size);
-    QTest::newRow("bottom panel, left") << QRect(0, 0, 1280, 776) << QRect(40, 778, 22, 22)
-                                        << QRect(QPoint(40, 776 - 376), size);
+    QTest::newRow("bottom panel, right")
+        << QRect(0, 0, 1280, 776) << QRect(1200, 778, 22, 22) << QRect(QPoint(1222 - 394, 776 - 376), size);
+    QTest::newRow("bottom panel, left")
+        << QRect(0, 0, 1280, 776) << QRect(40, 778, 22, 22) << QRect(QPoint(40, 776 - 376), size);
     // At the top: below the icon, not in the far corner.
-    QTest::newRow("top panel, right") << QRect(0, 24, 1280, 776) << QRect(1200, 1, 22, 22)
-                                      << QRect(QPoint(1222 - 394, 24), size);
+    QTest::newRow("top panel, right")
+        << QRect(0, 24, 1280, 776) << QRect(1200, 1, 22, 22) << QRect(QPoint(1222 - 394, 24), size);
     // A tray host that reserves nothing: still never over the icon.
-    QTest::newRow("unreserved bottom right") << screen << QRect(1250, 770, 24, 24)
-                                             << QRect(QPoint(1274 - 394, 770 - 376), size);
+    QTest::newRow("unreserved bottom right")
+        << screen << QRect(1250, 770, 24, 24) << QRect(QPoint(1274 - 394, 770 - 376), size);
     // An icon near the edge: the window stays on the screen.
-    QTest::newRow("icon at the right edge") << screen << QRect(1270, 10, 10, 10)
-                                            << QRect(QPoint(1280 - 394, 20), size);
+    QTest::newRow("icon at the right edge")
+        << screen << QRect(1270, 10, 10, 10) << QRect(QPoint(1280 - 394, 20), size);
     // A panel on the left side, icon halfway down: beside it.
     QTest::newRow("left side panel") << QRect(30, 0, 1250, 800) << QRect(4, 500, 22, 22)
                                      << QRect(QPoint(30, 500), size).translated(0, 22 - 376);

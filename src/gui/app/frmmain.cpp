@@ -359,10 +359,13 @@ void TfrmMain::sysTrayActivated(QSystemTrayIcon::ActivationReason reason)
 QRect TfrmMain::iconArea() const
 {
     // An icon in an XEmbed tray knows its place; a status-notifier host
-    // draws the icon itself and tells only that it was clicked, where the
-    // pointer is.
+    // draws the icon itself and tells only that it was clicked: the icon is
+    // taken to be a panel icon's square around the pointer.
     const QRect icon = sysTray->geometry();
-    return icon.isValid() ? icon : QRect(QCursor::pos(), QSize(1, 1));
+    if (icon.isValid())
+        return icon;
+    constexpr int kPanelIcon = 32;
+    return QRect(QCursor::pos() - QPoint(kPanelIcon / 2, kPanelIcon / 2), QSize(kPanelIcon, kPanelIcon));
 }
 
 void TfrmMain::tmrHourlyTimer()

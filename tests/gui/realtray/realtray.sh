@@ -80,12 +80,39 @@ grep -q 'cannot find the script "no-such.qtx"' "$work/missing.err" || fail "no m
 (cd "$work" && timeout 10 "$bin" sound.qtx) || fail "handing over the sound script failed"
 wait_for 5 test -e "$work/sound-played" || fail "the sound script did not run"
 
+# The menu's window: "X Y WIDTH HEIGHT".
+menu_geometry() {
+  local w width height
+  while read -r w width height; do
+    [ "$height" -gt 100 ] || continue
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+    xwininfo -id "$w" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+      /^ *Width/{wd=$2} /^ *Height/{h=$2} END{print x, y, wd, h}'
+    return
+  done < <(session_windows)
+}
+
 # `quilltray --menu` (a desktop's keyboard shortcut): the tray menu at the
-# pointer. Exit, its last entry, runs the shut-down list and ends the program.
-xdotool mousemove --sync 200 200
+# pointer. Typing searches: "e" is no "&Exit"; the menu grows with the list
+# of found entries and stays on the screen; "exit" and Enter run the
+# shut-down list and end the program.
+xdotool mousemove --sync 400 300
 timeout 10 "$bin" --menu || fail "quilltray --menu did not end cleanly"
 wait_for 5 tray_menu_open || fail "quilltray --menu opened no menu"
-xdotool key Up Return
+read -r mx my _ _ < <(menu_geometry)
+[ "$mx" = 400 ] && [ "$my" = 300 ] || fail "the menu opened at $mx,$my, not at the pointer (400,300)"
+xdotool type --delay 60 e
+sleep 0.5
+kill -0 "$tray" 2>/dev/null || fail "typing e in the menu ended the program"
+tray_menu_open || fail "typing e closed the menu"
+read -r mx my mw mh < <(menu_geometry)
+screen_w=$(xwininfo -root | awk '/^ *Width/{print $2}')
+screen_h=$(xwininfo -root | awk '/^ *Height/{print $2}')
+[ "$mx" -ge 0 ] && [ "$my" -ge 0 ] && [ $((mx + mw)) -le "$screen_w" ] && [ $((my + mh)) -le "$screen_h" ] ||
+  fail "the menu with the found entries left the screen: $mw x $mh at $mx,$my"
+[ -n "${REALTRAY_SHOTS:-}" ] && session_shot "$REALTRAY_SHOTS/menu-found.png"
+xdotool type --delay 60 xit
+xdotool key Return
 ended() { ! kill -0 "$tray" 2>/dev/null; }
 wait_for 10 ended || fail "Exit did not end the program"
 wait "$tray"; status=$?

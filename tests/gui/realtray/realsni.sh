@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# The tray program under a status-notifier host: xfce4-panel's tray on a
+# virtual display. The icon registers and shows in the panel; a left click
+# opens the launcher window next to it, a middle click the configuration
+# dialog, a right click the menu the panel draws from the one the program
+# exports, with its dividers. Screenshots go to $REALTRAY_SHOTS when set.
+# Usage: realsni.sh QUILLTRAY_BINARY      (exit 77: skipped, no panel)
+set -u
+bin=$(realpath "$1")
+. "$(dirname "$(realpath "$0")")/../support/realsession.sh"
+session_need xfce4-panel gdbus
+xfconfd=$(ls /usr/lib/*/xfce4/xfconf/xfconfd 2>/dev/null | head -n 1)
+[ -n "$xfconfd" ] || { echo "skipped: xfconfd is not installed"; exit 77; }
+REALSESSION_SCREEN=1280x800x24
+session_start --no-tray
+shot() { [ -n "${REALTRAY_SHOTS:-}" ] && session_shot "$REALTRAY_SHOTS/$1"; return 0; }
+
+# One panel along the bottom edge holding only the tray.
+panel_xml="$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+mkdir -p "$panel_xml" "$XDG_CONFIG_HOME/QuillTray"
+cat >"$panel_xml/xfce4-panel.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=10;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="28"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="systray"/>
+  </property>
+</channel>
+XML
+# The settings daemon reads the panel's settings from this session's folder.
+"$xfconfd" </dev/null >"$work/xfconfd.log" 2>&1 &
+pids+=($!)
+sleep 0.5
+xfce4-panel --disable-wm-check </dev/null >"$work/panel.log" 2>&1 &
+pids+=($!)
+has_name() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+}
+wait_for 20 has_name org.kde.StatusNotifierWatcher || fail "the panel's tray did not start: $(cat "$work/panel.log")"
+
+cat >"$XDG_CONFIG_HOME/QuillTray/QuillTray.cfg" <<CFG
+[Options]
+QTNotifications=0
+[Cats]
+Count=3
+1=Tools
+2=-
+3=More
+[CatTools]
+Count=3
+1=/bin/touch|$work/ran|Touch It|||||||
+2=-
+3=/usr/bin/env||Environment||
+[CatMore]
+Count=1
+1=/usr/bin/env||Env||
+CFG
+tray_start
+
+watcher_items() {
+  gdbus call --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher \
+    --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems
+}
+registered() { watcher_items | grep -q StatusNotifierItem; }
+wait_for 15 registered || fail "the icon did not register with the status-notifier host"
+item=$(watcher_items | grep -o "'[^']*StatusNotifierItem'" | head -n 1 | tr -d "'")
+service=${item%%/*}
+menu_path=$(gdbus call --session --dest "$service" --object-path "/${item#*/}" \
+  --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem Menu | grep -o "'/[^']*'" | tr -d "'")
+[ -n "$menu_path" ] || fail "the icon exports no menu"
+
+# The panel is the dock window along the bottom; the tray is its only
+# plugin, so the icon is its first square.
+panel=$(xdotool search --onlyvisible --class xfce4-panel | head -n 1)
+[ -n "$panel" ] || fail "no panel window"
+eval "$(xdotool getwindowgeometry --shell "$panel")"
+panel_y=$Y panel_h=$HEIGHT
+icon_x=$((panel_h / 2)) icon_y=$((panel_y + panel_h / 2))
+sleep 1
+shot sni-panel.png
+
+# The icon is drawn: the panel's first square is not all one colour.
+colours=$(import -silent -window root png:- | convert - -crop "${panel_h}x${panel_h}+0+${panel_y}" -unique-colors txt:- |
+  tail -n +2 | wc -l)
+[ "$colours" -gt 4 ] || fail "no icon drawn in the panel"
+
+# Left click: the launcher window, above the panel next to the icon.
+xdotool mousemove --sync "$icon_x" "$icon_y" click 1
+launcher() { xdotool search --onlyvisible --classname quilltray 2>/dev/null | while read -r w; do
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+  [ "$WIDTH" = 394 ] && [ "$HEIGHT" = 376 ] && echo "$X $Y" && break
+done; }
+launcher_open() { [ -n "$(launcher)" ]; }
+wait_for 10 launcher_open || fail "a left click opened no launcher window"
+read -r lx ly < <(launcher)
+[ $((ly + 376)) -le "$panel_y" ] || fail "the launcher window ($lx,$ly) covers the panel at y $panel_y"
+[ "$lx" -le "$icon_x" ] && [ $((panel_y - ly - 376)) -le 40 ] || fail "the launcher window ($lx,$ly) is far from the icon"
+shot sni-launcher.png
+xdotool key Escape
+xdotool mousemove --sync 640 200 click 1
+sleep 0.5
+
+# Middle click: the configuration dialog.
+xdotool mousemove --sync "$icon_x" "$icon_y" click 2
+config_open() { xdotool search --onlyvisible --name 'Configuration' >/dev/null 2>&1; }
+wait_for 10 config_open || fail "a middle click opened no configuration dialog"
+shot sni-config.png
+xdotool key --window "$(xdotool search --onlyvisible --name 'Configuration' | head -n 1)" Escape
+config_closed() { ! config_open; }
+wait_for 5 config_closed || xdotool windowclose "$(xdotool search --onlyvisible --name 'Configuration' | head -n 1)"
+
+# Right click: the panel draws the exported menu; its dividers are where
+# the configuration puts them, in a category as well once it is opened.
+layout() { # layout ID: the labels of the entries below ID, "-" for a divider
+  gdbus call --session --dest "$service" --object-path "$menu_path" --method com.canonical.dbusmenu.GetLayout \
+    -- "$1" 1 "['type','label']" | grep -o "'type': <'separator'>\|'label': <'[^']*'>" |
+    sed "s/'type': <'separator'>/-/; s/'label': <'\(.*\)'>/\1/" | tr '\n' '|'
+}
+xdotool mousemove --sync "$icon_x" "$icon_y" click 3
+panel_menu() {
+  local w
+  for w in $(xdotool search --onlyvisible --class 'wrapper' 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
+wait_for 10 panel_menu || fail "a right click opened no menu"
+top=$(layout 0)
+expected='Scanned|-|Tools|-|More|-|Launcher _Forms|-|_Rebuild Menu|-|Help _Contents|_About quillTray|-|_Configuration|-|_Exit|'
+[ "$top" = "$expected" ] || fail "the exported menu reads $top"
+shot sni-menu.png
+# A category's entries are made when it opens.
+tools_id=$(gdbus call --session --dest "$service" --object-path "$menu_path" --method com.canonical.dbusmenu.GetLayout \
+  -- 0 1 "['label']" | sed 's/<\[byte[^]]*\]>//g' | grep -o "([0-9]*, {[^}]*'label': <'Tools'>" | grep -o '^([0-9]*' | tr -d '(')
+[ -n "$tools_id" ] || fail "no Tools submenu exported"
+xdotool key Down Down Right
+tools_filled() { [ "$(layout "$tools_id")" = 'Touch It|-|Environment|' ]; }
+wait_for 5 tools_filled || fail "the Tools submenu exported reads $(layout "$tools_id")"
+shot sni-tools.png
+xdotool key Escape Escape
+echo "realsni: 1 passed, 0 failed"
