@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
@@ -142,8 +143,31 @@ void TrayMenuFilter::makeList()
     m_divider->setSeparator(true);
 }
 
+// What the first letter needs is made once the menu shows, while the user
+// reads it, not when the letter comes.
+void TrayMenuFilter::prepare()
+{
+    if (!m_menu->isVisible())
+        return;
+    if (!m_found)
+        makeList();
+    m_found->defaultWidget()->ensurePolished();
+    lvFound->ensurePolished();
+    if (!m_listed) {
+        m_findable = FindableEntries::fromMenu(m_entries());
+        m_listed = true;
+    }
+}
+
 bool TrayMenuFilter::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_menu && event->type() == QEvent::Paint && !m_listed && !m_preparing) {
+        m_preparing = true;
+        QTimer::singleShot(0, this, [this] {
+            m_preparing = false;
+            prepare();
+        });
+    }
     if (event->type() != QEvent::KeyPress || !qobject_cast<QMenu *>(watched))
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);

@@ -55,6 +55,7 @@ protected:
 
 private:
     void makeList();
+    void prepare();
     void closeSubmenus();
     void setText(const QString &text);
     void fitList(int longestCaption, int longestCategory);
@@ -70,7 +71,8 @@ private:
     // Made at the first letter after the menu opened, let go when it closes.
     FindableEntries m_findable;
     bool m_listed = false;
-    std::vector<int> m_rows; // the entry of each listed row
+    bool m_preparing = false; // prepare() is on its way
+    std::vector<int> m_rows;  // the entry of each listed row
     QString m_text;
     // At the top of the menu while something is typed: lblFind and lvFound,
     // and a divider below them.
