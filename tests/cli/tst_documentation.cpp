@@ -15,7 +15,8 @@ bool names(const QString &text, const QString &option)
 {
     if (option.endsWith(u'='))
         return text.contains(option);
-    const QRegularExpression word(QStringLiteral("(?<![\\w-])%1(?![\\w-])").arg(QRegularExpression::escape(option)));
+    const QRegularExpression word(
+        QStringLiteral("(?<![\\w-])%1(?![\\w-])").arg(QRegularExpression::escape(option)));
     return text.contains(word);
 }
 
@@ -34,7 +35,8 @@ void TestDocumentation::everyOptionIsDocumented()
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), 0);
     const QString help = QString::fromUtf8(process.readAllStandardOutput());
-    const QString readme = QString::fromUtf8(testfiles::read(QStringLiteral(QUILLTRAY_SOURCE_DIR "/README.md")));
+    const QString readme =
+        QString::fromUtf8(testfiles::read(QStringLiteral(QUILLTRAY_SOURCE_DIR "/README.md")));
     QVERIFY(!readme.isEmpty());
     QStringList missing;
     for (const QString &option : AcceptedOptions()) {

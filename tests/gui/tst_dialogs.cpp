@@ -1,6 +1,6 @@
 #include "core/dialogs/dialogservice.h"
-#include "gui/dialogs/frmask.h"
 #include "gui/common/programend.h"
+#include "gui/dialogs/frmask.h"
 #include "gui/dialogs/frmdlgwarning.h"
 #include "gui/dialogs/guidialogservice.h"
 

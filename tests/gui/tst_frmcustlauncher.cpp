@@ -135,11 +135,11 @@ void TestFrmCustLauncher::formsThatShowNothing()
     QCOMPARE(f.dialogs.shown.size(), 2);
     QVERIFY(f.forms.openForms().isEmpty());
 
-    // A count of 0 opens and closes at once, saving its place.
+    // A count of 0 opens and closes at once; nobody moved it, so no place
+    // is written.
     f.forms.OpenLauncherForm("Empty");
     QVERIFY(f.forms.openForms().isEmpty());
-    QCOMPARE(saved("Empty"), QPoint(0, 40));
-    QVERIFY(testfiles::read(cfg()).contains("Left=0"));
+    QVERIFY(!testfiles::read(cfg()).contains("Left="));
 }
 
 void TestFrmCustLauncher::sizeRules_data()

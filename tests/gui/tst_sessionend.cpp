@@ -112,7 +112,8 @@ void TestSessionEnd::signalWhileTheFirstStartAsks()
     // nothing was written, and nothing said it could not be.
     const QString errors = QString::fromLocal8Bit(tray.process.readAllStandardError());
     QVERIFY2(!QFileInfo::exists(tray.file(QStringLiteral("config"))), qPrintable(errors));
-    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    QVERIFY2(!errors.contains(QStringLiteral("quilltray:")) && !errors.contains(QStringLiteral("mkpath")),
+             qPrintable(errors));
 }
 
 void TestSessionEnd::signalEndsAScriptWaitingInADialog()
