@@ -61,8 +61,8 @@ printf '<?xml version="1.0"?>\n<openbox_config xmlns="http://openbox.org/3.4/rc"
 openbox_start "$work/plain.xml"
 tray_start
 wait_for 15 form_where >/dev/null || fail "the start-up form did not open the second time"
-sleep 0.5
-[ "$(form_where)" = "700 500" ] || fail "the form did not open at its saved place 700 500 but at $(form_where)"
+wait_for 5 test "$(form_where)" = "700 500" || fail "the form did not open at its saved place 700 500 but at $(form_where)"
+sleep 0.3
 xdotool mousemove --sync 720 507 mousedown 1
 for step in 1 2 3 4 5; do xdotool mousemove --sync $((720 - step * 40)) $((507 - step * 20)); sleep 0.05; done
 xdotool mouseup 1
