@@ -28,7 +28,8 @@ sleep 0.5
 opened=""
 for attempt in 1 2 3; do
     tray_click right || continue
-    xdotool key a
+    xdotool type --delay 50 about # found by typing, chosen with Enter
+    xdotool key Return
     if wait_for 5 xdotool search --onlyvisible --name '^About quillTray ' >/dev/null 2>&1; then
         opened=1
         break
