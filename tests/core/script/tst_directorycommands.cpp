@@ -60,6 +60,7 @@ private slots:
     void copyReplacesWhateverTheDate();
     void copyWithOrWithoutSeparator();
     void copyOfManyFiles();
+    void copyIntoAFolderMadeAgain();
     void copyMapsOnlyTheLeadingFolder();
     void destinationInsideSourceIsRefused();
     void emptyDestinationEndsTheRun();
@@ -133,6 +134,20 @@ void TestDirectoryCommands::copyOfManyFiles()
         QCOMPARE(QFileInfo(path("copy/" + name)).lastModified(),
                  QFileInfo(path("many/" + name)).lastModified());
     }
+}
+
+void TestDirectoryCommands::copyIntoAFolderMadeAgain()
+{
+    // The target is deleted and made again between two copies, in one script
+    // and between two: the second copy writes into the new folder.
+    file("a/sub/x.txt", "x");
+    file("a/sub/y.txt", "y");
+    QCOMPARE(run("@DIRECTORY.COPY($T/a, $T/b)\n@DIRECTORY.DELETE($T/b)\n@DIRECTORY.COPY($T/a, $T/b)\n"),
+             QStringList());
+    QCOMPARE(tree("b"), (QStringList{"sub/", "sub/x.txt", "sub/y.txt"}));
+    QVERIFY(QDir(path("b")).removeRecursively());
+    QCOMPARE(run("@DIRECTORY.COPY($T/a, $T/b)\n"), QStringList());
+    QCOMPARE(tree("b"), (QStringList{"sub/", "sub/x.txt", "sub/y.txt"}));
 }
 
 void TestDirectoryCommands::copyMapsOnlyTheLeadingFolder()
@@ -222,9 +237,12 @@ void TestDirectoryCommands::deleteStopsAtAReadOnlyFile()
 void TestDirectoryCommands::deleteRefusesRootAndHome()
 {
     // Never tried for real on "/": a fault here must not cost the machine.
-    QVERIFY(IsProtectedFolder(QStringLiteral("/")));
-    QVERIFY(IsProtectedFolder(QStringLiteral("/./")));
-    QVERIFY(!IsProtectedFolder(path("a")));
+    Platform &platform = m_runner.platform();
+    QVERIFY(IsProtectedFolder(platform, QStringLiteral("/")));
+    QVERIFY(IsProtectedFolder(platform, QStringLiteral("/./")));
+    // A mount point, told by the file system even where the mount table is not the root's own.
+    QVERIFY(IsProtectedFolder(platform, QStringLiteral("/proc")));
+    QVERIFY(!IsProtectedFolder(platform, path("a")));
     // A home folder of the test's own.
     file("home/notes.txt", "n");
     const QByteArray realHome = qgetenv("HOME");
