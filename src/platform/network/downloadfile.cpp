@@ -7,6 +7,10 @@
 
 #include <utility>
 
+namespace {
+constexpr qint64 kReadStep = 64 * 1024;
+} // namespace
+
 DownloadFile::DownloadFile(QObject *parent) : DownloadFile(Limits{}, parent)
 {}
 
@@ -36,7 +40,6 @@ void DownloadFile::start(const QUrl &address)
     abandon();
     m_address = address;
     m_content.clear();
-    m_failure.clear();
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || (scheme != u"http" && scheme != u"https") || address.host().isEmpty()) {
         const QString text = address.toDisplayString();
@@ -57,6 +60,10 @@ void DownloadFile::start(const QUrl &address)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("quillTray/" QUILLTRAY_VERSION));
     m_reply = m_network->get(request);
+    // Qt stops reading from the network while this much waits unread: the
+    // answer is taken in steps of this size whatever its transfer encoding
+    // (chunked too), so no more than the bound and one step is ever held.
+    m_reply->setReadBufferSize(kReadStep);
     connect(m_reply, &QNetworkReply::readyRead, this, &DownloadFile::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &DownloadFile::onFinished);
     m_deadline->start(m_limits.timeout);
@@ -86,10 +93,6 @@ void DownloadFile::onFinished()
     m_reply = nullptr;
     m_deadline->stop();
     reply->deleteLater();
-    if (!m_failure.isEmpty()) {
-        emit finished({false, {}, m_failure});
-        return;
-    }
     if (reply->error() != QNetworkReply::NoError) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QString where = reply->url().toDisplayString();
@@ -122,8 +125,10 @@ void DownloadFile::fail(const QString &reason)
 {
     if (!m_reply)
         return;
-    m_failure = reason;
-    m_reply->abort(); // finishes the reply, which reports m_failure
+    // Reported at once: the network thread may take its time to stop (a
+    // server flooding it with header lines), the deadline does not.
+    abandon();
+    emit finished({false, {}, reason});
 }
 
 void DownloadFile::abandon()
