@@ -63,18 +63,20 @@ void ctd(const QString &dir)
         const QString file = dir + QStringLiteral("/doc%1.ctd").arg(sections);
         uLongf size = compressBound(uLong(text.size()));
         QByteArray packed(qsizetype(size), Qt::Uninitialized);
-        compress2(reinterpret_cast<Bytef *>(packed.data()), &size, reinterpret_cast<const Bytef *>(text.constData()),
-                  uLong(text.size()), 6);
+        compress2(reinterpret_cast<Bytef *>(packed.data()), &size,
+                  reinterpret_cast<const Bytef *>(text.constData()), uLong(text.size()), 6);
         packed.resize(qsizetype(size));
         write(file, packed);
         const bench::ProcessRun run = bench::runProcess(QStringLiteral(QUILLTRAY_BIN), {"--ctd", file});
         // Exit 1: the document is read only as far as its cost allows, and says so.
         check(run.exitCode == 1 || run.exitCode == 0, "--ctd failed");
         const bench::ProcessRun floor = bench::runProcess(
-            QStringLiteral(PYTHON3), {"-c", "import zlib,sys; d=zlib.decompress(open(sys.argv[1],'rb').read())", file});
+            QStringLiteral(PYTHON3),
+            {"-c", "import zlib,sys; d=zlib.decompress(open(sys.argv[1],'rb').read())", file});
         check(floor.exitCode == 0, "the floor failed");
         std::printf("%10.1f %12.1f %12.1f %16.2f\n", double(text.size()) / 1e6, mib(run.maxRssKiB),
-                    mib(floor.maxRssKiB), double(run.maxRssKiB - floor.maxRssKiB) * 1024.0 / double(text.size()));
+                    mib(floor.maxRssKiB),
+                    double(run.maxRssKiB - floor.maxRssKiB) * 1024.0 / double(text.size()));
     }
 }
 
@@ -178,7 +180,8 @@ void instanceSocket(const QString &dir)
         start.setProcessEnvironment(env);
         start.start(QStringLiteral(QUILLTRAY_BIN), {"--config", config, "--rebuild-menu"});
         start.waitForFinished(-1);
-        std::printf("%8d %14d %14.1f %12s\n", count, count, mib(bench::procKiB(tray.processId(), "status", "VmRSS:")),
+        std::printf("%8d %14d %14.1f %12s\n", count, count,
+                    mib(bench::procKiB(tray.processId(), "status", "VmRSS:")),
                     start.exitCode() == 0 ? "answered" : "NOT answered");
         check(start.exitCode() == 0, "a start was not answered");
     }

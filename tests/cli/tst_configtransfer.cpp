@@ -102,6 +102,7 @@ private slots:
     void importKeepsWhatItReplacesAndItsModes();
     void importPutsBackWhatItReplacedWhenAFileCannotBeInstalled();
     void importRemovesOnlyItsOwnAbandonedStaging();
+    void aConfigurationAtTheBoundIsImportedInBoundedMemory();
 };
 
 void TestConfigTransfer::initTestCase()
@@ -453,6 +454,44 @@ void TestConfigTransfer::importRemovesOnlyItsOwnAbandonedStaging()
     QVERIFY(QFileInfo(folder + "/.import-linked").isSymLink());
     QCOMPARE(testfiles::read(path("elsewhere-marked/data")), QByteArray("keep"));
     QCOMPARE(QDir(folder).entryList({".import-*"}, QDir::Hidden | QDir::AllEntries | QDir::System).size(), 2);
+}
+
+void TestConfigTransfer::aConfigurationAtTheBoundIsImportedInBoundedMemory()
+{
+    // One line of 63 MiB: installed by a program with room for a few times
+    // the bound; past the bound it is refused before anything is unpacked.
+    QProcess zip;
+    zip.start(QStringLiteral("python3"),
+              {"-c",
+               "import zipfile,sys\n"
+               "for name,n in (('at.zip',63),('past.zip',300)):\n"
+               "  z=zipfile.ZipFile(sys.argv[1]+'/'+name,'w',zipfile.ZIP_DEFLATED)\n"
+               "  z.writestr('QuillTray.cfg',b'[Cats]\\nCount=1\\n1='+b'a'*((n<<20)-20)+b'\\n')\n"
+               "  z.close()\n",
+               m_dir.path()});
+    QVERIFY(zip.waitForFinished(60000) && zip.exitCode() == 0);
+    for (const char *name : {"at.zip", "past.zip"}) {
+        const QString folder = path(QStringLiteral("bound-") + name);
+        QDir().mkpath(folder);
+        QProcess process;
+        process.start(QStringLiteral("prlimit"),
+                      {"--as=1200000000", "--", qEnvironmentVariable("QUILLTRAY_BIN"), "--config",
+                       folder + "/QuillTray.cfg", "--import", path(name)});
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray err = process.readAllStandardError();
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        if (QByteArray(name) == "at.zip") {
+            QVERIFY2(process.exitCode() == 0, err.constData());
+            QCOMPARE(QFileInfo(folder + "/QuillTray.cfg").size(), 63LL << 20);
+        } else {
+            QVERIFY2(process.exitCode() == 1 && err.contains("its QuillTray.cfg is larger than 64 MiB"),
+                     err.constData());
+            QVERIFY(QDir(folder)
+                        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                        .filter(".import-")
+                        .isEmpty());
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestConfigTransfer)

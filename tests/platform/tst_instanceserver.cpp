@@ -3,7 +3,9 @@
 #include "platform/linux/instanceserver.h"
 #include "platform/linux/instancesocket.h"
 
+#include <QFile>
 #include <QMutex>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -41,8 +43,15 @@ public:
                 m_received << arguments;
             },
             bounds);
-        m_thread.reset(QThread::create([this] { m_server->run(); }));
+        // Running before the constructor returns: a test may then take the
+        // process's descriptors or address space away.
+        QSemaphore running;
+        m_thread.reset(QThread::create([this, &running] {
+            running.release();
+            m_server->run();
+        }));
         m_thread->start();
+        running.acquire();
     }
     ~RunningServer()
     {
@@ -121,6 +130,7 @@ private slots:
     void bytesHeldInAllAreBounded();
     void aStuffedMessageIsOneRefusal();
     void outOfFileDescriptorsItWaitsWithoutSpinning();
+    void peersSendingMegabytesFitInASmallAddressSpace();
 };
 
 void TestInstanceServer::theConnectionIdleLongestMakesRoom()
@@ -210,7 +220,8 @@ void TestInstanceServer::aStuffedMessageIsOneRefusal()
 {
     RunningServer server(socketPath(), {});
     const int fd = connectTo(socketPath());
-    QCOMPARE(answer(fd, InstanceSocket::encode(QStringList(1000, QStringLiteral("--configure")))), QByteArray("no"));
+    QCOMPARE(answer(fd, InstanceSocket::encode(QStringList(1000, QStringLiteral("--configure")))),
+             QByteArray("no"));
     // The connection serves on, and the next message is handed on alone.
     QCOMPARE(answer(fd, InstanceSocket::encode({"--configure"})), QByteArray("ok"));
     QTRY_COMPARE(server.received(), QList<QStringList>{{"--configure"}});
@@ -251,6 +262,57 @@ void TestInstanceServer::outOfFileDescriptorsItWaitsWithoutSpinning()
         ::close(fd);
     }
     QTRY_COMPARE(server.received().size(), 4);
+}
+
+void TestInstanceServer::peersSendingMegabytesFitInASmallAddressSpace()
+{
+    // The bounds as the tray has them; an address space with room for them
+    // many times over, not for the 200 MiB the peers send.
+    RunningServer server(socketPath(), {});
+    QFile status(QStringLiteral("/proc/self/status"));
+    QVERIFY(status.open(QIODevice::ReadOnly));
+    const QByteArray text = status.readAll();
+    const qsizetype at = text.indexOf("VmSize:");
+    const qint64 usedKiB =
+        text.mid(at + 7, text.indexOf('\n', at) - at - 7).trimmed().split(' ').value(0).toLongLong();
+    QVERIFY(usedKiB > 0);
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_AS, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = rlim_t(usedKiB * 1024 + 96LL * 1024 * 1024);
+    QCOMPARE(::setrlimit(RLIMIT_AS, &small), 0);
+
+    QByteArray header(InstanceSocket::kHeaderBytes, '\0');
+    qToBigEndian<quint32>(quint32(InstanceSocket::kMaxMessageBytes), header.data());
+    const QByteArray message = header + QByteArray(InstanceSocket::kMaxMessageBytes - 1, 'x');
+    std::vector<std::pair<int, qsizetype>> peers; // and the bytes each has sent
+    for (int i = 0; i < 200; ++i) {
+        const int fd = connectTo(socketPath());
+        QVERIFY(fd >= 0);
+        ::fcntl(fd, F_SETFL, O_NONBLOCK);
+        peers.emplace_back(fd, 0);
+    }
+    for (int round = 0; round < 50; ++round) {
+        for (auto &[fd, sent] : peers) {
+            const ssize_t n =
+                ::send(fd, message.constData() + sent, size_t(message.size() - sent), MSG_NOSIGNAL);
+            if (n > 0)
+                sent += n;
+        }
+        QThread::msleep(10);
+    }
+    const int start = connectTo(socketPath());
+    const QByteArray answered = answer(start, InstanceSocket::encode({"/still.qtx"}));
+    QCOMPARE(::setrlimit(RLIMIT_AS, &saved), 0);
+    QCOMPARE(answered, QByteArray("ok"));
+    // Served by dropping peers, not by holding them all.
+    int open = 0;
+    for (const auto &[fd, sent] : peers) {
+        open += closedByServer(fd, 0) ? 0 : 1;
+        ::close(fd);
+    }
+    ::close(start);
+    QVERIFY2(open < InstanceServer::Bounds{}.maxConnections, qPrintable(QString::number(open)));
 }
 
 QTEST_GUILESS_MAIN(TestInstanceServer)

@@ -25,9 +25,9 @@ InstanceMessage DecodeInstanceMessage(QByteArrayView payload)
     // none a start sends, and an empty word names no script.
     for (const QString &word : std::as_const(message.words)) {
         if (word.isEmpty() || word.startsWith(u'-')) {
-            message.refusal = word.isEmpty()
-                                  ? QStringLiteral("an argument is empty")
-                                  : QStringLiteral("\"%1\" is not a request a start makes").arg(word.left(64));
+            message.refusal =
+                word.isEmpty() ? QStringLiteral("an argument is empty")
+                               : QStringLiteral("\"%1\" is not a request a start makes").arg(word.left(64));
             message.words.clear();
             return message;
         }

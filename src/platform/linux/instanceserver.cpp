@@ -50,7 +50,8 @@ public:
             m_stop[0] = m_stop[1] = -1;
         const int flags = ::fcntl(m_listening, F_GETFL);
         m_valid = m_epoll >= 0 && m_stop[0] >= 0 && flags >= 0 &&
-                  ::fcntl(m_listening, F_SETFL, flags | O_NONBLOCK) == 0 && watch(m_stop[0]) && watch(m_listening);
+                  ::fcntl(m_listening, F_SETFL, flags | O_NONBLOCK) == 0 && watch(m_stop[0]) &&
+                  watch(m_listening);
     }
     ~Loop()
     {

@@ -35,7 +35,8 @@ public:
 
     // Takes over `listening`, a bound and listening socket.
     InstanceServer(int listening, Deliver deliver, Bounds bounds);
-    InstanceServer(int listening, Deliver deliver) : InstanceServer(listening, std::move(deliver), Bounds{}) {}
+    InstanceServer(int listening, Deliver deliver) : InstanceServer(listening, std::move(deliver), Bounds{})
+    {}
     ~InstanceServer();
     InstanceServer(const InstanceServer &) = delete;
     InstanceServer &operator=(const InstanceServer &) = delete;

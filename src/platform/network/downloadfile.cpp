@@ -1,5 +1,6 @@
 #include "platform/network/downloadfile.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -8,17 +9,31 @@
 #include <utility>
 
 namespace {
+
 constexpr qint64 kReadStep = 64 * 1024;
+
+// One network manager for the process, owned by the application: a download
+// that fails at its deadline is reported at once, while the network thread
+// may still be inside a read that a hostile server keeps feeding; a manager
+// destroyed with its download would wait for that thread first.
+QNetworkAccessManager *processNetwork()
+{
+    static QPointer<QNetworkAccessManager> network;
+    if (!network)
+        network = new QNetworkAccessManager(QCoreApplication::instance());
+    return network;
+}
+
 } // namespace
 
 DownloadFile::DownloadFile(QObject *parent) : DownloadFile(Limits{}, parent)
 {}
 
 DownloadFile::DownloadFile(Limits limits, QObject *parent)
-    : QObject(parent), m_limits(limits), m_network(new QNetworkAccessManager(this)),
-      m_deadline(new QTimer(this))
+    : QObject(parent), m_limits(limits), m_network(processNetwork()), m_deadline(new QTimer(this))
 {
     m_deadline->setSingleShot(true);
+    m_deadline->setTimerType(Qt::PreciseTimer); // the message names the limit: never early
     connect(this, &DownloadFile::finished, this, [this](const DownloadResult &result) {
         if (m_finished)
             m_finished(result);

@@ -27,19 +27,20 @@ void TestInstanceMessage::decode_data()
     QTest::addColumn<QString>("refusal");   // a part of the reason; empty: accepted
 
     QTest::newRow("no arguments: the launcher window") << QByteArray() << QStringList{} << QString();
-    QTest::newRow("a window request") << payload({"--open-form", "Bar"}) << QStringList{"--open-form", "Bar"}
-                                      << QString();
+    QTest::newRow("a window request")
+        << payload({"--open-form", "Bar"}) << QStringList{"--open-form", "Bar"} << QString();
     QTest::newRow("scripts") << payload({"/home/u/a b.qtx", "/x/\xc3\xbc.qtx", "rel.qtx"})
                              << QStringList{"/home/u/a b.qtx", "/x/ü.qtx", "rel.qtx"} << QString();
     QTest::newRow("a thousand requests in one message")
         << payload(QList<QByteArray>(1000, "--configure")) << QStringList{} << QString("more than 256");
     QTest::newRow("two requests") << payload({"--configure", "--configure"}) << QStringList{}
                                   << QString("\"--configure\" is not a request a start makes");
-    QTest::newRow("an option among scripts") << payload({"/a.qtx", "--menu"}) << QStringList{}
-                                             << QString("\"--menu\" is not a request");
-    QTest::newRow("an empty word") << payload({"/a.qtx", ""}) << QStringList{} << QString("an argument is empty");
-    QTest::newRow("the last word not ended") << QByteArray("/a.qtx\0/b", 9) << QStringList{}
-                                             << QString("not ended");
+    QTest::newRow("an option among scripts")
+        << payload({"/a.qtx", "--menu"}) << QStringList{} << QString("\"--menu\" is not a request");
+    QTest::newRow("an empty word") << payload({"/a.qtx", ""}) << QStringList{}
+                                   << QString("an argument is empty");
+    QTest::newRow("the last word not ended")
+        << QByteArray("/a.qtx\0/b", 9) << QStringList{} << QString("not ended");
     QTest::newRow("the most scripts a start hands over")
         << payload(QList<QByteArray>(kMaxHandedScripts, "/s.qtx")) << QStringList(kMaxHandedScripts, "/s.qtx")
         << QString();
