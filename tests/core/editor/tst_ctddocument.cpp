@@ -75,6 +75,7 @@ private slots:
     void commandLine();
     void manyShortLinesAreReadAsFarAsTheirCostAllows();
     void aDocumentOfOneWordSectionsStaysWithinItsBound();
+    void shippedDescriptionFoundByName();
 };
 
 void TestCTDDocument::initTestCase()
@@ -332,6 +333,26 @@ void TestCTDDocument::aDocumentOfOneWordSectionsStaysWithinItsBound()
              r.err.constData());
     QVERIFY2(r.err.contains("(2000000 lines in " + QByteArray::number(text.size()) + " bytes)"),
              r.err.constData());
+}
+
+void TestCTDDocument::shippedDescriptionFoundByName()
+{
+    // From a folder that does not hold it, as a user types it from the help.
+    QTemporaryDir elsewhere;
+    QProcess process;
+    process.setWorkingDirectory(elsewhere.path());
+    process.start(qEnvironmentVariable("QUILLTRAY_BIN"),
+                  {QStringLiteral("--ctd"), QStringLiteral("QTX Files.ctd")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray names = process.readAllStandardOutput();
+    QVERIFY2(names.count('\n') > 5, names.constData());
+    // A name that is in the current folder is that file, not the shipped one.
+    testfiles::write(elsewhere.filePath("QTX Files.ctd"), zlibStream(documentText(1)));
+    process.start(qEnvironmentVariable("QUILLTRAY_BIN"),
+                  {QStringLiteral("--ctd"), QStringLiteral("QTX Files.ctd")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("Part 1\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCTDDocument)
