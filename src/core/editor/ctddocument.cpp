@@ -112,8 +112,8 @@ void readPlainInto(QFile &file, qint64 limit, CTDText &result)
 
 // What the store and the lists read from it cost beyond the text: a section
 // (its names, its place in the section list and the look-up set), and a line
-// once its section is read and handed out as a string. Measured with
-// documents of one-word sections and of one-word lines (bench/editor).
+// once its section is read and handed out as a string. Generous estimates;
+// bench/bounds shows the peak for documents of one-word sections.
 constexpr qint64 kSectionCost = 400;
 constexpr qint64 kLineCost = 160;
 
