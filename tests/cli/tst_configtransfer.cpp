@@ -482,7 +482,8 @@ void TestConfigTransfer::aConfigurationAtTheBoundIsImportedInBoundedMemory()
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         if (QByteArray(name) == "at.zip") {
             QVERIFY2(process.exitCode() == 0, err.constData());
-            QCOMPARE(QFileInfo(folder + "/QuillTray.cfg").size(), 63LL << 20);
+            // As the archive holds it: the header lines, the value and its line break.
+            QCOMPARE(QFileInfo(folder + "/QuillTray.cfg").size(), (63LL << 20) - 2);
         } else {
             QVERIFY2(process.exitCode() == 1 && err.contains("its QuillTray.cfg is larger than 64 MiB"),
                      err.constData());
