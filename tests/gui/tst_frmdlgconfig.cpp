@@ -396,8 +396,17 @@ void TestFrmDLGConfig::runListAndFormPagesWriteTheFile_data()
                c.dialogs.fileAnswers << QStringList{notes};
                click(c.frm.btnAddFilesHourly);
                QCOMPARE(c.dialogs.shown, QStringList{"file: dlgAdd"});
+               // Asked first, with the missing path listed; No removes nothing.
+               click(c.frm.btnCheckItemsHourly);
+               QCOMPARE(c.dialogs.shown.last(),
+                        "question: These items name files or folders that do not exist:\n\n  /gone/x.sh\n\n"
+                        "Remove them from the list?");
+               QCOMPARE(column(c.frm.lvHourly, 0).first(), "/gone/x.sh");
+               c.dialogs.answers << DialogService::Yes;
                click(c.frm.btnCheckItemsHourly);
                QCOMPARE(column(c.frm.lvHourly, 0), (QStringList{"https://example.org", "-", notes}));
+               click(c.frm.btnCheckItemsHourly);
+               QCOMPARE(c.dialogs.shown.last(), "message: Every item of the list exists on disk.");
                c.answers << [](QDialog &d) { qobject_cast<TfrmDLGEntry *>(&d)->txtParam->setText("-p"); };
                selectRows(c.frm.lvHourly, {2});
                emit c.frm.lvHourly->cellDoubleClicked(2, 0);
