@@ -2,9 +2,9 @@
 // once, in the order the eye reads them, each shows when it has the focus,
 // and Escape closes the window.
 
+#include "gui/common/focusmarks.h"
 #include "gui/configdlg/frmdlgadddir.h"
 #include "gui/configdlg/frmdlgconfig.h"
-#include "gui/common/focusmarks.h"
 #include "gui/configdlg/frmdlgentry.h"
 #include "gui/dialogs/frmask.h"
 #include "gui/dialogs/frmdlgabout.h"
@@ -29,8 +29,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -42,8 +42,9 @@ struct Surroundings {
     explicit Surroundings(const QString &dir) : configFile(dir + QStringLiteral("/QuillTray.cfg"))
     {
         platform.userFolders.insert(QStringLiteral("appdata"), dir + QStringLiteral("/config"));
-        testfiles::write(configFile, "[Cats]\nCount=2\n1=Tools\n2=Games\n[CatTools]\nCount=1\n1=/bin/sh||Shell|||||||\n"
-                                     "[QTForms]\nCount=1\n1=Main\n[About]\nUpdateURL=\n");
+        testfiles::write(configFile,
+                         "[Cats]\nCount=2\n1=Tools\n2=Games\n[CatTools]\nCount=1\n1=/bin/sh||Shell|||||||\n"
+                         "[QTForms]\nCount=1\n1=Main\n[About]\nUpdateURL=\n");
     }
     FakePlatform platform;
     RecordingHost host{platform.calls};
@@ -124,8 +125,9 @@ void TestKeyboard::tabAndEscape_data()
         frm->Memo1->setPlainText(QStringLiteral("Make a first menu?"));
         return opened(frm);
     }) << true;
-    QTest::newRow("warning") << Open([](Surroundings &) { return opened(std::make_shared<TfrmDLGWarning>()); })
-                             << true;
+    QTest::newRow("warning") << Open([](Surroundings &) {
+        return opened(std::make_shared<TfrmDLGWarning>());
+    }) << true;
     QTest::newRow("entry editor") << Open([](Surroundings &s) {
         return opened(std::make_shared<TfrmDLGEntry>(s.platform, s.dialogs, EditScript(), nullptr));
     }) << true;

@@ -20,8 +20,9 @@ inline QString describe(const QWidget *w)
 {
     if (!w)
         return QStringLiteral("(nothing)");
-    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()),
-                                          w->objectName().isEmpty() ? w->accessibleName() : w->objectName());
+    return QStringLiteral("%1 \"%2\"")
+        .arg(QString::fromLatin1(w->metaObject()->className()),
+             w->objectName().isEmpty() ? w->accessibleName() : w->objectName());
 }
 
 inline QStringList describe(const QList<QWidget *> &widgets)
