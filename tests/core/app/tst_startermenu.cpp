@@ -91,7 +91,18 @@ void TestStarterMenu::foldersThatExist()
     platform.userFolders.insert("personal", m_dir.filePath("Docs"));
     platform.userFolders.insert("my pictures", m_dir.filePath("Pics"));
     platform.userFolders.insert("my music", m_dir.filePath("NoMusic")); // not there
+    // A desktop without user folders names the home folder for them; one
+    // place named twice is offered once.
+    platform.userFolders.insert("my video", QDir::homePath());
+    platform.userFolders.insert("desktop", QDir::homePath() + "/");
+    QDir(m_dir.path()).mkpath("Docs/sub");
+    platform.userFolders.insert("my pictures", m_dir.filePath("Docs/sub/.."));
     QStringList found;
+    for (const StarterFolder &folder : StarterFolders(platform))
+        found << folder.caption + "=" + folder.path;
+    QCOMPARE(found, QStringList{"Documents=" + m_dir.filePath("Docs")});
+    platform.userFolders.insert("my pictures", m_dir.filePath("Pics"));
+    found.clear();
     for (const StarterFolder &folder : StarterFolders(platform))
         found << folder.caption + "=" + folder.path;
     QCOMPARE(found,
@@ -115,13 +126,18 @@ void TestStarterMenu::questionAnswered()
     QFile::remove(cfg);
     RecordingDialogs dialogs;
     dialogs.answers << answer;
-    QCOMPARE(OfferStarterMenu(dialogs, cfg, apps({"Browser: Network", "Calc: Utility"}),
-                              {{"Documents", "/home/u/Documents"}}),
-             written);
+    const QString made = OfferStarterMenu(dialogs, cfg, apps({"Browser: Network", "Calc: Utility"}),
+                                          {{"Documents", "/home/u/Documents"}});
     QCOMPARE(dialogs.shown,
              QStringList{"question: quillTray has no configuration yet. Start with a menu of the "
-                         "installed applications (2, in 2 categories) and your folders (1)? "
-                         "Everything in it can be changed in the configuration later."});
+                         "installed applications (2, in 2 categories) and your folders (1)?\n\n"
+                         "Everything in it can be changed in the configuration later. Without it the "
+                         "menu starts empty."});
+    // Yes says what it made and where; No and the close box make nothing.
+    QCOMPARE(made, written ? "Made a menu of the installed applications (2, in 2 categories) and your "
+                             "folders (1) in " +
+                                 cfg + ". Right-click the tray icon to see it."
+                           : QString());
     QCOMPARE(QFileInfo::exists(cfg), written);
     if (!written)
         return;
