@@ -324,6 +324,12 @@ QWidget *TfrmDLGConfig::createCategoriesPage()
     QAction *add = txtCat->addAction(m_images.icon(images::OpenFolder), QLineEdit::TrailingPosition);
     add->setObjectName(QStringLiteral("txtCatButton"));
     add->setToolTip(QStringLiteral("Add to categories"));
+    // The field draws the action as a button of its own: it gets the hint
+    // and a name for the accessibility bus too.
+    for (QToolButton *button : txtCat->findChildren<QToolButton *>()) {
+        button->setToolTip(add->toolTip());
+        button->setAccessibleName(add->toolTip());
+    }
     connect(add, &QAction::triggered, this, &TfrmDLGConfig::txtCatButtonClick);
     connect(txtCat, &QLineEdit::returnPressed, this, &TfrmDLGConfig::txtCatKeyPress);
     layout->addWidget(txtCat);

@@ -34,11 +34,13 @@ QT_SCALE_FACTOR=$REALICON_SCALE tray_start
 wait_for 10 tray_has_icon || fail "no tray icon appeared"
 sleep 1
 
-# The icon's window and a few pixels of panel around it.
+# The icon's window: the tray host paints the panel behind the icon, so its
+# edge is panel (a margin around it may lie outside a panel only as wide as
+# its icons).
 eval "$(xdotool getwindowgeometry --shell "$(tray_icon)")"
 shot="$work/$REALICON_NAME.png"
 session_shot "$work/screen.png"
-convert "$work/screen.png" -crop "$((WIDTH + 6))x$((HEIGHT + 6))+$((X - 3))+$((Y - 3))" +repage "$shot"
+convert "$work/screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shot"
 [ -n "${REALICON_SHOTS:-}" ] && cp "$shot" "$REALICON_SHOTS/"
 read -r _ contrast _ panel _ ink < <(python3 "$here/icon-contrast.py" "$shot")
 echo "$REALICON_NAME: icon ${WIDTH}x${HEIGHT}, contrast $contrast with the panel $panel ($ink ink pixels)"
