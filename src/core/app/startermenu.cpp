@@ -115,11 +115,13 @@ QString OfferStarterMenu(DialogService &dialogs, const QString &configFile,
     if (menu.empty())
         return {};
     const qsizetype groupsOfApplications = qsizetype(menu.size()) - (folders.empty() ? 0 : 1);
-    const QString made = QStringLiteral("a menu of the installed applications (%1, in %2 categories) and "
-                                        "your folders (%3)")
-                             .arg(applications.size())
-                             .arg(groupsOfApplications)
-                             .arg(folders.size());
+    QString made =
+        QStringLiteral("a menu of the installed applications (%1, in %2 %3)")
+            .arg(applications.size())
+            .arg(groupsOfApplications)
+            .arg(groupsOfApplications == 1 ? QStringLiteral("category") : QStringLiteral("categories"));
+    if (!folders.empty())
+        made += QStringLiteral(" and your folders (%1)").arg(folders.size());
     const QString question =
         QStringLiteral(
             "quillTray has no configuration yet. Start with %1?\n\nEverything in it can be changed "

@@ -36,6 +36,7 @@ private slots:
     void foldersThatExist();
     void questionAnswered_data();
     void questionAnswered();
+    void noFoldersAreNotOffered();
 };
 
 // The menu as "Category: caption, caption".
@@ -147,6 +148,19 @@ void TestStarterMenu::questionAnswered()
     ReadNumberedList(store, schema::categorySection(u"Internet"), internet);
     QCOMPARE(cats, (QStringList{"Internet", "Utilities", "Folders"}));
     QCOMPARE(internet, QStringList{"/apps/Browser.desktop||Browser|||||||"});
+}
+
+void TestStarterMenu::noFoldersAreNotOffered()
+{
+    const QString cfg = m_dir.filePath("bare/QuillTray.cfg");
+    RecordingDialogs dialogs;
+    dialogs.answers << DialogService::Yes;
+    const QString made = OfferStarterMenu(dialogs, cfg, apps({"Calc: Utility"}), {});
+    QCOMPARE(
+        dialogs.shown.value(0).section(u'\n', 0, 0),
+        QStringLiteral("question: quillTray has no configuration yet. Start with a menu of the installed "
+                       "applications (1, in 1 category)?"));
+    QVERIFY2(!made.contains(u"folders"), qPrintable(made));
 }
 
 QTEST_GUILESS_MAIN(TestStarterMenu)
