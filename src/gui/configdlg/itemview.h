@@ -17,7 +17,8 @@ class QWidget;
 QTableWidget *createItemView(const QString &name, int captionWidth, QWidget *parent);
 // The selection stays visible while another control has the focus.
 void keepSelectionVisible(QAbstractItemView *view);
-// Shows the rows, the command's picture in the first column.
+// Shows the rows, the command's picture in the first column; rows the
+// runner skips greyed, with a tooltip saying why.
 void fillItemView(QTableWidget *view, const std::vector<ItemRow> &rows, const MenuImageList &images);
 // The selected rows, in row order.
 QList<int> selectedRows(const QTableWidget *view);
