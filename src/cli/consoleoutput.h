@@ -7,3 +7,10 @@
 // Writes text as UTF-8, and a line with its line feed.
 void printText(FILE *stream, const QString &text);
 void printLine(FILE *stream, const QString &text);
+
+// The same for text that came from elsewhere (a server, a document): on a
+// terminal its control characters (C0 but tab and line feed, DEL, C1) are
+// shown escaped ("\x1b", "\u009b"), so the text cannot retitle, clear or
+// colour the terminal; into a pipe or a file it goes as it is.
+void printForeignText(FILE *stream, const QString &text);
+void printForeignLine(FILE *stream, const QString &text);
