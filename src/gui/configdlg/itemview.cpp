@@ -47,8 +47,8 @@ void fillItemView(QTableWidget *view, const std::vector<ItemRow> &rows, const Me
     view->setRowCount(int(rows.size()));
     const QBrush notRunText = view->palette().brush(QPalette::Disabled, QPalette::Text);
     const QString notRunWhy = QCoreApplication::translate(
-        "ItemView", "Not run: the line has fewer than three fields (command|parameters|caption), so the run "
-                    "list skips it. It is kept as it is until you edit it.");
+        "ItemView", "Not run: the line has fewer than three fields (command|parameters|caption). It is kept "
+                    "as it is until you edit it.");
     for (int r = 0; r < int(rows.size()); ++r) {
         const LaunchItem &item = rows[size_t(r)].item;
         const bool notRun = rows[size_t(r)].notRun();
