@@ -25,12 +25,13 @@ void TestTerminalText::initTestCase()
 {
     m_server.answer("/notes", {.body = "[Header]\nVersion=9.9\x1b]0;retitled\x07\n"
                                        "[ReleaseNotes]\nCount=2\n1=\x1b[2J\x1b[31mred\n"
-                                       "2=C1 \xc2\x9b" "31m, DEL \x7f, tab\tkept\n"});
+                                       "2=C1 \xc2\x9b"
+                                       "31m, DEL \x7f, tab\tkept\n"});
     m_server.answer("/reason", {.status = 500, .body = "", .reason = "Oops\x1b[2J\x1b]0;owned\x07"});
     for (const char *name : {"notes", "reason"}) {
-        testfiles::write(path(QStringLiteral("%1.cfg").arg(QLatin1String(name))),
-                         "[About]\nUpdateURL=" + m_server.url(QStringLiteral("/") + QLatin1String(name)).toUtf8() +
-                             "\n");
+        testfiles::write(
+            path(QStringLiteral("%1.cfg").arg(QLatin1String(name))),
+            "[About]\nUpdateURL=" + m_server.url(QStringLiteral("/") + QLatin1String(name)).toUtf8() + "\n");
     }
     testfiles::write(path("doc.stxt"), "[Sections]\nCount=2\n1=Plain\n2=Clear\x1b[2J\n"
                                        "[Section_Plain]\nCount=1\n1=bell\x07 and \x1b[5mblink\n"
@@ -45,7 +46,9 @@ void TestTerminalText::foreignText_data()
     QTest::newRow("published version and release notes")
         << QStringList{"--config", path("notes.cfg"), "--check-update"}
         << QByteArrayList{"Published version: 9.9\x1b]0;retitled\x07\n", "  \x1b[2J\x1b[31mred\n",
-                          "  C1 \xc2\x9b" "31m, DEL \x7f, tab\tkept\n", "\"9.9\x1b]0;retitled\x07\""}
+                          "  C1 \xc2\x9b"
+                          "31m, DEL \x7f, tab\tkept\n",
+                          "\"9.9\x1b]0;retitled\x07\""}
         << QByteArrayList{"Published version: 9.9\\x1b]0;retitled\\x07\n", "  \\x1b[2J\\x1b[31mred\n",
                           "  C1 \\u009b31m, DEL \\x7f, tab\tkept\n", "\"9.9\\x1b]0;retitled\\x07\""};
     QTest::newRow("reason phrase of a refusal")
@@ -83,7 +86,8 @@ void TestTerminalText::foreignText()
     for (const QChar c : received) {
         const char16_t u = c.unicode();
         const bool control = (u < 0x20 && u != u'\t' && u != u'\n') || (u >= 0x7f && u <= 0x9f);
-        QVERIFY2(!control, qPrintable(QStringLiteral("U+%1 reached the terminal").arg(u, 4, 16, QLatin1Char('0'))));
+        QVERIFY2(!control,
+                 qPrintable(QStringLiteral("U+%1 reached the terminal").arg(u, 4, 16, QLatin1Char('0'))));
     }
 }
 

@@ -26,7 +26,8 @@ inline TerminalRun runOnTerminal(const QString &program, const QStringList &argu
     const int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (master < 0)
         return run;
-    const int terminal = grantpt(master) == 0 && unlockpt(master) == 0 ? open(ptsname(master), O_RDWR | O_NOCTTY) : -1;
+    const int terminal =
+        grantpt(master) == 0 && unlockpt(master) == 0 ? open(ptsname(master), O_RDWR | O_NOCTTY) : -1;
     if (terminal < 0) {
         close(master);
         return run;
