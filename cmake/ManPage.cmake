@@ -9,7 +9,11 @@ string(REGEX REPLACE "^Usage:\n" "" help "${help}")
 string(FIND "${help}" "\nOptions:\n" options_at)
 string(SUBSTRING "${help}" 0 ${options_at} synopsis)
 math(EXPR options_start "${options_at} + 10")
-string(SUBSTRING "${help}" ${options_start} -1 options)
+string(FIND "${help}" "\nExit status:\n" status_at)
+math(EXPR options_length "${status_at} - ${options_start} + 1")
+string(SUBSTRING "${help}" ${options_start} ${options_length} options)
+math(EXPR status_start "${status_at} + 14")
+string(SUBSTRING "${help}" ${status_start} -1 exit_status)
 file(WRITE "${OUTPUT}" ".TH QUILLTRAY 1 \"\" \"quillTray ${VERSION}\" \"User Commands\"
 .SH NAME
 quilltray \\- a launcher in the system tray
@@ -26,6 +30,9 @@ quillTray that already runs. The console modes need no display.
 .SH OPTIONS
 .nf
 ${options}.fi
+.SH EXIT STATUS
+.nf
+${exit_status}.fi
 .SH FILES
 .TP
 .I ~/.config/QuillTray/QuillTray.cfg

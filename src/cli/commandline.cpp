@@ -1,5 +1,7 @@
 #include "cli/commandline.h"
 
+#include <QFileInfo>
+
 namespace {
 
 struct ModeOption {
@@ -25,8 +27,8 @@ constexpr ModeOption kModes[] = {
     {"--launcher", CommandLine::Mode::Launcher, 0, ""},
     {"--open-form", CommandLine::Mode::OpenForm, 1, "NAME"},
     {"--menu", CommandLine::Mode::Menu, 0, ""},
-    {"--export", CommandLine::Mode::Export, 1, "FILE"},
-    {"--import", CommandLine::Mode::Import, 1, "FILE"},
+    {"--export", CommandLine::Mode::Export, 1, "ARCHIVE"},
+    {"--import", CommandLine::Mode::Import, 1, "ARCHIVE"},
     {"--rebuild-menu", CommandLine::Mode::RebuildMenu, 0, ""},
 };
 
@@ -116,6 +118,26 @@ CommandLine parseCommandLine(const QStringList &args)
     return line;
 }
 
+QStringList AcceptedOptions()
+{
+    QStringList options{QStringLiteral("-h"), QStringLiteral("--config"), QStringLiteral("--config="),
+                        QStringLiteral("--dry-run"), QStringLiteral("--run")};
+    for (const ModeOption &m : kModes)
+        options << QLatin1String(m.name);
+    return options;
+}
+
+void MakePathsAbsolute(CommandLine &line)
+{
+    const auto absolute = [](const QString &path) { return QFileInfo(path).absoluteFilePath(); };
+    if (!line.configFile.isEmpty())
+        line.configFile = absolute(line.configFile);
+    if (line.mode == CommandLine::Mode::Tray) {
+        for (QString &script : line.arguments)
+            script = absolute(script);
+    }
+}
+
 QString usageText()
 {
     return QStringLiteral(
@@ -126,6 +148,7 @@ QString usageText()
         "                                               does not exist)\n"
         "  quilltray [--config FILE] --run SCRIPT [ARG ...]\n"
         "                                               run a QTX script here, its log on standard output\n"
+        "                                               (exit 1 when it stops on an error)\n"
         "  quilltray [--config FILE] --print-menu       print the tray menu as JSON\n"
         "  quilltray [--config FILE] --get SECTION KEY  print a setting (exit 1 when it is missing)\n"
         "  quilltray [--config FILE] --set SECTION KEY VALUE\n"
@@ -156,9 +179,18 @@ QString usageText()
         "                                               quillTray, or start quillTray with it open\n"
         "  quilltray --ctd FILE [SECTION]               print a CTD document's section names, or one\n"
         "                                               section's lines\n"
-        "  quilltray --help | --version\n"
+        "  quilltray -h | --help | --version\n"
         "\n"
         "Options:\n"
-        "  --config FILE   use FILE instead of ~/.config/QuillTray/QuillTray.cfg\n"
-        "  --dry-run       start and open nothing; print each action as one tab-separated line\n");
+        "  --config FILE, --config=FILE\n"
+        "                  use FILE instead of ~/.config/QuillTray/QuillTray.cfg\n"
+        "  --dry-run       start and open nothing; print each action as one tab-separated line\n"
+        "\n"
+        "Exit status:\n"
+        "  0   done\n"
+        "  1   the command failed (a missing file, setting or section, a script that stopped on\n"
+        "      an error, a running quillTray that does not answer); the reason is on standard error\n"
+        "  2   usage error: one line on standard error\n"
+        "  10  --check-update: a newer version is published\n"
+        "  130 --run: stopped by Ctrl-C\n");
 }

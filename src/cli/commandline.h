@@ -36,4 +36,12 @@ struct CommandLine {
 };
 
 CommandLine parseCommandLine(const QStringList &args); // without the program name
+// Resolves the configuration file and the tray's scripts against the folder
+// quillTray was started in, once: every launch later changes the process's
+// current folder to the launched program's, and a running instance handed
+// the scripts lives in a folder of its own.
+void MakePathsAbsolute(CommandLine &line);
 QString usageText();
+// Every option the parser accepts, as it is typed ("--config=" for the
+// joined form); what --help and the README must both name.
+QStringList AcceptedOptions();

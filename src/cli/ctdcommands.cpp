@@ -3,9 +3,13 @@
 #include "cli/consoleoutput.h"
 #include "core/editor/ctddocument.h"
 
-int runCtdCommand(const QStringList &arguments, FILE *out, FILE *err)
+#include <QFileInfo>
+
+int runCtdCommand(const QStringList &arguments, const QString &dataFolder, FILE *out, FILE *err)
 {
-    const QString &fileName = arguments.at(0);
+    QString fileName = arguments.at(0);
+    if (!fileName.contains(u'/') && !QFileInfo::exists(fileName) && QFileInfo::exists(dataFolder + fileName))
+        fileName = dataFolder + fileName;
     const bool sectionGiven = arguments.size() > 1;
     const QString section = arguments.value(1);
     CTDDocument document(fileName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 #include <cstdio>
@@ -9,5 +10,7 @@
 // from a damaged document; then the problem goes to `err` and the exit
 // status is 1, as it is for a file that is no CTD document or a section the
 // document does not have.
-// `arguments` holds FILE and, optionally, SECTION.
-int runCtdCommand(const QStringList &arguments, FILE *out, FILE *err);
+// `arguments` holds FILE and, optionally, SECTION. A FILE named without a
+// folder that is not in the current folder is looked for among the
+// documents that ship with quillTray, in `dataFolder`.
+int runCtdCommand(const QStringList &arguments, const QString &dataFolder, FILE *out, FILE *err);

@@ -12,10 +12,12 @@
 #include "cli/menucommands.h"
 #include "cli/transfercommands.h"
 #include "cli/trayprogram.h"
+#include "core/common/datafolder.h"
 #include "core/config/configpath.h"
 #include "platform/dryrun/dryrunplatform.h"
 #include "platform/platform.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -43,11 +45,12 @@ int main(int argc, char *argv[])
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine line = parseCommandLine(args);
+    CommandLine line = parseCommandLine(args);
     if (!line.error.isEmpty()) {
         printLine(stderr, QStringLiteral("quilltray: %1").arg(line.error));
         return 2;
     }
+    MakePathsAbsolute(line);
 
     // Answered before anything else is set up: they are what scripts ask most.
     if (line.mode == CommandLine::Mode::Help) {
@@ -83,7 +86,9 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::CheckUpdate:
         return execUpdateProgram(argv); // the network library is loaded there alone
     case CommandLine::Mode::Ctd:
-        return runCtdCommand(line.arguments, stdout, stderr);
+        return runCtdCommand(line.arguments,
+                             ProgramDataFolder(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()),
+                             stdout, stderr);
     case CommandLine::Mode::PrintLauncher:
         return runPrintLauncherCommand(configFile, *platform, stdout, stderr);
     case CommandLine::Mode::Tray:

@@ -102,6 +102,6 @@ int RebuildRunningMenu()
     if (forwarded != InstanceSocket::Forward::NoAnswer)
         return 0;
     printLine(stderr, QStringLiteral("quilltray: quillTray is running but did not answer; its menu "
-                                     "shows the new configuration once rebuilt (Update Menu)"));
+                                     "shows the new configuration once rebuilt (Rebuild Menu)"));
     return 1;
 }

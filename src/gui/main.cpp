@@ -13,7 +13,8 @@ int main(int argc, char *argv[])
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine line = parseCommandLine(args);
+    CommandLine line = parseCommandLine(args);
+    MakePathsAbsolute(line);
     using Mode = CommandLine::Mode;
     if (!line.error.isEmpty() ||
         (line.mode != Mode::Tray && line.mode != Mode::Launcher && line.mode != Mode::OpenForm &&

@@ -46,6 +46,8 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void helpAndVersion();
+    void pathsMadeAbsoluteAtStart_data();
+    void pathsMadeAbsoluteAtStart();
     void getPrintsValue();
     void getMissingKeyFails();
     void setWritesAndSaves();
@@ -64,6 +66,34 @@ private slots:
     void autostart();
     void printLauncher();
 };
+
+void TestCommandLine::pathsMadeAbsoluteAtStart_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("config"); // $D: the folder started in
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("relative configuration and scripts")
+        << QStringList{"--config", "conf/qt.cfg", "a.qtx", "s/b.qtx"} << "$D/conf/qt.cfg"
+        << QStringList{"$D/a.qtx", "$D/s/b.qtx"};
+    QTest::newRow("absolute ones kept")
+        << QStringList{"--config=/etc/q.cfg", "/s/a.qtx"} << "/etc/q.cfg" << QStringList{"/s/a.qtx"};
+    QTest::newRow("the usual configuration stays unnamed") << QStringList{"--menu"} << "" << QStringList{};
+    QTest::newRow("a mode's words are no paths")
+        << QStringList{"--config", "q.cfg", "--set", "Options", "Dir", "sub/x"} << "$D/q.cfg"
+        << QStringList{"Options", "Dir", "sub/x"};
+}
+
+void TestCommandLine::pathsMadeAbsoluteAtStart()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, config);
+    QFETCH(QStringList, arguments);
+    const QString folder = QDir::currentPath();
+    CommandLine line = parseCommandLine(args);
+    MakePathsAbsolute(line);
+    QCOMPARE(line.configFile, QString(config).replace(QStringLiteral("$D"), folder));
+    QCOMPARE(line.arguments, arguments.replaceInStrings(QStringLiteral("$D"), folder));
+}
 
 void TestCommandLine::parse_data()
 {

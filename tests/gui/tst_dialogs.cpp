@@ -1,10 +1,13 @@
 #include "core/dialogs/dialogservice.h"
+#include "gui/common/programend.h"
 #include "gui/dialogs/frmask.h"
 #include "gui/dialogs/frmdlgwarning.h"
+#include "gui/dialogs/guidialogservice.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -33,6 +36,10 @@ private slots:
     void longMessagesScrollInsteadOfGrowing();
     void clickOnHeadingCloses();
     void bringsItselfToTheFrontOnce();
+    void programQuestion_data();
+    void programQuestion();
+    // Last: the program's end cannot be undone.
+    void theProgramsEndAnswersEveryWindow();
 };
 
 void TestDialogs::askYesNo_data()
@@ -69,6 +76,57 @@ void TestDialogs::askYesNo()
     });
     QCOMPARE(AskYesNo(QStringLiteral("Clear Log?")), result);
     QCOMPARE(shownText, QStringLiteral("Clear Log?"));
+}
+
+void TestDialogs::programQuestion_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Enter chooses Yes") << 0 << DialogService::Yes;
+    QTest::newRow("Escape chooses No") << 1 << DialogService::No;
+    QTest::newRow("the close box is No") << 2 << DialogService::No;
+}
+
+void TestDialogs::programQuestion()
+{
+    QFETCH(int, action);
+    QFETCH(int, result);
+    GuiDialogService dialogs;
+    whenShown<QMessageBox>([&](QMessageBox *box) {
+        // The program's own box: its name and picture, not "Question".
+        QCOMPARE(box->objectName(), QStringLiteral("frmProgramQuestion"));
+        QCOMPARE(box->windowTitle(), QStringLiteral("quillTray"));
+        QVERIFY(!box->windowIcon().isNull());
+        QVERIFY(!box->iconPixmap().isNull());
+        QCOMPARE(box->text(), QStringLiteral("Make a menu?"));
+        QVERIFY(box->findChild<QPushButton *>(QStringLiteral("btnYes")));
+        QVERIFY(box->findChild<QPushButton *>(QStringLiteral("btnNo")));
+        if (action == 0)
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (action == 1)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->close();
+    });
+    QCOMPARE(dialogs.askProgramQuestion(QStringLiteral("Make a menu?")), result);
+}
+
+void TestDialogs::theProgramsEndAnswersEveryWindow()
+{
+    // A question waiting for an answer when the session ends is answered as
+    // its close box answers it; from then on nothing opens a window.
+    GuiDialogService dialogs;
+    QTimer::singleShot(0, [] {
+        QVERIFY(QApplication::activeModalWidget());
+        QVERIFY(ProgramEnd::begin());
+    });
+    QCOMPARE(dialogs.askYesNo(QStringLiteral("Clear Log?")), DialogService::Cancel);
+    QVERIFY(ProgramEnd::underway());
+    // Each returns at once: a window would wait here for an answer.
+    QCOMPARE(dialogs.askProgramQuestion(QStringLiteral("Make a menu?")), DialogService::Cancel);
+    QCOMPARE(dialogs.askSaveChanges(QStringLiteral("Save?")), DialogService::Cancel);
+    QVERIFY(dialogs.chooseOpenFile({QStringLiteral("dlgOpen"), QStringLiteral("Open"), {}, {}}).isEmpty());
+    dialogs.showMessage(QStringLiteral("said to the log, not in a window"));
 }
 
 void TestDialogs::warningShowsTitleTwice()

@@ -76,7 +76,7 @@ private slots:
     void buttonsAndTheirPopupEntries();
     void popupCommands();
     void draggedFormReopensWhereItWasDropped();
-    void closeSavesThePlace();
+    void onlyAPlaceTheUserChoseIsSaved();
     void reloadRereadsTheDefinition();
     void colours();
     void unreadableDefinitionIsShownNotOpened();
@@ -135,11 +135,11 @@ void TestFrmCustLauncher::formsThatShowNothing()
     QCOMPARE(f.dialogs.shown.size(), 2);
     QVERIFY(f.forms.openForms().isEmpty());
 
-    // A count of 0 opens and closes at once, saving its place.
+    // A count of 0 opens and closes at once; nobody moved it, so no place
+    // is written.
     f.forms.OpenLauncherForm("Empty");
     QVERIFY(f.forms.openForms().isEmpty());
-    QCOMPARE(saved("Empty"), QPoint(0, 40));
-    QVERIFY(testfiles::read(cfg()).contains("Left=0"));
+    QVERIFY(!testfiles::read(cfg()).contains("Left="));
 }
 
 void TestFrmCustLauncher::sizeRules_data()
@@ -233,11 +233,9 @@ void TestFrmCustLauncher::popupCommands()
              (QStringList{"tool", "Bee", "-", "&Configuration", "-", "&Reload Form", "&Close Form"}));
     form->popCustom->findChild<QAction *>("mnuConfiguration")->trigger();
     QCOMPARE(f.calls, QStringList{"configuration"});
-    form->move(33, 44);
     form->popCustom->findChild<QAction *>("mnuCloseForm")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(form.isNull()); // closing frees the window
-    QCOMPARE(saved("Bar"), QPoint(33, 44));
 }
 
 void TestFrmCustLauncher::draggedFormReopensWhereItWasDropped()
@@ -260,15 +258,26 @@ void TestFrmCustLauncher::draggedFormReopensWhereItWasDropped()
     QCOMPARE(f.only()->pos(), QPoint(140, 120));
 }
 
-void TestFrmCustLauncher::closeSavesThePlace()
+void TestFrmCustLauncher::onlyAPlaceTheUserChoseIsSaved()
 {
     configure("[Form_Bar]\nTop=5\nLeft=5\n");
     Forms f(cfg());
+    // A window manager that places windows itself put it elsewhere: the
+    // user's place stays for a desktop that honours it.
     f.forms.OpenLauncherForm("Bar");
-    f.only()->move(70, 80);
+    f.only()->move(550, 387);
     f.only()->close(); // however it closes
-    QCOMPARE(saved("Bar"), QPoint(70, 80));
+    QCOMPARE(saved("Bar"), QPoint(5, 5));
     QVERIFY(f.forms.openForms().isEmpty());
+    // A drag that the close cut short (the program ended under the pointer)
+    // is still the user's place.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f.forms.OpenLauncherForm("Bar");
+    QVERIFY(QTest::qWaitForWindowExposed(f.only()));
+    QTest::mousePress(f.only()->stCaption, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseMove(f.only()->stCaption, QPoint(40, 15));
+    f.only()->close();
+    QCOMPARE(saved("Bar"), QPoint(35, 15));
 }
 
 void TestFrmCustLauncher::reloadRereadsTheDefinition()

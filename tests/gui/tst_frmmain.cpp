@@ -592,22 +592,33 @@ void TestFrmMain::aFirstStartOffersAMenu()
     QDir(m_dir.filePath("first")).removeRecursively();
     Tray t(m_dir.filePath("appdata"));
     auto &[platform, dialogs, frm] = t;
+    addSession(t);
     dialogs.answers << answer;
     frm.FormCreate(file, {});
     QCOMPARE(dialogs.shown.filter("question: ").size(), 1);
     QVERIFY(dialogs.shown.first().contains("installed applications (10, in 7 categories)"));
     QCOMPARE(QFileInfo::exists(file), !categories.isEmpty());
+    // Yes says what it made; No says nothing.
+    const QStringList told = platform.calls.filter("notify\tquillTray\tMade a menu");
+    QCOMPARE(told.size(), categories.isEmpty() ? 0 : 1);
     QStringList shown;
     for (const MenuEntry &entry : frm.menuModel()) {
         if (entry.kind == MenuEntry::Kind::Submenu && entry.image == 0)
             shown << entry.caption;
     }
     QCOMPARE(shown, categories);
+    // Declined, what the program writes anyway is the hour of the hourly
+    // check and the launcher window's click setting at exit: no menu.
+    frm.tmrHourlyTimer();
+    frm.mnuExitClick();
+    const QByteArray saved = testfiles::read(file);
+    QVERIFY2(saved.contains("LastHour=") && saved.contains("LaunchOnSingle=0"), saved.constData());
+    QCOMPARE(saved.contains("[Cats]"), !categories.isEmpty());
 
-    // Asked once: the next start finds the file (or, declined, asks again).
+    // Asked once either way: the next start finds the file.
     Tray again(m_dir.filePath("appdata"));
     again.frm.FormCreate(file, {});
-    QCOMPARE(again.dialogs.shown.filter("question: ").size(), categories.isEmpty() ? 1 : 0);
+    QVERIFY(again.dialogs.shown.filter("question: ").isEmpty());
 }
 
 QTEST_MAIN(TestFrmMain)
@@ -693,12 +704,15 @@ void TestFrmMain::sessionEndRunsTheSequenceOnce()
 
 void TestFrmMain::balloonsAreDesktopNotifications()
 {
-    testfiles::write(cfg(), "[Options]\nEnableAutoForms=0\n");
+    testfiles::write(m_dir.filePath("prog.exe"), "MZ");
+    testfiles::write(cfg(), ("[Options]\nEnableAutoForms=0\n[QTStartUp]\nCount=1\n1=" +
+                             m_dir.filePath("prog.exe") + "|-x|P\n")
+                                .toUtf8());
     Tray t(m_dir.filePath("appdata"));
     addSession(t);
     t.frm.FormCreate(cfg(), {});
     QCOMPARE(t.platform.calls.filter(QStringLiteral("notify")),
-             QStringList{"notify\tquillTray\tRun (0) Start-Up Launches!"});
+             QStringList{"notify\tquillTray\tRun (1) Start-Up Launches!"});
 }
 
 void TestFrmMain::noTrayHostIsSaid_data()

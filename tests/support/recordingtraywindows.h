@@ -12,9 +12,10 @@ public:
     explicit RecordingTrayWindows(QStringList &calls) : m_calls(calls) {}
     void showLauncherWindow(const QPoint &) override { m_calls << QStringLiteral("launcher-window"); }
     void openLauncherForm(const QString &formName) override { m_calls << "form\t" + formName; }
-    void openAutoForm(const QString &formName, int top, int left) override
+    bool openAutoForm(const QString &formName, int top, int left) override
     {
         m_calls << QStringLiteral("auto-form\t%1\t%2\t%3").arg(formName).arg(top).arg(left);
+        return true;
     }
     void createConfigDialog() override { m_calls << QStringLiteral("create-configuration"); }
     void showConfiguration() override { m_calls << QStringLiteral("configuration"); }

@@ -7,6 +7,7 @@
 #include "core/launch/launchitem.h"
 #include "platform/platform.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -61,11 +62,19 @@ std::vector<StarterFolder> StarterFolders(Platform &platform)
         {u"My Music", QStringLiteral("Music")},  {u"My Pictures", QStringLiteral("Pictures")},
         {u"My Video", QStringLiteral("Videos")},
     };
+    // A desktop without its user folders names the home folder for each of
+    // them: that is no folder of the kind, and one place is offered once.
+    QStringList seen{QFileInfo(QDir::homePath()).canonicalFilePath()};
     std::vector<StarterFolder> folders;
     for (const auto &[value, caption] : shell) {
         const std::optional<QString> path = platform.userFolder(value);
-        if (path && !path->isEmpty() && QFileInfo(*path).isDir())
-            folders.push_back({caption, *path});
+        if (!path || path->isEmpty() || !QFileInfo(*path).isDir())
+            continue;
+        const QString place = QFileInfo(*path).canonicalFilePath();
+        if (seen.contains(place))
+            continue;
+        seen << place;
+        folders.push_back({caption, *path});
     }
     return folders;
 }
@@ -98,23 +107,28 @@ void WriteStarterMenu(const QString &configFile, const std::vector<StarterCatego
     });
 }
 
-bool OfferStarterMenu(DialogService &dialogs, const QString &configFile,
-                      const std::vector<InstalledApplication> &applications,
-                      const std::vector<StarterFolder> &folders)
+QString OfferStarterMenu(DialogService &dialogs, const QString &configFile,
+                         const std::vector<InstalledApplication> &applications,
+                         const std::vector<StarterFolder> &folders)
 {
     const std::vector<StarterCategory> menu = BuildStarterMenu(applications, folders);
     if (menu.empty())
-        return false;
+        return {};
     const qsizetype groupsOfApplications = qsizetype(menu.size()) - (folders.empty() ? 0 : 1);
-    const QString question =
-        QStringLiteral("quillTray has no configuration yet. Start with a menu of the installed applications "
-                       "(%1, in %2 categories) and your folders (%3)? Everything in it can be changed in the "
-                       "configuration later.")
+    QString made =
+        QStringLiteral("a menu of the installed applications (%1, in %2 %3)")
             .arg(applications.size())
             .arg(groupsOfApplications)
-            .arg(folders.size());
-    if (dialogs.askYesNo(question) != DialogService::Yes)
-        return false;
+            .arg(groupsOfApplications == 1 ? QStringLiteral("category") : QStringLiteral("categories"));
+    if (!folders.empty())
+        made += QStringLiteral(" and your folders (%1)").arg(folders.size());
+    const QString question =
+        QStringLiteral(
+            "quillTray has no configuration yet. Start with %1?\n\nEverything in it can be changed "
+            "in the configuration later. Without it the menu starts empty.")
+            .arg(made);
+    if (dialogs.askProgramQuestion(question) != DialogService::Yes)
+        return {};
     WriteStarterMenu(configFile, menu);
-    return true;
+    return QStringLiteral("Made %1 in %2. Right-click the tray icon to see it.").arg(made, configFile);
 }

@@ -22,7 +22,7 @@ struct StarterFolder {
 };
 
 // The user's desktop, documents, music, pictures and videos folders, those
-// that exist.
+// that exist, each place once; the home folder is none of them.
 std::vector<StarterFolder> StarterFolders(Platform &platform);
 
 // The first menu offered when there is no configuration yet: the installed
@@ -45,7 +45,7 @@ class DialogService;
 // When there is no configuration file yet: asks once whether to make the
 // first menu of these applications and folders, and writes it on Yes. Asks
 // nothing when there is nothing to offer; declined, nothing is written.
-// Returns whether the menu was written.
-bool OfferStarterMenu(DialogService &dialogs, const QString &configFile,
-                      const std::vector<InstalledApplication> &applications,
-                      const std::vector<StarterFolder> &folders);
+// Returns what was made, to tell the user; empty when nothing was.
+QString OfferStarterMenu(DialogService &dialogs, const QString &configFile,
+                         const std::vector<InstalledApplication> &applications,
+                         const std::vector<StarterFolder> &folders);

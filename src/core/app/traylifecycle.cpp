@@ -42,12 +42,10 @@ void TrayLifecycle::StartUp(const QString &configFile, const QStringList &argume
             ReadNumberedList(store, schema::StartUpList, startUpList);
     }
     try {
-        if (startUpEnabled) {
-            const int count = RunLaunchEntries(startUpList, m_platform, *this);
-            ShowNotification(kTitle, QStringLiteral("Run (%1) Start-Up Launches!").arg(count));
-        }
-        if (autoFormsEnabled)
-            openAutoForms();
+        if (startUpEnabled)
+            reportLaunches(QStringLiteral("Run (%1) Start-Up Launches!"), launchAll(startUpList));
+        if (autoFormsEnabled && openAutoForms() > 0)
+            ShowNotification(kTitle, QStringLiteral("Opened Start-Up Launcher Forms!"));
     } catch (...) {
         // The sequence ends here, but the hourly check still needs the hour
         // that was last run.
@@ -70,8 +68,9 @@ void TrayLifecycle::readLastHour()
     m_hourlyReady = true;
 }
 
-void TrayLifecycle::openAutoForms()
+int TrayLifecycle::openAutoForms()
 {
+    int opened = 0;
     TIniStore store(ConfigFilePath);
     QStringList autoForms, forms;
     ReadNumberedList(store, schema::AutoFormList, autoForms);
@@ -81,14 +80,33 @@ void TrayLifecycle::openAutoForms()
             continue;
         const QString section = schema::formSection(name);
         try {
-            m_shell.openAutoForm(
-                name, store.ReadInteger(section, schema::form::Top.key, schema::form::Top.defaultValue),
-                store.ReadInteger(section, schema::form::Left.key, schema::form::Left.defaultValue));
+            if (m_shell.openAutoForm(
+                    name, store.ReadInteger(section, schema::form::Top.key, schema::form::Top.defaultValue),
+                    store.ReadInteger(section, schema::form::Left.key, schema::form::Left.defaultValue)))
+                ++opened;
         } catch (const std::exception &) {
             // A form that cannot be set up is left out; the others still open.
         }
     }
-    ShowNotification(kTitle, QStringLiteral("Opened Start-Up Launcher Forms!"));
+    return opened;
+}
+
+int TrayLifecycle::launchAll(const QStringList &entries)
+{
+    int launched = 0;
+    for (const QString &entry : entries) {
+        if (DispatchLaunchLine(launchrules::RunList, entry, m_platform, *this) == LaunchOutcome::Launched)
+            ++launched;
+    }
+    return launched;
+}
+
+// A balloon tells of launches that happened: a list that launched nothing
+// (empty, dividers only, nothing found) says nothing at every start and exit.
+void TrayLifecycle::reportLaunches(const QString &message, int launched)
+{
+    if (launched > 0)
+        ShowNotification(kTitle, message.arg(launched));
 }
 
 void TrayLifecycle::HourlyTick()
@@ -99,12 +117,16 @@ void TrayLifecycle::HourlyTick()
     LastHour = hour;
     // Saved before the list runs, so a failing list is not retried this hour.
     saveUnderLock([hour](TIniStore &store) { schema::write(store, schema::LastHour, hour); });
-    const int count = RunLaunchEntries(readList(schema::HourlyList), m_platform, *this);
-    ShowNotification(kTitle, QStringLiteral("Hourly Run (%1) Launches!").arg(count));
+    reportLaunches(QStringLiteral("Hourly Run (%1) Launches!"), launchAll(readList(schema::HourlyList)));
 }
 
 QString TrayLifecycle::ShutDown()
 {
+    // Ended before start-up settled the configuration (the first start's
+    // question was still open): there is nothing to save and no list to run,
+    // and no folder is made for it.
+    if (ConfigFilePath.isEmpty())
+        return {};
     // The options are saved first, under the configuration's lock (never
     // held while the list runs); a failed save is returned, not raised.
     QString saveError;
@@ -124,10 +146,8 @@ QString TrayLifecycle::ShutDown()
         if (enabled)
             ReadNumberedList(store, schema::ShutDownList, entries);
     }
-    if (enabled) {
-        const int count = RunLaunchEntries(entries, m_platform, *this);
-        ShowNotification(kTitle, QStringLiteral("Run (%1) Shut-Down Launches!").arg(count));
-    }
+    if (enabled)
+        reportLaunches(QStringLiteral("Run (%1) Shut-Down Launches!"), launchAll(entries));
     return saveError;
 }
 

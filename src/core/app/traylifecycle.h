@@ -19,9 +19,11 @@ public:
     virtual void showBalloon(const QString &title, const QString &message) = 0;
     virtual void rebuildMenu() = 0;
     virtual void runScript(const QString &file) = 0;
-    // Opens a launcher form at a place; may raise.
+    // Opens a launcher form; may raise.
     virtual void openLauncherForm(const QString &name) = 0;
-    virtual void openAutoForm(const QString &name, int top, int left) = 0;
+    // Opens a launcher form at a place and returns whether a window opened;
+    // may raise.
+    virtual bool openAutoForm(const QString &name, int top, int left) = 0;
     virtual void createConfigDialog() = 0;
 };
 
@@ -38,8 +40,8 @@ public:
     // Every 350 ms: runs the hourly list when the hour of the day changed.
     void HourlyTick();
     // The shut-down sequence; the settings are saved even when its list
-    // fails. An error of the list is raised; a failed save is returned as its
-    // message (empty when saved), so that it cannot keep the program running.
+    // fails. Does nothing before StartUp has settled ConfigFilePath. An error of the list is raised; a failed
+    // save is returned as its message (empty when saved), so that it cannot keep the program running.
     QString ShutDown();
     // Whether the shut-down sequence has a list to run (enabled, not empty).
     bool ShutDownListWaiting() const;
@@ -58,7 +60,9 @@ public:
     int LastHour = -1;
 
 private:
-    void openAutoForms();
+    int openAutoForms();
+    int launchAll(const QStringList &entries);
+    void reportLaunches(const QString &message, int launched);
     void readLastHour();
     QStringList readList(QStringView section) const;
     void saveUnderLock(const std::function<void(class TIniStore &)> &change);

@@ -32,6 +32,10 @@ public:
     virtual void showWarning(const QString &title, const QString &message) = 0;
     // AskYesNo: Yes (6), No (7) or Cancel (2). Only Yes is consent.
     virtual int askYesNo(const QString &question) = 0;
+    // A question about the program itself (the first start's offer), in a
+    // message box titled with the program's name and picture; answered as
+    // askYesNo.
+    virtual int askProgramQuestion(const QString &question) { return askYesNo(question); }
     // An error the user must hear about: what failed and why.
     virtual void showError(const QString &message) = 0;
 

@@ -16,6 +16,7 @@
 #include "gui/app/singleinstance.h"
 #include "gui/app/traymenufilter.h"
 #include "gui/common/freedmemory.h"
+#include "gui/common/programend.h"
 #include "gui/common/waithold.h"
 #include "gui/resources/itemicons.h"
 #include "gui/script/guiscripthost.h"
@@ -131,12 +132,18 @@ void TfrmMain::FormCreate(const QString &configFile, const QStringList &argument
     // A first start: a menu of the installed applications is offered, once.
     const QString file = configFile.isEmpty() ? ConfigFilePath(m_platform) : configFile;
     if (!QFileInfo::exists(file)) {
+        QString made;
         guarded([&] {
-            OfferStarterMenu(
+            made = OfferStarterMenu(
                 m_dialogs, file,
                 ListInstalledApplications(XdgDataFolders(), CurrentDesktops(), CurrentMessagesLocale()),
                 StarterFolders(m_platform));
         });
+        if (!made.isEmpty())
+            balloon(QStringLiteral("quillTray"), made, QSystemTrayIcon::Information, 10000);
+        // The program was ended while the question was open: nothing starts.
+        if (m_ending)
+            return;
     }
     const QString startUpError = guarded([&] { m_lifecycle.StartUp(configFile, arguments); });
     // A start-up list that failed ends the sequence before the menu is
@@ -337,6 +344,8 @@ void TfrmMain::tmrHourlyTimer()
 
 void TfrmMain::sysUniqueOtherInstance(const QStringList &arguments)
 {
+    if (m_ending)
+        return;
     // A later start without scripts, or one asking for a window, opens it.
     if (const std::optional<WindowRequest> request = DecodeWindowRequest(arguments)) {
         switch (request->kind) {
@@ -423,6 +432,19 @@ void TfrmMain::mnuExitClick()
 
 void TfrmMain::sessionEnding()
 {
+    if (m_ending || m_ended)
+        return;
+    m_ending = true;
+    // The windows that wait for an answer are answered first; the code that
+    // asked returns to the event loop before the shut-down sequence runs.
+    if (ProgramEnd::begin())
+        QTimer::singleShot(0, this, &TfrmMain::finishSessionEnd);
+    else
+        finishSessionEnd();
+}
+
+void TfrmMain::finishSessionEnd()
+{
     if (m_ended)
         return;
     // Nobody is left to answer a dialog: what went wrong goes to the
@@ -504,9 +526,9 @@ void TfrmMain::openLauncherForm(const QString &name)
     m_windows->openLauncherForm(name);
 }
 
-void TfrmMain::openAutoForm(const QString &name, int top, int left)
+bool TfrmMain::openAutoForm(const QString &name, int top, int left)
 {
-    m_windows->openAutoForm(name, top, left);
+    return m_windows->openAutoForm(name, top, left);
 }
 
 void TfrmMain::createConfigDialog()

@@ -44,8 +44,11 @@ public:
     void setDesktopSession(std::unique_ptr<DesktopSession> session);
     // The session ends (log-out, shut-down, a termination signal): the
     // shut-down sequence as after Exit, and the program ends even when the
-    // list fails, as nobody is left to answer. Runs once.
+    // list fails, as nobody is left to answer. Windows waiting for an answer
+    // are answered as their close box first, and running scripts stop. Runs
+    // once.
     void sessionEnding();
+    bool ended() const { return m_ended; }
     // Some time after start: says once when no tray shows the icon.
     void checkTrayHost();
     std::function<bool()> trayHostAvailable;
@@ -84,7 +87,7 @@ private:
     void rebuildMenu() override;
     void runScript(const QString &file) override;
     void openLauncherForm(const QString &name) override;
-    void openAutoForm(const QString &name, int top, int left) override;
+    bool openAutoForm(const QString &name, int top, int left) override;
     void createConfigDialog() override;
 
     void fillMenu(QMenu *menu, std::vector<MenuEntry> &entries);
@@ -95,6 +98,7 @@ private:
     QString guarded(const std::function<void()> &action);
     QString buildMenu(); // the error, if any, unreported
     void runPendingScripts();
+    void finishSessionEnd();
     // The end of the shut-down sequence: forms closed (their places saved),
     // the shut-down lock released, the icon gone.
     void endProgram();
@@ -116,6 +120,7 @@ private:
     // Scripts handed over by later starts, run from the event loop in order.
     QStringList m_pendingScripts;
     std::unique_ptr<DesktopSession> m_session;
+    bool m_ending = false; // the session's end has begun
     bool m_ended = false;
     QString m_portalKeys; // the hotkey last offered to the session's shortcut portal
 };

@@ -49,9 +49,11 @@ void ProgramWindows::openLauncherForm(const QString &formName)
     guarded([&] { m_forms->OpenLauncherForm(formName); });
 }
 
-void ProgramWindows::openAutoForm(const QString &formName, int top, int left)
+bool ProgramWindows::openAutoForm(const QString &formName, int top, int left)
 {
-    guarded([&] { m_forms->openAutoForm(formName, top, left); });
+    bool opened = false;
+    guarded([&] { opened = m_forms->openAutoForm(formName, top, left); });
+    return opened;
 }
 
 void ProgramWindows::openLauncherFormFromMenu(const QString &formName)

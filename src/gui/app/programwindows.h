@@ -27,7 +27,7 @@ public:
 
     void showLauncherWindow(const QPoint &pointerPosition) override;
     void openLauncherForm(const QString &formName) override;
-    void openAutoForm(const QString &formName, int top, int left) override;
+    bool openAutoForm(const QString &formName, int top, int left) override;
     void createConfigDialog() override;
     void showConfiguration() override;
     void showHelp(const QString &helpFile, const QString &title) override;

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -83,13 +84,19 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
         return 1;
     }
     // Under Wayland the program places its windows itself, which only X11
-    // (XWayland) allows.
+    // (XWayland) allows. It is asked for on Qt's command line, not in the
+    // environment: the programs the tray launches inherit that, and each
+    // would run through XWayland too.
+    std::vector<char *> qtArguments(argv, argv + argc);
+    static char platformOption[] = "-platform", x11[] = "xcb";
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsSet("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        qtArguments.insert(qtArguments.begin() + 1, {platformOption, x11});
+    int qtArgumentCount = int(qtArguments.size());
+    qtArguments.push_back(nullptr);
 
     g_previousHandler = qInstallMessageHandler(startUpMessageHandler);
-    QApplication app(argc, argv);
+    QApplication app(qtArgumentCount, qtArguments.data());
     qInstallMessageHandler(g_previousHandler);
     QApplication::setApplicationName(QStringLiteral("quillTray"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLTRAY_VERSION));
@@ -100,6 +107,10 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
     GuiDialogService dialogs;
     TfrmMain frmMain(platform, dialogs, commandLine);
     QObject::connect(&frmMain, &TfrmMain::finished, &app, &QCoreApplication::quit);
+    // Signals are taken from here on, before anything a later start can see
+    // (the socket) and before the first window asks anything.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &frmMain, &TfrmMain::sessionEnding);
     switch (frmMain.sysUnique->listen()) {
     case SingleInstance::Listen::Listening:
         break;
@@ -125,13 +136,15 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
     }
     frmMain.setDesktopSession(createDesktopSession());
     // The end of the session runs the shut-down sequence as Exit does.
-    TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, &frmMain, &TfrmMain::sessionEnding);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmMain, &TfrmMain::sessionEnding);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &frmMain, &TfrmMain::sessionEnding);
     frmMain.FormCreate(configFile, windowRequest.isEmpty() ? forwarded : QStringList());
     QTimer::singleShot(kTrayHostWaitMs, &frmMain, &TfrmMain::checkTrayHost);
     if (!windowRequest.isEmpty())
         frmMain.sysUniqueOtherInstance(windowRequest);
+    // Ended during start-up (a signal while the first start's question was
+    // open): the event loop would wait for a quit that has been and gone.
+    if (frmMain.ended())
+        return 0;
     return QApplication::exec();
 }

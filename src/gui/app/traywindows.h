@@ -11,8 +11,9 @@ public:
     virtual ~TrayWindows() = default;
     virtual void showLauncherWindow(const QPoint &pointerPosition) = 0;
     virtual void openLauncherForm(const QString &formName) = 0;
-    // A form listed for opening at start-up, at its saved place.
-    virtual void openAutoForm(const QString &formName, int top, int left) = 0;
+    // A form listed for opening at start-up, at its saved place. Returns
+    // whether a window opened.
+    virtual bool openAutoForm(const QString &formName, int top, int left) = 0;
     // Start-up's moment to prepare the configuration dialog; the program
     // makes it when first shown instead, to keep the idle tray small.
     virtual void createConfigDialog() = 0;

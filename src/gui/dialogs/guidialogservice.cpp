@@ -1,6 +1,8 @@
 #include "gui/dialogs/guidialogservice.h"
 
+#include "core/app/fileimages.h"
 #include "core/app/installedapps.h"
+#include "gui/common/programend.h"
 #include "gui/dialogs/frmask.h"
 #include "gui/dialogs/frmdlgapplications.h"
 #include "gui/dialogs/frmdlgwarning.h"
@@ -11,8 +13,24 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+
+#include <cstdio>
 
 namespace {
+
+// Once the program is ending nobody answers a window: what it would have
+// said goes to the session's log, and every question gets its close box's
+// answer.
+bool answeredWithoutWindow(const QString &text = QString())
+{
+    if (!ProgramEnd::underway())
+        return false;
+    if (!text.isEmpty())
+        std::fprintf(stderr, "quilltray: %s\n", qPrintable(text));
+    return true;
+}
 
 QStringList runFileDialog(const FileChoice &choice, QFileDialog::AcceptMode mode, QFileDialog::FileMode files)
 {
@@ -32,47 +50,91 @@ QStringList runFileDialog(const FileChoice &choice, QFileDialog::AcceptMode mode
 
 void GuiDialogService::showMessage(const QString &text)
 {
+    if (answeredWithoutWindow(text))
+        return;
     QMessageBox::information(nullptr, QStringLiteral("quillTray"), text);
 }
 
 void GuiDialogService::showWarning(const QString &title, const QString &message)
 {
+    if (answeredWithoutWindow(title + QStringLiteral(": ") + message))
+        return;
     ShowWarningDialog(title, message);
 }
 
 int GuiDialogService::askYesNo(const QString &question)
 {
+    if (answeredWithoutWindow())
+        return Cancel;
     return AskYesNo(question);
+}
+
+int GuiDialogService::askProgramQuestion(const QString &question)
+{
+    if (answeredWithoutWindow())
+        return Cancel;
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("quillTray"), question,
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setObjectName(QStringLiteral("frmProgramQuestion"));
+    const QIcon picture = MenuImageList().icon(images::About);
+    box.setWindowIcon(picture);
+    const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    box.setIconPixmap(picture.pixmap(QSize(side, side), box.devicePixelRatio()));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    box.button(QMessageBox::Yes)->setObjectName(QStringLiteral("btnYes"));
+    box.button(QMessageBox::No)->setObjectName(QStringLiteral("btnNo"));
+    // Without an owner the box opens centred on the screen under the pointer.
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Yes;
+    case QMessageBox::No:
+        return No;
+    default:
+        return Cancel;
+    }
 }
 
 void GuiDialogService::showError(const QString &message)
 {
+    if (answeredWithoutWindow(message))
+        return;
     QMessageBox::critical(nullptr, QStringLiteral("quillTray"), message);
 }
 
 QString GuiDialogService::chooseOpenFile(const FileChoice &choice)
 {
+    if (answeredWithoutWindow())
+        return {};
     return runFileDialog(choice, QFileDialog::AcceptOpen, QFileDialog::ExistingFile).value(0);
 }
 
 QStringList GuiDialogService::chooseOpenFiles(const FileChoice &choice)
 {
+    if (answeredWithoutWindow())
+        return {};
     return runFileDialog(choice, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
 }
 
 QString GuiDialogService::chooseSaveFile(const FileChoice &choice)
 {
+    if (answeredWithoutWindow())
+        return {};
     return runFileDialog(choice, QFileDialog::AcceptSave, QFileDialog::AnyFile).value(0);
 }
 
 QString GuiDialogService::chooseFolder(const QString &title)
 {
+    if (answeredWithoutWindow())
+        return {};
     return QFileDialog::getExistingDirectory(nullptr, title);
 }
 
 std::optional<QString> GuiDialogService::inputText(const QString &title, const QString &label,
                                                    const QString &text)
 {
+    if (answeredWithoutWindow())
+        return std::nullopt;
     bool ok = false;
     const QString answer = QInputDialog::getText(nullptr, title, label, QLineEdit::Normal, text, &ok);
     return ok ? std::optional<QString>(answer) : std::nullopt;
@@ -80,12 +142,16 @@ std::optional<QString> GuiDialogService::inputText(const QString &title, const Q
 
 std::optional<quint32> GuiDialogService::chooseColor(quint32 initial)
 {
+    if (answeredWithoutWindow())
+        return std::nullopt;
     const QColor color = QColorDialog::getColor(QColor::fromRgba(initial));
     return color.isValid() ? std::optional<quint32>(color.rgba()) : std::nullopt;
 }
 
 int GuiDialogService::askSaveChanges(const QString &question)
 {
+    if (answeredWithoutWindow())
+        return Cancel;
     QMessageBox box(QMessageBox::Question, QStringLiteral("quillTray"), question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     box.setObjectName(QStringLiteral("frmAskSaveChanges"));
@@ -102,6 +168,8 @@ int GuiDialogService::askSaveChanges(const QString &question)
 
 QStringList GuiDialogService::chooseApplications(bool several)
 {
+    if (answeredWithoutWindow())
+        return {};
     const MenuImageList images;
     TfrmDLGApplications dialog(
         ListInstalledApplications(XdgDataFolders(), CurrentDesktops(), CurrentMessagesLocale()), several,

@@ -8,6 +8,7 @@ public:
     void showMessage(const QString &text) override;
     void showWarning(const QString &title, const QString &message) override;
     int askYesNo(const QString &question) override;
+    int askProgramQuestion(const QString &question) override;
     void showError(const QString &message) override;
     QString chooseOpenFile(const FileChoice &choice) override;
     QStringList chooseOpenFiles(const FileChoice &choice) override;

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QToolButton>
+#include <QWindow>
 
 #include <chrono>
 
@@ -38,6 +39,13 @@ void setColor(QWidget *widget, QPalette::ColorRole role, qint32 number)
         return;
     palette.setColor(role, color);
     widget->setPalette(palette);
+}
+
+// Where the display server keeps window positions to itself (Wayland), the
+// program never learns where a window is.
+bool placesAreSeen()
+{
+    return !QGuiApplication::platformName().startsWith(u"wayland");
 }
 
 QList<QRect> availableScreenAreas()
@@ -223,6 +231,9 @@ void TfrmCustLauncher::BuildLauncherForm(const QString &name)
 
 void TfrmCustLauncher::SaveFormPosition()
 {
+    if (!m_movedByUser || !placesAreSeen())
+        return;
+    m_movedByUser = false;
     const QString section = schema::formSection(LauncherName);
     const QPoint at = pos();
     try {
@@ -277,6 +288,7 @@ void TfrmCustLauncher::launch(const QString &hint, const LaunchRules &rules)
 
 void TfrmCustLauncher::closeEvent(QCloseEvent *event)
 {
+    // A drop already saved the place; a drag the close cut short did not.
     if (!LauncherName.isEmpty())
         SaveFormPosition();
     m_closing = true;
@@ -298,6 +310,9 @@ bool TfrmCustLauncher::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
+            // Without positions the display server moves the window itself.
+            if (!placesAreSeen() && windowHandle() && windowHandle()->startSystemMove())
+                break;
             m_dragging = true;
             m_dragStart = mouse->position();
         }
@@ -305,8 +320,11 @@ bool TfrmCustLauncher::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::MouseMove:
         if (m_dragging) {
-            const QPointF moved = static_cast<QMouseEvent *>(event)->position() - m_dragStart;
-            move(pos() + moved.toPoint());
+            const QPoint moved = (static_cast<QMouseEvent *>(event)->position() - m_dragStart).toPoint();
+            if (!moved.isNull()) {
+                move(pos() + moved);
+                m_movedByUser = true;
+            }
         }
         break;
     case QEvent::MouseButtonRelease:

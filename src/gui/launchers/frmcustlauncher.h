@@ -26,8 +26,11 @@ struct LauncherFormServices {
 
 // A launcher form: a small borderless window of buttons, each launching one
 // item, with a caption bar to drag it by and to close, reload or open its
-// menu. Its place is written back to its section whenever the user drops it
-// or closes it. Closing frees the window.
+// menu. Its place is written back to its section when the user has dragged
+// it, as they drop it (and again as it closes). A form the user did not move
+// keeps its saved place, wherever the window manager put the window: a
+// desktop that places windows itself must not overwrite the user's place.
+// Closing frees the window.
 class TfrmCustLauncher final : public QWidget {
     Q_OBJECT
 public:
@@ -37,7 +40,8 @@ public:
     // place included) and shows it. Raises AppError when the section holds a
     // value that cannot be read.
     void BuildLauncherForm(const QString &name);
-    // Writes the window's top and left to its section.
+    // Writes the window's top and left to its section, when the user moved
+    // the window to a place the program can see.
     void SaveFormPosition();
     // False once a build found nothing to show (a count of 0) and closed it.
     bool closing() const { return m_closing; }
@@ -69,6 +73,7 @@ private:
 
     const LauncherFormServices &m_services;
     bool m_dragging = false;
-    QPointF m_dragStart; // where the drag began, within the caption text
+    QPointF m_dragStart;        // where the drag began, within the caption text
+    bool m_movedByUser = false; // dragged since its place was last saved
     bool m_closing = false;
 };

@@ -56,12 +56,13 @@ void LauncherForms::mnuFormItemClick(const QString &hint)
                store.ReadInteger(section, schema::form::Left.key, 0));
 }
 
-void LauncherForms::openAutoForm(const QString &name, int top, int left)
+bool LauncherForms::openAutoForm(const QString &name, int top, int left)
 {
-    createForm(name, top, left);
+    const TfrmCustLauncher *form = createForm(name, top, left);
+    return form && !form->closing();
 }
 
-void LauncherForms::createForm(const QString &name, int top, int left)
+TfrmCustLauncher *LauncherForms::createForm(const QString &name, int top, int left)
 {
     m_forms.removeAll(nullptr);
     auto *form = new TfrmCustLauncher(m_services);
@@ -73,7 +74,8 @@ void LauncherForms::createForm(const QString &name, int top, int left)
         delete form;
         m_services.dialogs.showError(
             QStringLiteral("The launcher form \"%1\" cannot be opened: %2").arg(name, error.message()));
-        return;
+        return nullptr;
     }
     m_forms << form;
+    return form;
 }

@@ -18,13 +18,14 @@ public:
 
     void OpenLauncherForm(const QString &name);
     void mnuFormItemClick(const QString &hint);
-    void openAutoForm(const QString &name, int top, int left);
+    // Returns whether a window opened (a form without buttons shows none).
+    bool openAutoForm(const QString &name, int top, int left);
 
     // The windows open now, oldest first.
     QList<TfrmCustLauncher *> openForms() const;
 
 private:
-    void createForm(const QString &name, int top, int left);
+    TfrmCustLauncher *createForm(const QString &name, int top, int left);
 
     const LauncherFormServices &m_services;
     QList<QPointer<TfrmCustLauncher>> m_forms;

@@ -3,6 +3,7 @@
 #include "core/common/apperror.h"
 #include "core/common/clock.h"
 #include "core/script/scriptrun.h"
+#include "gui/common/programend.h"
 #include "gui/common/waithold.h"
 #include "gui/script/frmlaunchfile.h"
 #include "gui/script/logmodel.h"
@@ -18,7 +19,7 @@
 
 GuiScriptHost::GuiScriptHost(ScriptEnvironment &environment, TfrmLaunchFile &window)
     : m_environment(environment), m_window(window), m_startedAt(environment.clock.millisecondsSinceStart()),
-      m_eventsProcessedAt(m_startedAt)
+      m_eventsProcessedAt(m_startedAt), m_startedBeforeEnd(!ProgramEnd::underway())
 {}
 
 Platform &GuiScriptHost::platform()
@@ -102,7 +103,7 @@ void GuiScriptHost::progress(qint64 done, qint64 total)
 
 bool GuiScriptHost::stopRequested()
 {
-    return m_window.cancelled();
+    return m_window.cancelled() || (m_startedBeforeEnd && ProgramEnd::underway());
 }
 
 void GuiScriptHost::lineDone()

@@ -38,6 +38,9 @@ private:
     qint64 m_startedAt;
     qint64 m_eventsProcessedAt;
     bool m_reachable = false;
+    // A run started before the program began to end stops with it; the
+    // shut-down list's own scripts run to their end.
+    bool m_startedBeforeEnd;
 };
 
 // What a run that an error ended says: the script's name, the line and the error.

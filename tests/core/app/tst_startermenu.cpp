@@ -36,6 +36,7 @@ private slots:
     void foldersThatExist();
     void questionAnswered_data();
     void questionAnswered();
+    void noFoldersAreNotOffered();
 };
 
 // The menu as "Category: caption, caption".
@@ -91,7 +92,18 @@ void TestStarterMenu::foldersThatExist()
     platform.userFolders.insert("personal", m_dir.filePath("Docs"));
     platform.userFolders.insert("my pictures", m_dir.filePath("Pics"));
     platform.userFolders.insert("my music", m_dir.filePath("NoMusic")); // not there
+    // A desktop without user folders names the home folder for them; one
+    // place named twice is offered once.
+    platform.userFolders.insert("my video", QDir::homePath());
+    platform.userFolders.insert("desktop", QDir::homePath() + "/");
+    QDir(m_dir.path()).mkpath("Docs/sub");
+    platform.userFolders.insert("my pictures", m_dir.filePath("Docs/sub/.."));
     QStringList found;
+    for (const StarterFolder &folder : StarterFolders(platform))
+        found << folder.caption + "=" + folder.path;
+    QCOMPARE(found, QStringList{"Documents=" + m_dir.filePath("Docs")});
+    platform.userFolders.insert("my pictures", m_dir.filePath("Pics"));
+    found.clear();
     for (const StarterFolder &folder : StarterFolders(platform))
         found << folder.caption + "=" + folder.path;
     QCOMPARE(found,
@@ -115,13 +127,18 @@ void TestStarterMenu::questionAnswered()
     QFile::remove(cfg);
     RecordingDialogs dialogs;
     dialogs.answers << answer;
-    QCOMPARE(OfferStarterMenu(dialogs, cfg, apps({"Browser: Network", "Calc: Utility"}),
-                              {{"Documents", "/home/u/Documents"}}),
-             written);
+    const QString made = OfferStarterMenu(dialogs, cfg, apps({"Browser: Network", "Calc: Utility"}),
+                                          {{"Documents", "/home/u/Documents"}});
     QCOMPARE(dialogs.shown,
              QStringList{"question: quillTray has no configuration yet. Start with a menu of the "
-                         "installed applications (2, in 2 categories) and your folders (1)? "
-                         "Everything in it can be changed in the configuration later."});
+                         "installed applications (2, in 2 categories) and your folders (1)?\n\n"
+                         "Everything in it can be changed in the configuration later. Without it the "
+                         "menu starts empty."});
+    // Yes says what it made and where; No and the close box make nothing.
+    QCOMPARE(made, written ? "Made a menu of the installed applications (2, in 2 categories) and your "
+                             "folders (1) in " +
+                                 cfg + ". Right-click the tray icon to see it."
+                           : QString());
     QCOMPARE(QFileInfo::exists(cfg), written);
     if (!written)
         return;
@@ -131,6 +148,19 @@ void TestStarterMenu::questionAnswered()
     ReadNumberedList(store, schema::categorySection(u"Internet"), internet);
     QCOMPARE(cats, (QStringList{"Internet", "Utilities", "Folders"}));
     QCOMPARE(internet, QStringList{"/apps/Browser.desktop||Browser|||||||"});
+}
+
+void TestStarterMenu::noFoldersAreNotOffered()
+{
+    const QString cfg = m_dir.filePath("bare/QuillTray.cfg");
+    RecordingDialogs dialogs;
+    dialogs.answers << DialogService::Yes;
+    const QString made = OfferStarterMenu(dialogs, cfg, apps({"Calc: Utility"}), {});
+    QCOMPARE(
+        dialogs.shown.value(0).section(u'\n', 0, 0),
+        QStringLiteral("question: quillTray has no configuration yet. Start with a menu of the installed "
+                       "applications (1, in 1 category)?"));
+    QVERIFY2(!made.contains(u"folders"), qPrintable(made));
 }
 
 QTEST_GUILESS_MAIN(TestStarterMenu)

@@ -32,11 +32,12 @@ public:
     // What happens while a script runs (it processes events: timers, clicks).
     std::function<void()> duringScript;
     void openLauncherForm(const QString &name) override { m_calls << "open-form\t" + name; }
-    void openAutoForm(const QString &name, int top, int left) override
+    bool openAutoForm(const QString &name, int top, int left) override
     {
         m_calls << QStringLiteral("auto-form\t%1\t%2\t%3").arg(name).arg(top).arg(left);
         if (name == u"Broken")
             throw AppError(QStringLiteral("cannot build"));
+        return name != u"Empty"; // a form without buttons shows no window
     }
     void createConfigDialog() override { m_calls << QStringLiteral("config-dialog"); }
 
@@ -71,6 +72,8 @@ private slots:
     void firstStart();
     void notificationsOff();
     void autoForms();
+    void balloonsTellOnlyWhatHappened_data();
+    void balloonsTellOnlyWhatHappened();
     void startUpListAndArgument();
     void errorStopsStartUp();
     void hourlyRunsWhenTheHourChanges();
@@ -102,13 +105,12 @@ void TestTrayLifecycle::firstStart()
         (QStringList{
             "tooltip\tRight Click to show menu.\nLeft Click for launcher.\nMiddle Click for configuration "
             "and options.",
-            "balloon\tquillTray\tRun (0) Start-Up Launches!",
-            "balloon\tquillTray\tOpened Start-Up Launcher Forms!", "menu", "config-dialog"}));
+            "menu", "config-dialog"}));
     QCOMPARE(tray.LastHour, -1);
     QCOMPARE(tray.LaunchOnSingle, false);
     platform.calls.clear();
-    tray.HourlyTick(); // at 9 o'clock
-    QCOMPARE(platform.calls, QStringList{"balloon\tquillTray\tHourly Run (0) Launches!"});
+    tray.HourlyTick(); // at 9 o'clock: nothing to run, nothing said
+    QVERIFY(platform.calls.isEmpty());
     QCOMPARE(testfiles::read(cfg()), QByteArray("[LauncherOptions]\r\nLastHour=9\r\n\r\n"));
 }
 
@@ -136,6 +138,44 @@ void TestTrayLifecycle::autoForms()
     QVERIFY(platform.calls.contains(QStringLiteral("balloon\tquillTray\tOpened Start-Up Launcher Forms!")));
 }
 
+void TestTrayLifecycle::balloonsTellOnlyWhatHappened_data()
+{
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<QStringList>("balloons"); // start-up, then the hourly tick, then shut-down
+
+    const QString lists = QStringLiteral("[QTStartUp]\n%1[LauncherHourly]\n%2[QTShutDown]\n%3");
+    QTest::newRow("empty lists, no forms: silent") << lists.arg("", "", "") << QStringList();
+    QTest::newRow("dividers and missing files launch nothing")
+        << lists.arg("Count=2\n1=-\n2=/nowhere/x.exe|||\n", "Count=1\n1=/nowhere/y||H\n", "Count=1\n1=-\n")
+        << QStringList();
+    QTest::newRow("launches counted, not entries")
+        << lists.arg("Count=2\n1=$T/prog.exe|||\n2=/nowhere/x.exe|||\n", "Count=1\n1=$T/prog.exe||H\n",
+                     "Count=3\n1=$T/prog.exe|||\n2=-\n3=$T/prog.exe|||\n")
+        << QStringList{"Run (1) Start-Up Launches!", "Hourly Run (1) Launches!",
+                       "Run (2) Shut-Down Launches!"};
+    QTest::newRow("only forms that showed a window")
+        << "[QTForms]\nCount=2\n1=Empty\n2=Broken\n[QTAutoForms]\nCount=2\n1=Empty\n2=Broken\n"
+        << QStringList();
+    QTest::newRow("a form opened")
+        << "[QTForms]\nCount=2\n1=Empty\n2=Bar\n[QTAutoForms]\nCount=2\n1=Empty\n2=Bar\n"
+        << QStringList{"Opened Start-Up Launcher Forms!"};
+}
+
+void TestTrayLifecycle::balloonsTellOnlyWhatHappened()
+{
+    QFETCH(QString, config);
+    QFETCH(QStringList, balloons);
+    writeConfig(config);
+    Tray t;
+    auto &[platform, clock, shell, tray] = t;
+    tray.StartUp(cfg(), {});
+    tray.HourlyTick();
+    tray.ShutDown();
+    QStringList shown = platform.calls.filter(QStringLiteral("balloon\t"));
+    shown.replaceInStrings(QStringLiteral("balloon\tquillTray\t"), QString());
+    QCOMPARE(shown, balloons);
+}
+
 void TestTrayLifecycle::startUpListAndArgument()
 {
     writeConfig(
@@ -144,7 +184,7 @@ void TestTrayLifecycle::startUpListAndArgument()
     auto &[platform, clock, shell, tray] = t;
     tray.StartUp(cfg(), {QStringLiteral("/s/first.qtx"), QStringLiteral("/s/second.qtx")});
     QCOMPARE(platform.calls.mid(1), (QStringList{expand("chdir\t$T/"), expand("run-program\t$T/prog.exe\t-a"),
-                                                 "balloon\tquillTray\tRun (2) Start-Up Launches!", "menu",
+                                                 "balloon\tquillTray\tRun (1) Start-Up Launches!", "menu",
                                                  "run-script\t/s/first.qtx", "config-dialog"}));
 }
 

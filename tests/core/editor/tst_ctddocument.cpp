@@ -66,6 +66,7 @@ private slots:
     void leavesNoTemporaryFileAndFollowsNoPlantedLink();
     void commandLine_data();
     void commandLine();
+    void shippedDescriptionFoundByName();
 };
 
 void TestCTDDocument::initTestCase()
@@ -275,6 +276,26 @@ void TestCTDDocument::commandLine()
         QVERIFY2(r.out.startsWith(out), r.out.left(200).constData());
     QVERIFY2(r.err.contains(err), r.err.constData());
     QCOMPARE(r.err.count('\n'), exitCode == 0 ? 0 : 1);
+}
+
+void TestCTDDocument::shippedDescriptionFoundByName()
+{
+    // From a folder that does not hold it, as a user types it from the help.
+    QTemporaryDir elsewhere;
+    QProcess process;
+    process.setWorkingDirectory(elsewhere.path());
+    process.start(qEnvironmentVariable("QUILLTRAY_BIN"),
+                  {QStringLiteral("--ctd"), QStringLiteral("QTX Files.ctd")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray names = process.readAllStandardOutput();
+    QVERIFY2(names.count('\n') > 5, names.constData());
+    // A name that is in the current folder is that file, not the shipped one.
+    testfiles::write(elsewhere.filePath("QTX Files.ctd"), zlibStream(documentText(1)));
+    process.start(qEnvironmentVariable("QUILLTRAY_BIN"),
+                  {QStringLiteral("--ctd"), QStringLiteral("QTX Files.ctd")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("Part 1\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCTDDocument)

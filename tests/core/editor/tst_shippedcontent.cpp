@@ -81,6 +81,10 @@ void TestShippedContent::everyHelpPageIsReachableAndEveryLinkLeadsToAFile()
             if (target.kind != HelpTarget::Kind::File)
                 continue;
             QVERIFY2(QFileInfo(target.path).isFile(), qPrintable(page + ": " + address));
+            // A link into a page leads to a place the page has.
+            if (!target.fragment.isEmpty())
+                QVERIFY2(testfiles::read(target.path).contains("id=\"" + target.fragment.toUtf8() + '"'),
+                         qPrintable(page + ": " + address));
             if (target.path.endsWith(".html") && !reached.contains(target.path)) {
                 reached.insert(target.path);
                 toVisit << target.path;

@@ -74,7 +74,8 @@ wait_for 10 test -e "$work/forwarded2-ran" || fail "the script handed over durin
 if (cd "$work" && timeout 10 "$bin" no-such.qtx) 2>"$work/missing.err"; then
   fail "a missing script was handed over"
 fi
-grep -q 'cannot find the script "no-such.qtx"' "$work/missing.err" || fail "no message for a missing script: $(cat "$work/missing.err")"
+# Named as the folder started in makes it: the running instance has its own.
+grep -qF "cannot find the script \"$work/no-such.qtx\"" "$work/missing.err" || fail "no message for a missing script: $(cat "$work/missing.err")"
 
 # A sound, then Exit: the program still ends cleanly.
 (cd "$work" && timeout 10 "$bin" sound.qtx) || fail "handing over the sound script failed"
