@@ -12,7 +12,7 @@
 ItemRow MakeItemRow(LaunchItem item)
 {
     const int image = item.isDivider() ? images::Divider : FileTypeImageIndex(item.command);
-    return ItemRow{std::move(item), image};
+    return ItemRow{std::move(item), image, std::nullopt};
 }
 
 ItemRow DividerRow()
