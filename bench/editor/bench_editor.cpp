@@ -149,7 +149,7 @@ class NoWindows final : public TrayWindows {
 public:
     void showLauncherWindow(const QPoint &) override {}
     void openLauncherForm(const QString &) override {}
-    void openAutoForm(const QString &, int, int) override {}
+    bool openAutoForm(const QString &, int, int) override { return false; }
     void createConfigDialog() override {}
     void showConfiguration() override {}
     void showHelp(const QString &, const QString &) override {}

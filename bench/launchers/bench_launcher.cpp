@@ -146,7 +146,7 @@ struct Quiet final : DialogService, LaunchHost, TrayWindows {
     void openLauncherForm(const QString &) override {}
     void showNotification(const QString &, const QString &) override {}
     void showLauncherWindow(const QPoint &) override {}
-    void openAutoForm(const QString &, int, int) override {}
+    bool openAutoForm(const QString &, int, int) override { return false; }
     void createConfigDialog() override {}
     void showConfiguration() override {}
     void showHelp(const QString &, const QString &) override {}

@@ -2,9 +2,10 @@
 // peers on a generated tree of 10,000 files (about 300 MB), results checked
 // equal: DIRECTORY.COPY vs cp -a and rsync -a; DIRECTORY.SYNC vs rsync -a
 // --update both ways (changed and unchanged); DIRECTORY.MASTER vs rsync -a
-// --update --delete; ZIP.DIRECTORY vs zip -r; ZIP.UNZIP vs unzip and 7z x.
+// --update --delete, and vs one rsync -au --delete where the target holds
+// nothing newer; ZIP.DIRECTORY vs zip -r; ZIP.UNZIP vs unzip and 7z x.
 //
-//   bench_tree run [DIR]
+//   bench_tree run [--only WORDS] [DIR]   (--only: the rows whose name holds WORDS)
 #include "support/benchsupport.h"
 #include "support/treegen.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 QString g_bin;
 QString g_dir;
+QString g_only;
 
 bench::ProcessRun shell(const QString &command, const QStringList &args = {})
 {
@@ -49,22 +51,34 @@ bool same(const QString &a, const QString &b)
 
 struct Row {
     const char *what;
-    std::vector<double> ours, peer;
+    std::vector<double> ours, peer, oursCpu, peerCpu;
     long oursRss = 0, peerRss = 0;
     bool equal = true;
+    bool skipped = false;
 };
 
+// Wall-clock times with the ratio, then processor times (user and system)
+// with theirs: on a shared machine the second says more of the work done.
 void print(const Row &row, const char *peerName)
 {
+    if (row.skipped)
+        return;
     const double o = bench::median(row.ours), p = bench::median(row.peer);
-    printf("%-30s quillTray %7.0f ms %6.1f MiB | %-22s %7.0f ms %6.1f MiB | ratio %.2fx | %s\n", row.what, o,
-           row.oursRss / 1024.0, peerName, p, row.peerRss / 1024.0, o / p, row.equal ? "equal" : "DIFFER");
+    const double oc = bench::median(row.oursCpu), pc = bench::median(row.peerCpu);
+    printf(
+        "%-31s quillTray %6.0f ms %5.1f MiB | %-22s %6.0f ms %5.1f MiB | ratio %.2fx | cpu %5.0f / %5.0f ms "
+        "%.2fx | %s\n",
+        row.what, o, row.oursRss / 1024.0, peerName, p, row.peerRss / 1024.0, o / p, oc, pc, oc / pc,
+        row.equal ? "equal" : "DIFFER");
 }
 
 template <typename Prepare, typename Ours, typename Peer, typename Check>
 Row measure(const char *what, int runs, Prepare prepare, Ours ours, Peer peer, Check check)
 {
     Row row{what, {}, {}};
+    row.skipped = !QLatin1StringView(what).contains(g_only);
+    if (row.skipped)
+        return row;
     // Each side starts with the disk settled: the previous step's writes
     // would otherwise be flushed during the next one's time.
     const auto settle = [] { shell(QStringLiteral("sync")); };
@@ -73,20 +87,27 @@ Row measure(const char *what, int runs, Prepare prepare, Ours ours, Peer peer, C
         settle();
         const bench::ProcessRun o = ours();
         row.ours.push_back(o.milliseconds);
+        row.oursCpu.push_back(o.cpuMilliseconds);
         row.oursRss = std::max(row.oursRss, o.maxRssKiB);
         const bool oursEqual = check(true);
         prepare();
         settle();
         const bench::ProcessRun p = peer();
         row.peer.push_back(p.milliseconds);
+        row.peerCpu.push_back(p.cpuMilliseconds);
         row.peerRss = std::max(row.peerRss, p.maxRssKiB);
         row.equal = row.equal && oursEqual && check(false);
     }
     return row;
 }
 
-// A modified copy of the tree: some files newer on each side, some only in one.
-void makeModifiedCopy(const QString &from, const QString &to)
+// Which side of a modified copy gets newer files.
+enum class Newer { BothSides, OriginalOnly };
+
+// A modified copy of the tree: some files only in the copy, and some files
+// newer on each side, or only in the original (the copy then holds nothing
+// newer, so one rsync --update --delete is the whole of a mirror's work).
+void makeModifiedCopy(const QString &from, const QString &to, Newer newer = Newer::BothSides)
 {
     reset(to);
     shell(QStringLiteral("cp -a \"$1\" \"$2\""), {from, to});
@@ -116,8 +137,9 @@ void makeModifiedCopy(const QString &from, const QString &to)
                 f.setFileTime(later, QFileDevice::FileModificationTime);
         }
     };
-    touchSome(to, 50, 0);    // newer in the copy
-    touchSome(from, 50, 25); // newer in the original
+    if (newer == Newer::BothSides)
+        touchSome(to, 50, 0); // newer in the copy
+    touchSome(from, 50, 25);  // newer in the original
 }
 
 int runAll(const QString &dirArg)
@@ -189,6 +211,20 @@ int runAll(const QString &dirArg)
               },
               masterCheck),
           "rsync --update --delete");
+    // The target holds nothing newer: one rsync does what the mirror does.
+    print(measure(
+              "DIRECTORY.MASTER, master newer", 3,
+              [&] {
+                  reset(src);
+                  shell(QStringLiteral("cp -a \"$1\" \"$2\""), {original, src});
+                  makeModifiedCopy(src, dst, Newer::OriginalOnly);
+              },
+              [&] { return quill(QStringLiteral("@DIRECTORY.MASTER(%1, %2)").arg(src, dst)); },
+              [&] {
+                  return shell(QStringLiteral("rsync -a --update --delete \"$1/\" \"$2/\""), {src, dst});
+              },
+              masterCheck),
+          "rsync -au --delete");
     // Nothing to do: the pair is already the same, so one rsync is the whole of the peer's work.
     print(measure(
               "DIRECTORY.MASTER, unchanged", 3, [] {},
@@ -246,5 +282,11 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    return runAll(args.value(0) == u"run" ? args.value(1) : QString());
+    if (args.value(0) != u"run") {
+        fprintf(stderr, "usage: bench_tree run [--only WORDS] [DIR]\n");
+        return 2;
+    }
+    const bool only = args.value(1) == u"--only";
+    g_only = only ? args.value(2) : QString();
+    return runAll(args.value(only ? 3 : 1));
 }

@@ -43,6 +43,8 @@ ProcessRun runProcess(const QString &program, const QStringList &args)
     wait4(pid, &status, 0, &usage);
     run.milliseconds = nowMs() - start;
     run.maxRssKiB = usage.ru_maxrss;
+    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000; };
+    run.cpuMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }

@@ -11,7 +11,8 @@ namespace bench {
 
 struct ProcessRun {
     double milliseconds = 0;
-    long maxRssKiB = 0; // peak resident memory of the child
+    long maxRssKiB = 0;         // peak resident memory of the child
+    double cpuMilliseconds = 0; // user and system time of the child and what it waited for
     int exitCode = -1;
 };
 

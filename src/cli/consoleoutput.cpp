@@ -35,9 +35,14 @@ void printText(FILE *stream, const QString &text)
 
 void printLine(FILE *stream, const QString &text)
 {
+    bufferLine(stream, text);
+    std::fflush(stream);
+}
+
+void bufferLine(FILE *stream, const QString &text)
+{
     printText(stream, text);
     std::fputc('\n', stream);
-    std::fflush(stream);
 }
 
 void printForeignText(FILE *stream, const QString &text)

@@ -14,10 +14,13 @@ int runRunListCommand(const QString &configFile, const QString &section, Platfor
         const int count = RunLaunchList(store, section, platform, host, &notLaunched);
         store.UpdateFile();
         printLine(out, QString::number(count));
+        // One write for all: the error stream is written unbuffered.
+        QString failures;
         for (const QString &entry : notLaunched)
-            printLine(err,
-                      QStringLiteral("quilltray: not launched (nothing found or it could not be opened): ") +
-                          entry);
+            failures +=
+                QStringLiteral("quilltray: not launched (nothing found or it could not be opened): ") +
+                entry + u'\n';
+        printText(err, failures);
         return notLaunched.isEmpty() ? 0 : 1;
     } catch (const AppError &error) {
         printLine(err, QStringLiteral("quilltray: ") + error.message());

@@ -27,7 +27,8 @@ namespace {
 int runLaunchMode(const CommandLine &line, Platform &realPlatform, const QString &configFile,
                   const char *programPath)
 {
-    const auto report = [](const QString &action) { printLine(stdout, action); };
+    // A dry run's actions are many short lines: written in blocks.
+    const auto report = [](const QString &action) { bufferLine(stdout, action); };
     DryRunPlatform dryPlatform(realPlatform, report);
     DryRunLaunchHost dryHost(report);
     ConsoleLaunchHost consoleHost(realPlatform, QString::fromLocal8Bit(programPath));

@@ -2,7 +2,12 @@
 
 QString actionLine(QStringView kind, const QStringList &fields)
 {
-    QString line = kind.toString();
+    qsizetype size = kind.size();
+    for (const QString &field : fields)
+        size += 1 + field.size();
+    QString line;
+    line.reserve(size);
+    line += kind;
     for (const QString &field : fields) {
         line += QLatin1Char('\t');
         line += field;

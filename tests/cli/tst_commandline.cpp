@@ -2,6 +2,7 @@
 #include "support/testfiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -62,6 +63,8 @@ private slots:
     void runExitStatus_data();
     void runExitStatus();
     void runStopsOnInterrupt();
+    void killedWriteLeavesNoFile_data();
+    void killedWriteLeavesNoFile();
     void printMenu();
     void autostart();
     void printLauncher();
@@ -342,6 +345,48 @@ void TestCommandLine::runStopsOnInterrupt()
     ::kill(pid_t(process.processId()), SIGINT);
     QVERIFY(process.waitForFinished(5000));
     QCOMPARE(process.exitCode(), 130);
+}
+
+void TestCommandLine::killedWriteLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("left"); // in the target folder afterwards
+    QTest::newRow("folder copy") << "@DIRECTORY.COPY($T/in, $T/out)" << QStringList{"a.txt"};
+    QTest::newRow("unzip") << "@ZIP.UNZIP($T/in.zip, $T/out)" << QStringList{"in", "in/a.txt"};
+}
+
+void TestCommandLine::killedWriteLeavesNoFile()
+{
+    // The system ends the run in the middle of the large file (its file size
+    // limit is passed): neither a truncated file nor a half-written
+    // temporary one may be left where a later sync would find it.
+    QFETCH(QString, command);
+    QFETCH(QStringList, left);
+    const QString dir = m_dir.filePath(QStringLiteral("killed"));
+    QDir(dir).removeRecursively();
+    QVERIFY(QDir().mkpath(dir + "/in"));
+    testfiles::write(dir + "/in/a.txt", "small");
+    QByteArray big(2 * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < big.size(); ++i)
+        big[i] = char((i * 7919) >> 3); // no run deflate could shrink much
+    testfiles::write(dir + "/in/big.bin", big);
+    testfiles::write(dir + "/zip.qtx",
+                     QStringLiteral("@ZIP.DIRECTORY(%1/in.zip, %1/in)\n").arg(dir).toUtf8());
+    QCOMPARE(runQuilltray({"--run", dir + "/zip.qtx"}).exitCode, 0);
+    testfiles::write(dir + "/run.qtx", QString(command).replace("$T", dir).toUtf8() + "\n");
+
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"), {"-c", "ulimit -f 1024 && exec \"$0\" --run \"$1\"",
+                                              qEnvironmentVariable("QUILLTRAY_BIN"), dir + "/run.qtx"});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QStringList found;
+    QDirIterator it(dir + "/out", QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next().mid(dir.size() + 5);
+    found.sort();
+    QCOMPARE(found, left);
 }
 
 // Runs quilltray with its configuration folder in the test's folder.

@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestLinuxPlatform : public QObject {
@@ -248,6 +249,11 @@ void TestLinuxPlatform::programFiles()
     QFile::setPermissions(file, permissions);
     QCOMPARE(m_platform.isProgramFile(file), program);
     QVERIFY(!m_platform.isProgramFile(m_dir.path())); // a folder is never one
+    // Nor an executable pipe, which is looked at without waiting for a writer.
+    const QByteArray pipe = QFile::encodeName(m_dir.filePath(QStringLiteral("pipe")));
+    ::unlink(pipe.constData());
+    QCOMPARE(::mkfifo(pipe.constData(), 0700), 0);
+    QVERIFY(!m_platform.isProgramFile(QFile::decodeName(pipe)));
 }
 
 QTEST_GUILESS_MAIN(TestLinuxPlatform)

@@ -101,7 +101,7 @@ LaunchOutcome launchCommand(const LaunchRules &rules, const QString &command, co
     const QString extension = ExtractFileExt(command).toLower();
     const bool isScript = extension == u".qtx" || extension == u".pnsc";
     LaunchOutcome outcome = LaunchOutcome::Launched;
-    if (extension == u".exe" || (!isScript && platform.isProgramFile(command))) {
+    if (extension == u".exe" || (!isScript && isFile && platform.isProgramFile(command))) {
         RunProgram(platform, command, parameters);
     } else if (isScript && rules.scripts == LaunchRules::Scripts::Run) {
         if (isFile)

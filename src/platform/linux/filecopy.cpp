@@ -131,9 +131,85 @@ bool splitBelow(const QByteArray &tree, const QByteArray &path, QList<QByteArray
     return true;
 }
 
-// Writes a new file beside `name` in `dir` and renames it over `name`, so the
-// old file stays whole until the new one is complete. A link, a folder or
-// the file `source` itself at `name` is left alone and reported.
+// A name for a file being written, hidden and short whatever the target's name.
+QByteArray temporaryName()
+{
+    static std::atomic<unsigned> counter{0};
+    return ".quilltray-" + QByteArray::number(getpid()) + "-" + QByteArray::number(counter++);
+}
+
+// Creates a file under a fresh temporary name in `dir`.
+int createTemporary(const Fd &dir, mode_t mode, QByteArray *temporary, Fd *out)
+{
+    for (int attempt = 0;; ++attempt) {
+        *temporary = temporaryName();
+        *out = Fd(::openat(dir.get(), temporary->constData(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (out->get() >= 0)
+            return 0;
+        if (errno != EEXIST || attempt > 100)
+            return errno;
+    }
+}
+
+// Gives the unnamed file `out` the name `name` in `dir`. Through /proc the
+// link needs no privilege; AT_EMPTY_PATH serves where /proc is missing and
+// the user may use it.
+int linkUnnamed(int out, const Fd &dir, const QByteArray &name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(out);
+    if (::linkat(AT_FDCWD, self.constData(), dir.get(), name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (errno != ENOENT)
+        return errno;
+    return ::linkat(out, "", dir.get(), name.constData(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+}
+
+// Renames the temporary `temporary` over `name`; removes it when that fails.
+int renameOver(const Fd &dir, const QByteArray &temporary, const QByteArray &name)
+{
+    if (::renameat(dir.get(), temporary.constData(), dir.get(), name.constData()) == 0)
+        return 0;
+    const int error = errno;
+    ::unlinkat(dir.get(), temporary.constData(), 0);
+    return error;
+}
+
+// A new file is written without a name and linked in only when complete, so
+// a failed or killed copy leaves nothing behind: no truncated file with a
+// fresh time that a later sync would carry over a good source. False when
+// the file system cannot make unnamed files.
+bool placeUnnamed(const Fd &dir, const QByteArray &name, mode_t mode, const std::function<int(int out)> &fill,
+                  int *error)
+{
+    Fd out(::openat(dir.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (out.get() < 0) {
+        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
+            return false;
+        *error = errno;
+        return true;
+    }
+    *error = fill(out.get());
+    if (*error)
+        return true;
+    *error = linkUnnamed(out.get(), dir, name);
+    if (*error == EEXIST) {
+        // Something took the name meanwhile: it is replaced, as an existing
+        // target is, by way of a temporary name.
+        const QByteArray temporary = temporaryName();
+        *error = linkUnnamed(out.get(), dir, temporary);
+        if (!*error)
+            *error = renameOver(dir, temporary, name);
+    }
+    if (::close(out.release()) != 0 && !*error)
+        *error = errno;
+    return true;
+}
+
+// Writes a file as `name` in `dir`. An existing file is replaced by way of a
+// new one written beside it and renamed over it, so the old file stays whole
+// until the new one is complete. A link, a folder or the file `source`
+// itself at `name` is left alone and reported.
 int placeFile(const Fd &dir, const QByteArray &name, mode_t mode, const struct stat *source,
               const std::function<int(int out)> &fill)
 {
@@ -147,26 +223,21 @@ int placeFile(const Fd &dir, const QByteArray &name, mode_t mode, const struct s
             return EINVAL; // copying a file onto itself
     } else if (errno != ENOENT) {
         return errno;
+    } else if (int error = 0; placeUnnamed(dir, name, mode, fill, &error)) {
+        return error;
     }
-    static std::atomic<unsigned> counter{0};
     QByteArray temporary;
     Fd out(-1);
-    for (int attempt = 0; out.get() < 0; ++attempt) {
-        // Hidden, and short whatever the target's name.
-        temporary = ".quilltray-" + QByteArray::number(getpid()) + "-" + QByteArray::number(counter++);
-        out = Fd(::openat(dir.get(), temporary.constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-        if (out.get() < 0 && (errno != EEXIST || attempt > 100))
-            return errno;
-    }
+    if (const int error = createTemporary(dir, mode, &temporary, &out))
+        return error;
     int error = fill(out.get());
     if (::close(out.release()) != 0 && !error)
         error = errno;
-    if (!error && ::renameat(dir.get(), temporary.constData(), dir.get(), name.constData()) != 0)
-        error = errno;
-    if (error)
+    if (error) {
         ::unlinkat(dir.get(), temporary.constData(), 0);
-    return error;
+        return error;
+    }
+    return renameOver(dir, temporary, name);
 }
 
 int setTimes(int out, const struct timespec &modified)
@@ -196,22 +267,69 @@ int openSource(const QByteArray &from, Fd *in, struct stat *st)
     return S_ISREG(st->st_mode) ? 0 : EINVAL;
 }
 
-// Opens the existing folder of `to` below `tree` and gives the file's name.
-int openTargetFolder(const QByteArray &tree, const QByteArray &to, Fd *dir, QByteArray *name)
+// The folder the last file of this thread was written to, kept open: a tree
+// of thousands of files is written folder by folder, and opening every
+// file's folder afresh, one component at a time, costs as much as copying a
+// small file.
+struct OpenFolder {
+    QByteArray tree, folder; // as given, the folder ending in "/"
+    Fd fd{-1};
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+OpenFolder &lastFolder()
 {
+    thread_local OpenFolder folder;
+    return folder;
+}
+
+// Opens the existing folder of `to` below `tree` and gives the file's name.
+// The folder opened for the previous file serves again while its path still
+// leads to it (the same device and inode); one that was moved or replaced
+// is opened afresh.
+int openTargetFolder(const QByteArray &tree, const QByteArray &to, const Fd **dir, QByteArray *name)
+{
+    OpenFolder &last = lastFolder();
+    const qsizetype slash = to.lastIndexOf('/');
+    const QByteArrayView folder(to.constData(), slash + 1);
+    if (last.fd.get() >= 0 && slash >= 0 && folder == last.folder && tree == last.tree) {
+        struct stat st {};
+        if (::stat(last.folder.constData(), &st) == 0 && st.st_dev == last.device &&
+            st.st_ino == last.inode) {
+            *name = to.mid(slash + 1);
+            *dir = &last.fd;
+            return name->isEmpty() || *name == "." || *name == ".." ? EINVAL : 0;
+        }
+    }
+    last.fd = Fd(-1);
     QList<QByteArray> folders;
     if (!splitBelow(tree, to, &folders, name))
         return EINVAL;
-    Fd root(-1);
+    Fd root(-1), opened(-1);
     if (const int error = openTree(tree, &root))
         return error;
-    return openFolderBelow(root, folders, false, dir);
+    if (const int error = openFolderBelow(root, folders, false, &opened))
+        return error;
+    struct stat st {};
+    if (::fstat(opened.get(), &st) != 0)
+        return errno;
+    last.tree = tree;
+    last.folder = folder.toByteArray();
+    last.device = st.st_dev;
+    last.inode = st.st_ino;
+    last.fd = std::move(opened);
+    *dir = &last.fd;
+    return 0;
 }
 
 } // namespace
 
 int createFolders(const QByteArray &tree, const QByteArray &folder)
 {
+    // A folder made or checked afresh is opened afresh too: a folder that was
+    // deleted since may have left its inode number to a new one.
+    lastFolder().fd = Fd(-1);
     QList<QByteArray> parts;
     if (!folder.startsWith(tree) || !componentsOf(folder.mid(tree.size()), &parts))
         return EINVAL;
@@ -223,24 +341,25 @@ int createFolders(const QByteArray &tree, const QByteArray &folder)
 
 int copyFileIn(const QByteArray &tree, const QByteArray &from, const QByteArray &to)
 {
-    Fd in(-1), dir(-1);
+    Fd in(-1);
+    const Fd *dir = nullptr;
     struct stat st {};
     QByteArray name;
     if (const int error = openSource(from, &in, &st))
         return error;
     if (const int error = openTargetFolder(tree, to, &dir, &name))
         return error;
-    return placeCopy(dir, name, in, st);
+    return placeCopy(*dir, name, in, st);
 }
 
 int writeFileIn(const QByteArray &tree, const QByteArray &to, unsigned mode, std::optional<qint64> modified,
                 const std::function<qint64(char *buffer, qint64 size)> &read)
 {
-    Fd dir(-1);
+    const Fd *dir = nullptr;
     QByteArray name;
     if (const int error = openTargetFolder(tree, to, &dir, &name))
         return error;
-    return placeFile(dir, name, mode_t(mode & 07777), nullptr, [&](int out) {
+    return placeFile(*dir, name, mode_t(mode & 07777), nullptr, [&](int out) {
         char *buffer = copyBuffer();
         for (;;) {
             const qint64 n = read(buffer, qint64(kCopyBufferSize));

@@ -14,8 +14,11 @@ int copyFile(const QByteArray &from, const QByteArray &to);
 
 // Writing inside a folder tree: below `tree` (a folder path ending in "/"),
 // every component is opened without following links, so a link in the way
-// fails (ELOOP or ENOTDIR) and nothing is written through it. Files are
-// written under a temporary name beside the target and renamed over it.
+// fails (ELOOP or ENOTDIR) and nothing is written through it. A new file is
+// written without a name and linked in when complete (under a temporary
+// name and renamed where the file system cannot); a replacement is written
+// under a temporary name beside the target and renamed over it. A killed
+// write thus never leaves a partial file.
 
 // Creates `folder` and its missing parents below `tree`.
 int createFolders(const QByteArray &tree, const QByteArray &folder);

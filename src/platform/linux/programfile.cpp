@@ -1,22 +1,32 @@
 #include "platform/linux/programfile.h"
 
+#include "platform/linux/unixfd.h"
+
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 bool IsProgramFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
+    if (path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        return QFileInfo(path).isFile();
+    // The right to run it first: a document stops there, with one call.
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty() || ::access(name.constData(), X_OK) != 0)
         return false;
-    if (info.suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (!info.isExecutable())
+    const Fd file(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat st {};
+    if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(4);
-    return head == "\x7f"
-                   "ELF" ||
-           head.startsWith("#!");
+    char head[4];
+    const ssize_t n = ::read(file.get(), head, sizeof head);
+    return (n == 4 && std::memcmp(head,
+                                  "\x7f"
+                                  "ELF",
+                                  4) == 0) ||
+           (n >= 2 && head[0] == '#' && head[1] == '!');
 }

@@ -60,6 +60,7 @@ private slots:
     void copyReplacesWhateverTheDate();
     void copyWithOrWithoutSeparator();
     void copyOfManyFiles();
+    void copyIntoAFolderMadeAgain();
     void copyMapsOnlyTheLeadingFolder();
     void destinationInsideSourceIsRefused();
     void emptyDestinationEndsTheRun();
@@ -133,6 +134,20 @@ void TestDirectoryCommands::copyOfManyFiles()
         QCOMPARE(QFileInfo(path("copy/" + name)).lastModified(),
                  QFileInfo(path("many/" + name)).lastModified());
     }
+}
+
+void TestDirectoryCommands::copyIntoAFolderMadeAgain()
+{
+    // The target is deleted and made again between two copies, in one script
+    // and between two: the second copy writes into the new folder.
+    file("a/sub/x.txt", "x");
+    file("a/sub/y.txt", "y");
+    QCOMPARE(run("@DIRECTORY.COPY($T/a, $T/b)\n@DIRECTORY.DELETE($T/b)\n@DIRECTORY.COPY($T/a, $T/b)\n"),
+             QStringList());
+    QCOMPARE(tree("b"), (QStringList{"sub/", "sub/x.txt", "sub/y.txt"}));
+    QVERIFY(QDir(path("b")).removeRecursively());
+    QCOMPARE(run("@DIRECTORY.COPY($T/a, $T/b)\n"), QStringList());
+    QCOMPARE(tree("b"), (QStringList{"sub/", "sub/x.txt", "sub/y.txt"}));
 }
 
 void TestDirectoryCommands::copyMapsOnlyTheLeadingFolder()
