@@ -7,7 +7,7 @@
 include(GNUInstallDirs)
 set(QUILLTRAY_LINUX_FILES ${CMAKE_SOURCE_DIR}/share/linux)
 
-install(FILES ${QUILLTRAY_LINUX_FILES}/quilltray.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${QUILLTRAY_LINUX_FILES}/${QUILLTRAY_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Icons at the sizes panels and menus ask for, rendered from the scalable
 # drawing when the program is built.
@@ -15,11 +15,11 @@ find_program(RSVG_CONVERT rsvg-convert)
 if(RSVG_CONVERT)
   set(icon_files)
   foreach(size 16 22 24 32 48 64 128 256)
-    set(png ${CMAKE_BINARY_DIR}/icons/${size}x${size}/quilltray.png)
+    set(png ${CMAKE_BINARY_DIR}/icons/${size}x${size}/${QUILLTRAY_APP_ID}.png)
     add_custom_command(OUTPUT ${png}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
-      COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${QUILLTRAY_LINUX_FILES}/quilltray.svg
-      DEPENDS ${QUILLTRAY_LINUX_FILES}/quilltray.svg VERBATIM)
+      COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${QUILLTRAY_LINUX_FILES}/${QUILLTRAY_APP_ID}.svg
+      DEPENDS ${QUILLTRAY_LINUX_FILES}/${QUILLTRAY_APP_ID}.svg VERBATIM)
     list(APPEND icon_files ${png})
     install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
@@ -41,6 +41,19 @@ add_custom_command(OUTPUT ${man_page}.gz
 add_custom_target(quilltray_man ALL DEPENDS ${man_page}.gz)
 install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# What Debian wants beside every package's files: the copyright, and the
+# changelog, compressed (a package built from its own sources has no
+# separate Debian changelog).
+set(QUILLTRAY_DEBIAN_FILES ${CMAKE_SOURCE_DIR}/share/debian)
+install(FILES ${QUILLTRAY_DEBIAN_FILES}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+set(changelog ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+add_custom_command(OUTPUT ${changelog}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+  COMMAND gzip -9nc ${QUILLTRAY_DEBIAN_FILES}/changelog > ${changelog}
+  DEPENDS ${QUILLTRAY_DEBIAN_FILES}/changelog VERBATIM)
+add_custom_target(quilltray_changelog ALL DEPENDS ${changelog})
+install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 # The Debian package.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quilltray)
@@ -49,6 +62,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "launcher in the system tray")
 set(CPACK_PACKAGE_DESCRIPTION "Launch programs, documents, folders, links and QTX launch scripts from a
 menu in the system tray, a launcher window and floating launcher forms.")
 set(CPACK_PACKAGE_CONTACT "${QUILLTRAY_FEEDBACK_MAIL}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "quillTray developers <${QUILLTRAY_FEEDBACK_MAIL}>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

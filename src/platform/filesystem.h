@@ -6,6 +6,13 @@
 #include <functional>
 #include <optional>
 
+// What the file system holding a path tells of it.
+struct FolderStorage {
+    std::optional<qint64> bytesFree; // for this user; nothing when the file system does not say
+    int error = 0;                   // the system's error number when it does not
+    bool fileSystemRoot = false;     // the path is where a file system is mounted
+};
+
 // What the desktop knows of files (programs, shortcuts, locks), and writing
 // files so that a failure or a link in the way never loses data.
 class FileSystem {
@@ -22,6 +29,10 @@ public:
     // A regular file's modification time in milliseconds since 1970 (UTC);
     // nothing for anything else. Folder commands ask this for every file.
     virtual std::optional<qint64> modificationTime(const QString &file) = 0;
+    // The file system of `path`, or of its nearest existing folder when the
+    // path does not exist yet (a target about to be created); a desktop that
+    // cannot tell says so (ENOSYS).
+    virtual FolderStorage storageOf(const QString & /*path*/) { return {std::nullopt, ENOSYS, false}; }
 
     // Copies a regular file, replacing the target, which gets the source's
     // modification time; the target's folder must exist. The data moves

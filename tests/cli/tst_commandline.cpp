@@ -420,11 +420,19 @@ void TestCommandLine::printMenu()
 void TestCommandLine::autostart()
 {
     const QString home = m_dir.filePath("auto");
-    const QString entry = home + "/autostart/quilltray.desktop";
+    const QString entry = home + "/autostart/org.example.QuillTray.desktop";
+    // The entry earlier versions wrote: never left to start the program a second time.
+    const QString oldEntry = home + "/autostart/quilltray.desktop";
+    QDir().mkpath(home + "/autostart");
+    testfiles::write(oldEntry, "[Desktop Entry]\nType=Application\nExec=quilltray\n");
     QCOMPARE(runWithConfigHome(home, {"--autostart", "on"}).exitCode, 0);
     QVERIFY(testfiles::read(entry).contains("Exec="));
+    QVERIFY(testfiles::read(entry).contains("Icon=org.example.QuillTray\n"));
+    QVERIFY(!QFile::exists(oldEntry));
+    testfiles::write(oldEntry, "[Desktop Entry]\nType=Application\nExec=quilltray\n");
     QCOMPARE(runWithConfigHome(home, {"--autostart", "off"}).exitCode, 0);
     QVERIFY(!QFile::exists(entry));
+    QVERIFY(!QFile::exists(oldEntry));
     QCOMPARE(runWithConfigHome(home, {"--autostart", "maybe"}).exitCode, 2);
 }
 

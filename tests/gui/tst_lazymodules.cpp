@@ -1,4 +1,4 @@
-// The modules the tray loads on first use: each loads on its own beside the
+// The modules the tray loads on first use: each loads on its own from modules/ beside the
 // tray program and works, and the tray program itself needs none of the
 // libraries they carry.
 #include "gui/common/lazymodule.h"

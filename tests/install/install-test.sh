@@ -3,7 +3,9 @@
 # the Debian package and unpacks it into another; in both, checks that every
 # file is where a Debian system expects it and that the staged programs run
 # from there: --version, a console mode on a configuration, and the update
-# check, which the front end hands to its helper in ../lib/quilltray/.
+# check, which the front end hands to its helper in ../lib/quilltray/. The
+# package passes Debian's own checks: lintian, and the AppStream and desktop
+# file validators.
 #   install-test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -31,17 +33,35 @@ Count=1
 1=/usr/bin/env||Environment|||||||
 CFG
 export XDG_CONFIG_HOME="$work/config" # the scan folder is made here, not in the user's home
+id=org.example.QuillTray
+for tool in desktop-file-validate appstreamcli lintian; do
+    command -v "$tool" >/dev/null || { echo "$tool missing (scripts/install-deps installs it)" >&2; exit 1; }
+done
 
 check_tree() { # ROOT: the staged /usr
     local usr=$1 version
     for f in bin/quilltray lib/quilltray/quilltray-tray lib/quilltray/quilltray-update; do
         [[ -x "$usr/$f" ]] || fail "$f is missing or not executable"
     done
-    expect_file "$usr/share/applications/quilltray.desktop"
-    expect_file "$usr/share/metainfo/quilltray.metainfo.xml"
-    expect_file "$usr/share/icons/hicolor/scalable/apps/quilltray.svg"
+    # The tray's private modules, in a folder of their own the dynamic loader never reads.
+    for m in download sound editor; do
+        expect_file "$usr/lib/quilltray/modules/quilltray-$m.so"
+    done
+    # One id names the desktop entry, the AppStream component and the icons.
+    expect_file "$usr/share/applications/$id.desktop"
+    expect_file "$usr/share/metainfo/$id.metainfo.xml"
+    expect_file "$usr/share/icons/hicolor/scalable/apps/$id.svg"
+    grep -qx "Icon=$id" "$usr/share/applications/$id.desktop" || fail "the desktop entry's icon is not $id"
+    grep -q "<id>$id</id>" "$usr/share/metainfo/$id.metainfo.xml" || fail "the AppStream id is not $id"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$usr/share/metainfo/$id.metainfo.xml" ||
+        fail "the AppStream file does not launch $id.desktop"
+    desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate found faults"
+    appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+        fail "appstreamcli validate found faults: $(cat "$work/appstream.log")"
+    expect_file "$usr/share/doc/quilltray/copyright"
+    expect_file "$usr/share/doc/quilltray/changelog.gz"
     for size in 16 22 24 32 48 64 128 256; do
-        local png="$usr/share/icons/hicolor/${size}x${size}/apps/quilltray.png"
+        local png="$usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
         expect_file "$png"
         [[ -f "$png" && "$(png_size "$png")" == "${size}x${size}" ]] || fail "$png is not ${size}x${size}"
     done
@@ -97,6 +117,17 @@ for needed in libqt6core6 libqt6widgets6 libqt6network6 libzip4 qt6-qpa-plugins 
 done
 dpkg-deb -x "$deb" "$work/deb"
 check_tree "$work/deb/usr"
+
+[[ "$(dpkg-deb -f "$deb" Maintainer)" == "quillTray developers <quilltray@example.org>" ]] ||
+    fail "the package's maintainer is \"$(dpkg-deb -f "$deb" Maintainer)\""
+version=$(dpkg-deb -f "$deb" Version)
+[[ "$(gzip -dc "$work/deb/usr/share/doc/quilltray/changelog.gz" | head -1)" == "quilltray ($version) "* ]] ||
+    fail "the changelog's latest entry is not version $version"
+# Lintian: no error or warning. Its informational notes that stay are each
+# explained in README.md (Packaging).
+lintian_out=$(lintian --fail-on error,warning "$deb" 2>&1 | { grep -v 'running with root privileges' || true; }) ||
+    fail "lintian: $lintian_out"
+echo "$lintian_out"
 
 if ((failures)); then
     echo "$failures check(s) failed" >&2

@@ -80,10 +80,18 @@ class FakePortal final : public QDBusVirtualObject {
 public:
     QStringList calls;
     uint bindAnswer = 0; // 0 bound; 1 the user said no
+    bool refuseRegistry = false;
 
     QString introspect(const QString &) const override { return {}; }
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
     {
+        if (message.member() == u"Register") {
+            calls << "register\t" + message.arguments().value(0).toString();
+            if (refuseRegistry)
+                return false; // a portal older than the registry
+            connection.send(message.createReply());
+            return true;
+        }
         if (message.member() == u"Close") {
             calls << "close\t" + message.path();
             connection.send(message.createReply());
@@ -142,6 +150,7 @@ private slots:
     void notificationsGoToTheService();
     void noServiceFallsBack();
     void shortcutBoundThroughThePortal();
+    void portalWithoutTheRegistryStillBinds();
     void shortcutWithoutPortalFallsBack_data();
     void shortcutWithoutPortalFallsBack();
 };
@@ -265,7 +274,8 @@ void TestDBusSession::notificationsGoToTheService()
                    [&] { fellBack = true; });
     // The program's icon and desktop entry; -1: the service's own timeout.
     QTRY_COMPARE(s.notifications.shown,
-                 QStringList{"quillTray|0|quilltray|quillTray|Run (2) Start-Up Launches!||quilltray|-1"});
+                 QStringList{"quillTray|0|org.example.QuillTray|quillTray|Run (2) Start-Up Launches!||"
+                             "org.example.QuillTray|-1"});
     QTest::qWait(50);
     QVERIFY(!fellBack);
 }
@@ -293,9 +303,11 @@ void TestDBusSession::shortcutBoundThroughThePortal()
     int pressed = 0, fellBack = 0;
     session.shortcutActivated = [&] { ++pressed; };
     session.bindShortcut(QStringLiteral("Meta+Space"), [&] { ++fellBack; });
-    QTRY_COMPARE(s.portal.calls.size(), 2);
+    // The program's id goes first, once per connection.
+    QTRY_COMPARE(s.portal.calls.size(), 3);
     const QString first = s.portal.session;
-    QCOMPARE(s.portal.calls, (QStringList{"create-session", "bind\t" + first + "\tlauncher\tLOGO+space"}));
+    QCOMPARE(s.portal.calls, (QStringList{"register\torg.example.QuillTray", "create-session",
+                                          "bind\t" + first + "\tlauncher\tLOGO+space"}));
     // Presses of other programs' shortcuts, or of an old session, are not ours.
     s.emitActivated(first, QStringLiteral("other"));
     s.emitActivated(QStringLiteral("/org/freedesktop/portal/desktop/session/x/y"),
@@ -306,9 +318,24 @@ void TestDBusSession::shortcutBoundThroughThePortal()
     QCOMPARE(pressed, 1);
     // Another key: the old session closes, a new one binds it.
     session.bindShortcut(QStringLiteral("Ctrl+Alt+K"), [&] { ++fellBack; });
-    QTRY_COMPARE(s.portal.calls.size(), 5);
-    QCOMPARE(s.portal.calls.mid(2), (QStringList{"close\t" + first, "create-session",
+    QTRY_COMPARE(s.portal.calls.size(), 6);
+    QCOMPARE(s.portal.calls.mid(3), (QStringList{"close\t" + first, "create-session",
                                                  "bind\t" + s.portal.session + "\tlauncher\tCTRL+ALT+k"}));
+    QCOMPARE(fellBack, 0);
+}
+
+void TestDBusSession::portalWithoutTheRegistryStillBinds()
+{
+    Session s;
+    QVERIFY2(s.tray.isConnected(), "dbus-daemon did not start");
+    QVERIFY(s.servePortal());
+    s.portal.refuseRegistry = true;
+    DBusDesktopSession session(s.tray, s.tray);
+    int fellBack = 0;
+    session.bindShortcut(QStringLiteral("Meta+Space"), [&] { ++fellBack; });
+    QTRY_COMPARE(s.portal.calls.size(), 3);
+    QCOMPARE(s.portal.calls.mid(1),
+             (QStringList{"create-session", "bind\t" + s.portal.session + "\tlauncher\tLOGO+space"}));
     QCOMPARE(fellBack, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "core/common/apperror.h"
 #include "core/common/shellqueries.h"
 #include "core/launch/shellactions.h"
+#include "platform/linux/folderstorage.h"
 #include "platform/linux/linuxplatform.h"
 #include "platform/linux/mounttable.h"
 #include "support/testfiles.h"
@@ -52,6 +53,8 @@ private slots:
     void unstartableProgramRaises();
     void lockedFiles();
     void mountTable();
+    void folderStorage_data();
+    void folderStorage();
     void systemQueries();
     void programFiles_data();
     void programFiles();
@@ -200,6 +203,42 @@ void TestLinuxPlatform::mountTable()
     for (const DriveInfo &d : drives)
         shown << d.mountPoint + u'=' + QString::number(int(d.kind));
     QCOMPARE(shown, (QStringList{"/media/usb stick=0", "/media/cdrom=3", "/mnt/nfs=2", "/=1"}));
+    QCOMPARE(mounttable::mountPoints(table), (QStringList{"/proc", "/", "/media/usb stick", "/media/cdrom",
+                                                          "/mnt/nfs", "/snap/core/1", "/tmp", "/"}));
+}
+
+void TestLinuxPlatform::folderStorage_data()
+{
+    // Paths below the test's folder ("$T"); the mount table given is the
+    // test's own, so a bind mount within one file system can be shown.
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QStringList>("mountPoints");
+    QTest::addColumn<bool>("fileSystemRoot");
+    QTest::newRow("a folder") << "$T" << QStringList{} << false;
+    // The target of an extraction before it is created: its nearest existing folder answers.
+    QTest::newRow("not created yet") << "$T/not/yet/made" << QStringList{} << false;
+    QTest::newRow("below a file") << "$T/file.txt/below" << QStringList{} << false;
+    QTest::newRow("the root") << "/" << QStringList{} << true;
+    QTest::newRow("a virtual file system") << "/proc" << QStringList{} << true;
+    QTest::newRow("a bind mount in the mount table") << "$T" << QStringList{"$T"} << true;
+    QTest::newRow("inside a bind mount") << "$T/sub" << QStringList{"$T"} << false;
+}
+
+void TestLinuxPlatform::folderStorage()
+{
+    QFETCH(QString, asked);
+    QFETCH(QStringList, mountPoints);
+    QFETCH(bool, fileSystemRoot);
+    testfiles::write(path("file.txt"), "f");
+    QDir().mkpath(path("sub"));
+    asked.replace(QLatin1String("$T"), m_dir.path());
+    mountPoints.replaceInStrings(QLatin1String("$T"), m_dir.path());
+    const FolderStorage storage = folderstorage::query(asked, mountPoints);
+    QVERIFY2(storage.bytesFree.has_value(), qPrintable(qt_error_string(storage.error)));
+    QCOMPARE(storage.error, 0);
+    QCOMPARE(storage.fileSystemRoot, fileSystemRoot);
+    if (asked.startsWith(m_dir.path()))
+        QVERIFY(*storage.bytesFree > 0);
 }
 
 void TestLinuxPlatform::systemQueries()

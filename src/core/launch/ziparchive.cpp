@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QStorageInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -182,15 +181,32 @@ Extraction planExtraction(const QString &archive, const QString &target,
             QStringLiteral("Cannot extract %1: its entries overlap, as in a damaged or hostile archive; "
                            "nothing was extracted.")
                 .arg(archive));
-    const qint64 free = QStorageInfo(target).bytesAvailable();
-    if (free >= 0 && plan.total > quint64(free))
+    return plan;
+}
+
+// The declared total must fit the destination's free space. A file system
+// that does not say is reported, and the extraction goes on within the other
+// bounds: no entry may hold more than it declares or than deflate can hold.
+void checkFreeSpace(Platform &platform, const QString &archive, const QString &target, quint64 total,
+                    const std::function<void(const QString &reason)> &spaceUnknown)
+{
+    const FolderStorage storage = platform.storageOf(target);
+    if (!storage.bytesFree) {
+        const QString reason = qt_error_string(storage.error);
+        if (spaceUnknown)
+            spaceUnknown(reason);
+        else
+            qWarning("Extracting %s without knowing the free space in \"%s\": %s", qUtf8Printable(archive),
+                     qUtf8Printable(target), qUtf8Printable(reason));
+        return;
+    }
+    if (total > quint64(*storage.bytesFree))
         throw AppError(QStringLiteral("Cannot extract %1: it holds %2 bytes and only %3 are free in \"%4\"; "
                                       "nothing was extracted.")
                            .arg(archive)
-                           .arg(plan.total)
-                           .arg(free)
+                           .arg(total)
+                           .arg(*storage.bytesFree)
                            .arg(target));
-    return plan;
 }
 
 // The files are written by one or two workers, each reading the archive
@@ -303,7 +319,8 @@ bool ZipFileList(Platform &platform, const QString &archive, const QString &base
 }
 
 void UnzipArchive(Platform &platform, const QString &archive, const QString &folder,
-                  const std::function<void(const QString &name)> &skipped, const ZipProgress &progress)
+                  const std::function<void(const QString &name)> &skipped, const ZipProgress &progress,
+                  const std::function<void(const QString &reason)> &spaceUnknown)
 {
     if (!QFileInfo(archive).isFile())
         return;
@@ -311,6 +328,7 @@ void UnzipArchive(Platform &platform, const QString &archive, const QString &fol
     if (!QDir().mkpath(target))
         throw AppError(QStringLiteral("Cannot create the folder \"%1\".").arg(target));
     const Extraction plan = planExtraction(archive, target, skipped);
+    checkFreeSpace(platform, archive, target, plan.total, spaceUnknown);
     for (const QString &path : plan.folders) {
         if (const int error = platform.createFolderIn(target, path))
             throw AppError(

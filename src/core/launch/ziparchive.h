@@ -30,9 +30,13 @@ bool ZipFileList(Platform &platform, const QString &archive, const QString &base
 // written nothing, for an archive whose entries overlap, that declares more
 // than the destination's free space or more than its compressed data can
 // hold; and, keeping no partial file, for an entry that holds more than it
-// declares, a damaged archive or a file that cannot be written.
+// declares, a damaged archive or a file that cannot be written. When the
+// destination's file system does not tell its free space, `spaceUnknown` gets
+// the system's reason (a warning is printed without it) and the extraction
+// goes on within the other bounds.
 void UnzipArchive(Platform &platform, const QString &archive, const QString &folder,
-                  const std::function<void(const QString &name)> &skipped, const ZipProgress &progress = {});
+                  const std::function<void(const QString &name)> &skipped, const ZipProgress &progress = {},
+                  const std::function<void(const QString &reason)> &spaceUnknown = {});
 
 // An entry as the archive's directory lists it.
 struct ZipEntryInfo {

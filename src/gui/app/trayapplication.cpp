@@ -99,6 +99,8 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
     QApplication app(qtArgumentCount, qtArguments.data());
     qInstallMessageHandler(g_previousHandler);
     QApplication::setApplicationName(QStringLiteral("quillTray"));
+    // The desktop matches the program's windows to its entry by this name.
+    QApplication::setDesktopFileName(QStringLiteral(QUILLTRAY_APP_ID));
     QApplication::setApplicationVersion(QStringLiteral(QUILLTRAY_VERSION));
     // The program lives in the tray: closing a window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);

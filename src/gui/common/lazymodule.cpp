@@ -38,10 +38,10 @@ ModuleEntry FindModule(const char *name, QString *error)
 {
     if (const ModuleEntry entry = entries().value(name))
         return entry;
-    // Beside the tray program: the build tree and the installed
+    // In modules/ beside the tray program: the build tree and the installed
     // lib/quilltray/ alike.
     const ModuleEntry entry =
-        LoadModuleFile(QCoreApplication::applicationDirPath() + QStringLiteral("/quilltray-") +
+        LoadModuleFile(QCoreApplication::applicationDirPath() + QStringLiteral("/modules/quilltray-") +
                            QLatin1StringView(name) + QStringLiteral(".so"),
                        error);
     if (entry)

@@ -20,6 +20,7 @@ public:
     std::vector<DriveInfo> drives() override;
     bool isFileLocked(const QString &file) override;
     std::optional<qint64> modificationTime(const QString &file) override;
+    FolderStorage storageOf(const QString &path) override { return m_real.storageOf(path); }
 
     QString currentDirectory() override;
     bool setCurrentDirectory(const QString &folder) override;

@@ -19,6 +19,7 @@ public:
     std::vector<DriveInfo> drives() override { return driveList; }
     bool isFileLocked(const QString &file) override { return lockedFiles.contains(file); }
     std::optional<qint64> modificationTime(const QString &file) override;
+    FolderStorage storageOf(const QString &) override { return storage; }
 
     QString currentDirectory() override { return current; }
     bool setCurrentDirectory(const QString &folder) override;
@@ -39,6 +40,7 @@ public:
     QString host = QStringLiteral("testhost");
     std::vector<DriveInfo> driveList;
     QSet<QString> lockedFiles;
+    FolderStorage storage{std::nullopt, ENOSYS, false}; // what storageOf answers for any path
     QString current = QStringLiteral("/");
     int startError = 0;       // what startProgram returns
     bool shellAccepts = true; // what shellVerb and openDocument return

@@ -5,6 +5,7 @@
 #include "core/launch/shellactions.h"
 #include "platform/desktopentry.h"
 #include "platform/linux/filecopy.h"
+#include "platform/linux/folderstorage.h"
 #include "platform/linux/mounttable.h"
 #include "platform/linux/programfile.h"
 #include "platform/linux/spawn.h"
@@ -78,6 +79,13 @@ std::vector<DriveInfo> LinuxPlatform::drives()
     return mounttable::parse(mounts.readAll(), mounttable::isRemovableDevice);
 }
 
+FolderStorage LinuxPlatform::storageOf(const QString &path)
+{
+    QFile mounts(QStringLiteral("/proc/self/mounts"));
+    const QByteArray table = mounts.open(QIODevice::ReadOnly) ? mounts.readAll() : QByteArray();
+    return folderstorage::query(path, mounttable::mountPoints(table));
+}
+
 bool LinuxPlatform::isFileLocked(const QString &file)
 {
     const QByteArray path = QFile::encodeName(file);
@@ -120,10 +128,18 @@ DesktopShell::AutostartResult LinuxPlatform::setAutostart(bool on, const QString
     const QString folder = userFolder(u"Startup").value_or(QString());
     if (folder.isEmpty())
         return {false, QStringLiteral("this desktop has no autostart folder")};
-    const QString entry = folder + QStringLiteral("/quilltray.desktop");
+    const QString entry = folder + QStringLiteral("/" QUILLTRAY_APP_ID ".desktop");
+    // Earlier versions named the entry after the program; one left under
+    // that name would start it a second time, so it goes either way.
+    const QString oldEntry = folder + QStringLiteral("/quilltray.desktop");
+    const auto removed = [](const QString &file) {
+        return !QFileInfo(file).isSymLink() && !QFileInfo::exists(file) ? true : QFile::remove(file);
+    };
     if (!on) {
-        if (QFileInfo::exists(entry) && !QFile::remove(entry))
-            return {false, QStringLiteral("cannot remove %1").arg(entry)};
+        for (const QString &file : {entry, oldEntry}) {
+            if (!removed(file))
+                return {false, QStringLiteral("cannot remove %1").arg(file)};
+        }
         return {true, entry};
     }
     QDir().mkpath(folder);
@@ -131,9 +147,11 @@ DesktopShell::AutostartResult LinuxPlatform::setAutostart(bool on, const QString
     const QByteArray text = "[Desktop Entry]\nType=Application\nName=quillTray\n"
                             "Comment=Launcher in the system tray\nExec=\"" +
                             program.toUtf8() +
-                            "\"\nIcon=quilltray\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
+                            "\"\nIcon=" QUILLTRAY_APP_ID "\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
         return {false, QStringLiteral("cannot write %1: %2").arg(entry, file.errorString())};
+    if (!removed(oldEntry))
+        return {false, QStringLiteral("wrote %1, but cannot remove the old entry %2").arg(entry, oldEntry)};
     return {true, entry};
 }
 

@@ -4,7 +4,8 @@
 
 #include <QElapsedTimer>
 
-class LinuxPlatform final : public Platform {
+// Not final: tests replace single answers of the real desktop.
+class LinuxPlatform : public Platform {
 public:
     std::optional<QString> userFolder(QStringView shellName) override;
     QString tempFolder() override;
@@ -15,6 +16,7 @@ public:
     std::vector<DriveInfo> drives() override;
     bool isFileLocked(const QString &file) override;
     std::optional<qint64> modificationTime(const QString &file) override;
+    FolderStorage storageOf(const QString &path) override;
 
     QString currentDirectory() override;
     bool setCurrentDirectory(const QString &folder) override;

@@ -65,6 +65,17 @@ std::vector<DriveInfo> parse(const QByteArray &table, const std::function<bool(c
     return drives;
 }
 
+QStringList mountPoints(const QByteArray &table)
+{
+    QStringList points;
+    for (const QByteArray &line : table.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() >= 2)
+            points.append(QDir::cleanPath(unescape(fields[1])));
+    }
+    return points;
+}
+
 bool isRemovableDevice(const QString &device)
 {
     // /sys/class/block/sdb1 links into .../block/sdb/sdb1; a partition's

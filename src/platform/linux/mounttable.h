@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,6 +14,9 @@ namespace mounttable {
 // `isRemovable` tells whether a device (e.g. "/dev/sdb1") can be removed.
 std::vector<DriveInfo> parse(const QByteArray &table,
                              const std::function<bool(const QString &)> &isRemovable);
+
+// Every mount point of a mount table, virtual file systems included.
+QStringList mountPoints(const QByteArray &table);
 
 // Reads /sys to tell whether a block device is removable.
 bool isRemovableDevice(const QString &device);

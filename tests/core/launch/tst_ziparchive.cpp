@@ -24,6 +24,12 @@ QByteArray python(const QString &script, const QStringList &args = {})
     return p.readAllStandardOutput();
 }
 
+// The real desktop on a file system that does not tell its free space.
+class SpaceUnknownPlatform : public LinuxPlatform {
+public:
+    FolderStorage storageOf(const QString &) override { return {std::nullopt, ENOSYS, false}; }
+};
+
 } // namespace
 
 class TestZipArchive : public QObject {
@@ -201,16 +207,25 @@ void TestZipArchive::hostileArchivesAreRefused_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("error");
     QTest::addColumn<bool>("refusedBeforeWriting");
+    // Whether the destination's file system tells its free space: when it
+    // does not, that is reported and every other bound still holds.
+    QTest::addColumn<bool>("spaceKnown");
     QTest::newRow("overlapping entries")
         << "for n in 'yz':\n i=copy.copy(z.getinfo('x')); i.filename=i.orig_filename=n; z.filelist.append(i)"
-        << "its entries overlap" << true;
+        << "its entries overlap" << true << true;
     QTest::newRow("more than deflate can hold") << "z.getinfo('x').file_size=2**40"
-                                                << "declares more data than it can hold" << true;
+                                                << "declares more data than it can hold" << true << true;
     QTest::newRow("more than the disk holds")
         << "z.getinfo('x').file_size=2**56; z.getinfo('x').compress_size=2**50"
-        << "are free in" << true;
+        << "are free in" << true << true;
     QTest::newRow("more than it declares") << "z.getinfo('x').file_size=1000"
-                                           << "holds more than the 1000 bytes it declares" << false;
+                                           << "holds more than the 1000 bytes it declares" << false << true;
+    QTest::newRow("free space unknown, more than deflate can hold")
+        << "z.getinfo('x').file_size=2**40"
+        << "declares more data than it can hold" << true << false;
+    QTest::newRow("free space unknown, more than it declares")
+        << "z.getinfo('x').file_size=1000"
+        << "holds more than the 1000 bytes it declares" << false << false;
 }
 
 void TestZipArchive::hostileArchivesAreRefused()
@@ -218,21 +233,30 @@ void TestZipArchive::hostileArchivesAreRefused()
     QFETCH(QString, change);
     QFETCH(QString, error);
     QFETCH(bool, refusedBeforeWriting);
+    QFETCH(bool, spaceKnown);
     python("import zipfile,sys,copy\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
            "z.writestr('keep.txt','k')\nz.writestr('x',bytes(1000000))\n" +
                change + "\nz.close()",
            {path("bomb.zip")});
+    // A folder of the row's own: what a failed row leaves must not count against the next.
+    const QString out = path(QStringLiteral("out-") + QString::fromUtf8(QTest::currentDataTag()));
+    SpaceUnknownPlatform spaceUnknown;
+    Platform &platform = spaceKnown ? static_cast<Platform &>(m_platform) : spaceUnknown;
+    QStringList reasons;
     QString message;
     try {
-        unzip(path("bomb.zip"), path("out"));
+        UnzipArchive(platform, path("bomb.zip"), out, {}, {},
+                     [&](const QString &reason) { reasons << reason; });
     } catch (const AppError &e) {
         message = e.message();
     }
     QVERIFY2(message.contains(error), qPrintable(message));
+    // An archive refused by what it says of itself is refused before the disk is asked.
+    const bool asked = !spaceKnown && !refusedBeforeWriting;
+    QCOMPARE(reasons, asked ? QStringList{qt_error_string(ENOSYS)} : QStringList{});
     // Nothing half-written stays behind.
-    const QStringList left = QDir(path("out")).entryList(QDir::Files | QDir::Hidden);
+    const QStringList left = QDir(out).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(left, refusedBeforeWriting ? QStringList{} : QStringList{"keep.txt"});
-    QDir(path("out")).removeRecursively();
 }
 
 void TestZipArchive::linksInTheDestinationAreNotFollowed()

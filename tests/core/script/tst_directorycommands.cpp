@@ -237,9 +237,12 @@ void TestDirectoryCommands::deleteStopsAtAReadOnlyFile()
 void TestDirectoryCommands::deleteRefusesRootAndHome()
 {
     // Never tried for real on "/": a fault here must not cost the machine.
-    QVERIFY(IsProtectedFolder(QStringLiteral("/")));
-    QVERIFY(IsProtectedFolder(QStringLiteral("/./")));
-    QVERIFY(!IsProtectedFolder(path("a")));
+    Platform &platform = m_runner.platform();
+    QVERIFY(IsProtectedFolder(platform, QStringLiteral("/")));
+    QVERIFY(IsProtectedFolder(platform, QStringLiteral("/./")));
+    // A mount point, told by the file system even where the mount table is not the root's own.
+    QVERIFY(IsProtectedFolder(platform, QStringLiteral("/proc")));
+    QVERIFY(!IsProtectedFolder(platform, path("a")));
     // A home folder of the test's own.
     file("home/notes.txt", "n");
     const QByteArray realHome = qgetenv("HOME");

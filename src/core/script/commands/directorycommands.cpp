@@ -50,7 +50,7 @@ bool folders(ScriptRun &run, const ScriptCommand &command, QString *from, QStrin
 
 bool refuseProtected(ScriptRun &run, const QString &folder)
 {
-    if (!IsProtectedFolder(folder))
+    if (!IsProtectedFolder(run.host().platform(), folder))
         return false;
     report(run, QStringLiteral(" : Refused to Delete (") + folder +
                     QStringLiteral("), a File-System Root or the Home Folder"));

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QStorageInfo>
 
 namespace {
 
@@ -293,11 +292,8 @@ bool IsSameOrInside(const QString &inner, const QString &outer)
     return a == b || a.startsWith(AddTrailingBackslash(b));
 }
 
-bool IsProtectedFolder(const QString &folder)
+bool IsProtectedFolder(Platform &platform, const QString &folder)
 {
     const QString path = canonicalOrClean(folder);
-    if (path == u"/" || IsSameOrInside(QDir::homePath(), path))
-        return true;
-    const QStorageInfo storage(path);
-    return storage.isValid() && QDir::cleanPath(storage.rootPath()) == path;
+    return path == u"/" || IsSameOrInside(QDir::homePath(), path) || platform.storageOf(path).fileSystemRoot;
 }

@@ -63,4 +63,4 @@ bool IsSameOrInside(const QString &inner, const QString &outer);
 
 // A folder no command deletes: a file-system root, or one that is or
 // contains the home folder.
-bool IsProtectedFolder(const QString &folder);
+bool IsProtectedFolder(Platform &platform, const QString &folder);

@@ -116,7 +116,12 @@ void zipUnzip(ScriptRun &run, const ScriptCommand &command)
             report(run, QStringLiteral(" : Skipped Unsafe Entry (") + name + QStringLiteral(") of (") +
                             archive + u')');
         },
-        progressOf(run));
+        progressOf(run),
+        [&](const QString &reason) {
+            report(run, QStringLiteral(" : Free Space Unknown in (") + command.params[1] +
+                            QStringLiteral("), ") + reason +
+                            QStringLiteral(", Extracting Without That Check"));
+        });
 }
 
 } // namespace filecommands

@@ -38,11 +38,13 @@ const QString kLoginPath = QStringLiteral("/org/freedesktop/login1");
 const QString kLoginManager = QStringLiteral("org.freedesktop.login1.Manager");
 const QString kNotifications = QStringLiteral("org.freedesktop.Notifications");
 const QString kNotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
-// The icon the program installs in the icon theme, and its desktop entry.
-const QString kProgramName = QStringLiteral("quilltray");
+// The icon the program installs in the icon theme, its desktop entry and the
+// id the portal knows it by.
+const QString kAppId = QStringLiteral(QUILLTRAY_APP_ID);
 const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kShortcuts = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
+const QString kRegistry = QStringLiteral("org.freedesktop.host.portal.Registry");
 const QString kShortcutId = QStringLiteral("launcher");
 const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 const QString kResponse = QStringLiteral("Response");
@@ -132,10 +134,9 @@ void DBusDesktopSession::notify(const QString &title, const QString &message,
     }
     QDBusMessage call = QDBusMessage::createMethodCall(kNotifications, kNotificationsPath, kNotifications,
                                                        QStringLiteral("Notify"));
-    const QVariantMap hints{{QStringLiteral("desktop-entry"), kProgramName}};
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), kAppId}};
     // No replaced notification, no actions; -1: the service's usual timeout.
-    call << QStringLiteral("quillTray") << 0u << kProgramName << title << message << QStringList() << hints
-         << -1;
+    call << QStringLiteral("quillTray") << 0u << kAppId << title << message << QStringList() << hints << -1;
     auto *watcher = new QDBusPendingCallWatcher(m_notificationBus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [watcher, unavailable = std::move(unavailable)] {
@@ -156,7 +157,30 @@ void DBusDesktopSession::bindShortcut(const QString &keys, std::function<void()>
         m_shortcutUnavailable();
         return;
     }
-    portalCall(QStringLiteral("CreateSession"), {}, PortalStep::CreatingSession);
+    if (m_portalRegistration == Registration::Done)
+        portalCall(QStringLiteral("CreateSession"), {}, PortalStep::CreatingSession);
+    else if (m_portalRegistration == Registration::None)
+        registerWithPortal();
+}
+
+void DBusDesktopSession::registerWithPortal()
+{
+    // A program outside a sandbox tells the portal its id before its first
+    // request, so that the desktop shows and keeps its shortcuts under the
+    // program's own entry. Portals older than the registry refuse the call
+    // and tell programs apart by other means: the session is asked for either way.
+    m_portalRegistration = Registration::Asking;
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kPortal, kPortalPath, kRegistry, QStringLiteral("Register"));
+    call << kAppId << QVariantMap();
+    auto *watcher = new QDBusPendingCallWatcher(m_notificationBus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        m_portalRegistration = Registration::Done;
+        // The keys wanted now, which may have changed or been cleared meanwhile.
+        if (!m_shortcutKeys.isEmpty() && m_portalStep == PortalStep::None && m_portalSession.isEmpty())
+            portalCall(QStringLiteral("CreateSession"), {}, PortalStep::CreatingSession);
+    });
 }
 
 void DBusDesktopSession::portalCall(const QString &method, const QList<QVariant> &arguments, PortalStep step)

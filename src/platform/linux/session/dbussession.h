@@ -45,6 +45,10 @@ private:
     void closePortalSession();
     void stopWaiting(); // for the awaited answer
     void portalRefused();
+    // Said once per connection, before the first request.
+    enum class Registration { None, Asking, Done };
+    void registerWithPortal();
+    Registration m_portalRegistration = Registration::None;
     PortalStep m_portalStep = PortalStep::None;
     QString m_portalRequest; // the request object whose answer is awaited
     QString m_portalSession;
