@@ -10,11 +10,17 @@
 
 namespace {
 
-int printed(FILE *out, FILE *err, const std::function<QStringList()> &transfer)
+// Prints the names transferred, and on standard error where the files the
+// transfer replaced are kept.
+int printed(FILE *out, FILE *err, const std::function<ImportResult()> &transfer)
 {
     try {
-        for (const QString &name : transfer())
+        const ImportResult result = transfer();
+        for (const QString &name : result.names)
             printLine(out, name);
+        if (!result.keptIn.isEmpty())
+            printLine(err, QStringLiteral("quilltray: the files the import replaced are kept in \"%1\".")
+                               .arg(result.keptIn));
         return 0;
     } catch (const AppError &error) {
         printLine(err, QStringLiteral("quilltray: ") + error.message());
@@ -26,7 +32,7 @@ int printed(FILE *out, FILE *err, const std::function<QStringList()> &transfer)
 
 int runExportCommand(const QString &configFile, const QString &archive, FILE *out, FILE *err)
 {
-    return printed(out, err, [&] { return ExportConfiguration(configFile, archive); });
+    return printed(out, err, [&] { return ImportResult{ExportConfiguration(configFile, archive), {}}; });
 }
 
 int runImportCommand(const QString &configFile, const QString &archive, Platform &platform, FILE *out,

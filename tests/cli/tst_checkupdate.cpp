@@ -3,6 +3,7 @@
 #include "support/testfiles.h"
 #include "support/versions.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -14,6 +15,8 @@ private slots:
     void exitStatus_data();
     void exitStatus();
     void consoleFrontEndLoadsNoNetworkOrGuiLibrary();
+    void aHostileServerCostsBoundedMemoryAndTime_data();
+    void aHostileServerCostsBoundedMemoryAndTime();
 };
 
 void TestCheckUpdate::exitStatus_data()
@@ -113,6 +116,47 @@ void TestCheckUpdate::consoleFrontEndLoadsNoNetworkOrGuiLibrary()
     QVERIFY(needed.contains(u"libQt6Core.so"));
     for (const char *library : {"libQt6Network", "libQt6Gui", "libQt6Widgets"})
         QVERIFY2(!needed.contains(QLatin1String(library)), library);
+}
+
+void TestCheckUpdate::aHostileServerCostsBoundedMemoryAndTime_data()
+{
+    QTest::addColumn<QStringList>("serve"); // the hostile server's arguments
+    QTest::addColumn<QString>("errPart");
+    const QString tooLarge = "is larger than 1048576 bytes, more than the download may hold.";
+    // 750 MiB either way; without a length only the bound ends the reading.
+    QTest::newRow("chunked") << QStringList{"chunked", "12000", "65536"} << tooLarge;
+    QTest::newRow("length declared") << QStringList{"plain", "12000", "65536"} << tooLarge;
+    QTest::newRow("header lines without end") << QStringList{"headers"} << "within 15 seconds.";
+}
+
+void TestCheckUpdate::aHostileServerCostsBoundedMemoryAndTime()
+{
+    QFETCH(QStringList, serve);
+    QFETCH(QString, errPart);
+    QProcess server;
+    server.start(QStringLiteral(QUILLTRAY_TESTS_DIR "/support/hostile-http"), serve);
+    QVERIFY(server.waitForReadyRead(10000));
+    const QByteArray port = server.readLine().trimmed();
+    QTemporaryDir dir;
+    const QString config = dir.filePath("QuillTray.cfg");
+    testfiles::write(config, "[About]\nUpdateURL=http://127.0.0.1:" + port + "/u\n");
+
+    // The address space the program has anyway, and room for the bound many
+    // times over: a reader that holds what the server sends runs out of it.
+    QProcess process;
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QStringLiteral("prlimit"), {"--as=1200000000", "--", qEnvironmentVariable("QUILLTRAY_BIN"),
+                                              "--config", config, "--check-update"});
+    QVERIFY(process.waitForFinished(60000));
+    const qint64 took = clock.elapsed();
+    server.kill();
+    server.waitForFinished();
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == 1 && err.contains(errPart) && err.count(u'\n') == 1, qPrintable(err));
+    // The deadline holds however the server keeps the answer coming.
+    QVERIFY2(took < 18000, qPrintable(QString::number(took)));
 }
 
 QTEST_GUILESS_MAIN(TestCheckUpdate)

@@ -5,8 +5,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,8 +21,8 @@ struct Result {
     QByteArray err;
 };
 
-// Builds an archive with Python's zipfile: each entry is "name=content", or
-// "link:name=target" for a symbolic link.
+// Builds an archive with Python's zipfile: each entry is "name=content",
+// "link:name=target" for a symbolic link, or "zeros:name=N" for N zero bytes.
 void makeZip(const QString &archive, const QStringList &entries)
 {
     QProcess p;
@@ -30,6 +35,8 @@ void makeZip(const QString &archive, const QStringList &entries)
                         "  if name.startswith('link:'):\n"
                         "    i=zipfile.ZipInfo(name[5:]); i.create_system=3; i.external_attr=0o120777<<16\n"
                         "    z.writestr(i,data)\n"
+                        "  elif name.startswith('zeros:'):\n"
+                        "    z.writestr(name[6:],bytes(int(data)),zipfile.ZIP_DEFLATED)\n"
                         "  else: z.writestr(name,data)\n"
                         "z.close()",
                         archive} +
@@ -39,6 +46,8 @@ void makeZip(const QString &archive, const QStringList &entries)
 }
 
 // Every file below a folder with its content, to see that nothing changed.
+// The configuration's lock file, which every writer makes empty and leaves,
+// is no content.
 QStringList snapshot(const QString &folder)
 {
     QStringList files;
@@ -46,6 +55,8 @@ QStringList snapshot(const QString &folder)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        if (path.endsWith(".cfg.lock") && QFileInfo(path).size() == 0)
+            continue;
         files << path + u'=' +
                      QString::fromUtf8(QFileInfo(path).isFile() ? testfiles::read(path) : "(folder)");
     }
@@ -81,6 +92,17 @@ private slots:
     void badArchiveChangesNothing_data();
     void badArchiveChangesNothing();
     void linkedFolderInsideIsNotFollowed();
+    void exportNeverReplacesWhatItReads_data();
+    void exportNeverReplacesWhatItReads();
+    void exportFailureGivesTheSystemsReason_data();
+    void exportFailureGivesTheSystemsReason();
+    void importNamesWhatIsNotAnArchive_data();
+    void importNamesWhatIsNotAnArchive();
+    void importWithAClashChangesNothing();
+    void importKeepsWhatItReplacesAndItsModes();
+    void importPutsBackWhatItReplacedWhenAFileCannotBeInstalled();
+    void importRemovesOnlyItsOwnAbandonedStaging();
+    void aConfigurationAtTheBoundIsImportedInBoundedMemory();
 };
 
 void TestConfigTransfer::initTestCase()
@@ -156,6 +178,16 @@ void TestConfigTransfer::badArchiveChangesNothing_data()
                                       << QByteArray("points outside") << 0;
     QTest::newRow("a symbolic link") << QStringList{cfg, "link:scripts=/etc"} << QByteArray()
                                      << QByteArray("\"scripts\" is a symbolic link") << 0;
+    QTest::newRow("a lock file") << QStringList{cfg, "QuillTray.cfg.lock=x"} << QByteArray()
+                                 << QByteArray("\"QuillTray.cfg.lock\" takes a name quillTray keeps") << 0;
+    QTest::newRow("a backup") << QStringList{cfg, "scripts/a.qtx.bak=x"} << QByteArray()
+                              << QByteArray("\"scripts/a.qtx.bak\" takes a name") << 0;
+    QTest::newRow("a staging folder") << QStringList{cfg, ".import-abc123/a.qtx=x"} << QByteArray()
+                                      << QByteArray("\".import-abc123/a.qtx\" takes a name") << 0;
+    // Refused from what the archive declares, before 65 MiB are unpacked.
+    QTest::newRow("a configuration past the bound")
+        << QStringList{"zeros:QuillTray.cfg=68157440"} << QByteArray()
+        << QByteArray("its QuillTray.cfg is larger than 64 MiB") << 0;
     QTest::newRow("cut short") << QStringList{cfg, "a.qtx=@DEBUG(x)"} << QByteArray() << QByteArray("") << 1;
     QTest::newRow("damaged data") << QStringList{cfg, "a.qtx=@DEBUG(x)"} << QByteArray() << QByteArray("")
                                   << 2;
@@ -189,6 +221,7 @@ void TestConfigTransfer::badArchiveChangesNothing()
     QVERIFY2(r.err.startsWith("quilltray: Cannot import " + archive.toUtf8() + ": "), r.err.constData());
     QVERIFY2(r.err.contains(why), r.err.constData());
     QVERIFY2(r.err.endsWith("; nothing was changed.\n"), r.err.constData());
+    QVERIFY2(!r.err.contains(".;"), r.err.constData());
     QCOMPARE(r.err.count('\n'), 1);
     QCOMPARE(snapshot(path("target")), before);
     QVERIFY(!QFile::exists(path("escaped.qtx")));
@@ -208,6 +241,258 @@ void TestConfigTransfer::linkedFolderInsideIsNotFollowed()
     QVERIFY2(r.err.contains("\"scripts/a.qtx\" would be written outside"), r.err.constData());
     QVERIFY(QDir(path("linked/outside")).isEmpty());
     QVERIFY(!QFile::exists(path("linked/QuillTray/QuillTray.cfg")));
+}
+
+void TestConfigTransfer::exportNeverReplacesWhatItReads_data()
+{
+    QTest::addColumn<QString>("target"); // relative to the configuration's folder
+    QTest::addColumn<QByteArray>("what");
+    QTest::newRow("the configuration") << "QuillTray.cfg" << QByteArray("the configuration itself");
+    QTest::newRow("a link to it") << "cfg-link.zip" << QByteArray("the configuration itself");
+    QTest::newRow("a hard link to it") << "cfg-hard.zip" << QByteArray("the configuration itself");
+    QTest::newRow("its backup") << "QuillTray.cfg.bak" << QByteArray("the configuration's backup");
+    QTest::newRow("its lock") << "QuillTray.cfg.lock" << QByteArray("the configuration's lock file");
+    QTest::newRow("a script it names") << "run.qtx" << QByteArray("the script");
+}
+
+void TestConfigTransfer::exportNeverReplacesWhatItReads()
+{
+    QFETCH(QString, target);
+    QFETCH(QByteArray, what);
+    const QString folder = path("reads");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const QByteArray cfg =
+        ("[Cats]\nCount=1\n1=T\n[CatT]\nCount=1\n1=" + folder + "/run.qtx||Run||||\n").toUtf8();
+    testfiles::write(folder + "/QuillTray.cfg", cfg);
+    testfiles::write(folder + "/QuillTray.cfg.bak", "old");
+    testfiles::write(folder + "/QuillTray.cfg.lock", "");
+    testfiles::write(folder + "/run.qtx", "@DEBUG(run)\n");
+    QVERIFY(QFile::link(folder + "/QuillTray.cfg", folder + "/cfg-link.zip"));
+    QCOMPARE(::link(QFile::encodeName(folder + "/QuillTray.cfg").constData(),
+                    QFile::encodeName(folder + "/cfg-hard.zip").constData()),
+             0);
+    const QStringList before = snapshot(folder);
+
+    const Result r = run({"--config", folder + "/QuillTray.cfg", "--export", folder + u'/' + target});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.startsWith("quilltray: Cannot export to \"" + (folder + u'/' + target).toUtf8() +
+                              "\": it is " + what),
+             r.err.constData());
+    QVERIFY2(r.err.endsWith("which the export reads; nothing was written.\n"), r.err.constData());
+    QCOMPARE(snapshot(folder), before);
+}
+
+void TestConfigTransfer::exportFailureGivesTheSystemsReason_data()
+{
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::newRow("a folder that does not exist")
+        << path("no/such/folder/a.zip") << QByteArray("No such file or directory");
+    QTest::newRow("a folder") << path("run") << QByteArray("Is a directory");
+}
+
+void TestConfigTransfer::exportFailureGivesTheSystemsReason()
+{
+    QFETCH(QString, archive);
+    QFETCH(QByteArray, reason);
+    QDir().mkpath(path("plain"));
+    testfiles::write(path("plain/QuillTray.cfg"), "[Cats]\nCount=0\n");
+    const Result r = run({"--config", path("plain/QuillTray.cfg"), "--export", archive});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.startsWith("quilltray: Cannot write the archive \"" + archive.toUtf8() + "\": "),
+             r.err.constData());
+    QVERIFY2(r.err.contains(reason), r.err.constData());
+    QVERIFY2(!r.err.contains(".;") && !r.err.contains(".."), r.err.constData());
+}
+
+void TestConfigTransfer::importNamesWhatIsNotAnArchive_data()
+{
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<QByteArray>("why");
+    QTest::newRow("a named pipe") << path("pipe.zip")
+                                  << QByteArray("it is a named pipe (FIFO), not a ZIP archive");
+    QTest::newRow("a device") << QStringLiteral("/dev/zero")
+                              << QByteArray("it is a device, not a ZIP archive");
+    QTest::newRow("a folder") << path("run") << QByteArray("it is a folder, not a ZIP archive");
+    QTest::newRow("nothing") << path("missing.zip") << QByteArray("no such file");
+}
+
+void TestConfigTransfer::importNamesWhatIsNotAnArchive()
+{
+    QFETCH(QString, archive);
+    QFETCH(QByteArray, why);
+    if (!QFile::exists(path("pipe.zip")))
+        QCOMPARE(::mkfifo(QFile::encodeName(path("pipe.zip")).constData(), 0600), 0);
+    QDir().mkpath(path("kinds"));
+    testfiles::write(path("kinds/QuillTray.cfg"), "[Options]\nQTNotifications=0\n");
+    const QStringList before = snapshot(path("kinds"));
+    // A pipe nobody writes would hold a reader for ever: the kind is named without opening it.
+    const Result r = run({"--config", path("kinds/QuillTray.cfg"), "--import", archive});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, "quilltray: Cannot import " + archive.toUtf8() + ": " + why + "; nothing was changed.\n");
+    QCOMPARE(snapshot(path("kinds")), before);
+}
+
+void TestConfigTransfer::importWithAClashChangesNothing()
+{
+    // A script of the user's, and a folder where the archive has a file.
+    const QString folder = path("clash");
+    QDir().mkpath(folder + "/zdir");
+    testfiles::write(folder + "/zdir/inside.qtx", "keep");
+    testfiles::write(folder + "/a.qtx", "mine");
+    testfiles::write(folder + "/QuillTray.cfg", "[Options]\nQTNotifications=0\n");
+    makeZip(path("clash.zip"), {"a.qtx=theirs", "zdir=a file", "QuillTray.cfg=[Cats]\nCount=0\n"});
+    const QStringList before = snapshot(folder);
+
+    const Result r = run({"--config", folder + "/QuillTray.cfg", "--import", path("clash.zip")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("\"" + (folder + "/zdir").toUtf8() + "\" is a folder"), r.err.constData());
+    QVERIFY2(r.err.endsWith("; nothing was changed.\n"), r.err.constData());
+    QCOMPARE(snapshot(folder), before);
+
+    // The other way round: a file where the archive needs a folder.
+    makeZip(path("clash2.zip"), {"a.qtx/b.qtx=x", "QuillTray.cfg=[Cats]\nCount=0\n"});
+    const Result r2 = run({"--config", folder + "/QuillTray.cfg", "--import", path("clash2.zip")});
+    QCOMPARE(r2.exitCode, 1);
+    QVERIFY2(r2.err.contains("is a file, where its \"a.qtx/b.qtx\" needs a folder"), r2.err.constData());
+    QCOMPARE(snapshot(folder), before);
+}
+
+void TestConfigTransfer::importKeepsWhatItReplacesAndItsModes()
+{
+    const QString folder = path("modes");
+    QDir().mkpath(folder);
+    testfiles::write(folder + "/a.qtx", "mine");
+    QFile::setPermissions(folder + "/a.qtx", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                 QFile::ReadGroup | QFile::ExeGroup);
+    testfiles::write(folder + "/QuillTray.cfg", "[Options]\nQTNotifications=0\n");
+    testfiles::write(folder + "/QuillTray.cfg.bak", "older");
+    makeZip(path("modes.zip"), {"a.qtx=theirs", "sub/new.qtx=new", "QuillTray.cfg=[Cats]\nCount=0\n"});
+
+    const mode_t saved = ::umask(027);
+    const Result r = run({"--config", folder + "/QuillTray.cfg", "--import", path("modes.zip")});
+    ::umask(saved);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const QString kept = folder + "/replaced-by-import-";
+    QVERIFY2(r.err.startsWith("quilltray: the files the import replaced are kept in \"" + kept.toUtf8()),
+             r.err.constData());
+    const QString keptIn = QString::fromUtf8(r.err.split('"').value(1));
+    QCOMPARE(testfiles::read(keptIn + "/a.qtx"), QByteArray("mine"));
+    QCOMPARE(testfiles::read(keptIn + "/QuillTray.cfg"), QByteArray("[Options]\nQTNotifications=0\n"));
+    QCOMPARE(testfiles::read(keptIn + "/QuillTray.cfg.bak"), QByteArray("older"));
+    QVERIFY(!QFile::exists(keptIn + "/sub"));
+    QCOMPARE(testfiles::read(folder + "/a.qtx"), QByteArray("theirs"));
+    QCOMPARE(testfiles::read(folder + "/QuillTray.cfg.bak"), QByteArray("[Options]\nQTNotifications=0\n"));
+
+    const auto modeOf = [](const QString &file) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    QCOMPARE(modeOf(folder + "/a.qtx"), 0750);         // the replaced file's
+    QCOMPARE(modeOf(folder + "/sub/new.qtx"), 0640);   // 0666 less the umask
+    QCOMPARE(modeOf(folder + "/QuillTray.cfg"), 0644); // the replaced configuration's, made under umask 022
+
+    // A second import in the same second keeps its files in a folder of its own.
+    const Result again = run({"--config", folder + "/QuillTray.cfg", "--import", path("modes.zip")});
+    QVERIFY2(again.exitCode == 0, again.err.constData());
+    const QString keptAgain = QString::fromUtf8(again.err.split('"').value(1));
+    QVERIFY(keptAgain != keptIn);
+    QCOMPARE(testfiles::read(keptIn + "/a.qtx"), QByteArray("mine"));
+    QCOMPARE(testfiles::read(keptAgain + "/a.qtx"), QByteArray("theirs"));
+}
+
+void TestConfigTransfer::importPutsBackWhatItReplacedWhenAFileCannotBeInstalled()
+{
+    // A file nobody may replace (immutable, which binds root too) comes
+    // after one the import has already replaced.
+    const QString folder = path("putback");
+    QDir().mkpath(folder);
+    testfiles::write(folder + "/a.qtx", "mine");
+    testfiles::write(folder + "/b.qtx", "fixed");
+    testfiles::write(folder + "/QuillTray.cfg", "[Options]\nQTNotifications=0\n");
+    QProcess chattr;
+    chattr.start(QStringLiteral("chattr"), {QStringLiteral("+i"), folder + "/b.qtx"});
+    if (!chattr.waitForFinished(10000) || chattr.exitStatus() != QProcess::NormalExit ||
+        chattr.exitCode() != 0)
+        QSKIP("this file system or user cannot make a file immutable");
+    const auto unfix = qScopeGuard([&] {
+        QProcess::execute(QStringLiteral("chattr"), {"-i", folder + "/b.qtx"});
+    });
+    makeZip(path("putback.zip"), {"a.qtx=theirs", "b.qtx=theirs too", "QuillTray.cfg=[Cats]\nCount=0\n"});
+    const QStringList before = snapshot(folder);
+
+    const Result r = run({"--config", folder + "/QuillTray.cfg", "--import", path("putback.zip")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(
+        r.err.contains("cannot install \"" + (folder + "/b.qtx").toUtf8() + "\": Operation not permitted"),
+        r.err.constData());
+    QVERIFY2(r.err.endsWith("; nothing was changed.\n"), r.err.constData());
+    QCOMPARE(snapshot(folder), before);
+}
+
+void TestConfigTransfer::importRemovesOnlyItsOwnAbandonedStaging()
+{
+    // What a killed import left, a folder of that name it did not make, and
+    // a link to a marked folder elsewhere.
+    const QString folder = path("stale");
+    QDir().mkpath(folder + "/.import-AbC123");
+    testfiles::write(folder + "/.import-AbC123/.quilltray-import", "");
+    testfiles::write(folder + "/.import-AbC123/QuillTray.cfg", "half");
+    QDir().mkpath(folder + "/.import-theirs");
+    testfiles::write(folder + "/.import-theirs/data", "not ours");
+    QDir().mkpath(path("elsewhere-marked"));
+    testfiles::write(path("elsewhere-marked/.quilltray-import"), "");
+    testfiles::write(path("elsewhere-marked/data"), "keep");
+    QVERIFY(QFile::link(path("elsewhere-marked"), folder + "/.import-linked"));
+    makeZip(path("stale.zip"), {"QuillTray.cfg=[Cats]\nCount=0\n"});
+
+    const Result r = run({"--config", folder + "/QuillTray.cfg", "--import", path("stale.zip")});
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY(!QFile::exists(folder + "/.import-AbC123"));
+    QCOMPARE(testfiles::read(folder + "/.import-theirs/data"), QByteArray("not ours"));
+    QVERIFY(QFileInfo(folder + "/.import-linked").isSymLink());
+    QCOMPARE(testfiles::read(path("elsewhere-marked/data")), QByteArray("keep"));
+    QCOMPARE(QDir(folder).entryList({".import-*"}, QDir::Hidden | QDir::AllEntries | QDir::System).size(), 2);
+}
+
+void TestConfigTransfer::aConfigurationAtTheBoundIsImportedInBoundedMemory()
+{
+    // One line of 63 MiB: installed by a program with room for a few times
+    // the bound; past the bound it is refused before anything is unpacked.
+    QProcess zip;
+    zip.start(QStringLiteral("python3"),
+              {"-c",
+               "import zipfile,sys\n"
+               "for name,n in (('at.zip',63),('past.zip',300)):\n"
+               "  z=zipfile.ZipFile(sys.argv[1]+'/'+name,'w',zipfile.ZIP_DEFLATED)\n"
+               "  z.writestr('QuillTray.cfg',b'[Cats]\\nCount=1\\n1='+b'a'*((n<<20)-20)+b'\\n')\n"
+               "  z.close()\n",
+               m_dir.path()});
+    QVERIFY(zip.waitForFinished(60000) && zip.exitCode() == 0);
+    for (const char *name : {"at.zip", "past.zip"}) {
+        const QString folder = path(QStringLiteral("bound-") + name);
+        QDir().mkpath(folder);
+        QProcess process;
+        process.start(QStringLiteral("prlimit"),
+                      {"--as=1200000000", "--", qEnvironmentVariable("QUILLTRAY_BIN"), "--config",
+                       folder + "/QuillTray.cfg", "--import", path(name)});
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray err = process.readAllStandardError();
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        if (QByteArray(name) == "at.zip") {
+            QVERIFY2(process.exitCode() == 0, err.constData());
+            // As the archive holds it: the header lines, the value and its line break.
+            QCOMPARE(QFileInfo(folder + "/QuillTray.cfg").size(), (63LL << 20) - 2);
+        } else {
+            QVERIFY2(process.exitCode() == 1 && err.contains("its QuillTray.cfg is larger than 64 MiB"),
+                     err.constData());
+            QVERIFY(QDir(folder)
+                        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                        .filter(".import-")
+                        .isEmpty());
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestConfigTransfer)

@@ -9,6 +9,9 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char *argv[])
 {
     QStringList args;
@@ -23,5 +26,10 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const auto platform = createPlatform();
     const QString configFile = line.configFile.isEmpty() ? ConfigFilePath(*platform) : line.configFile;
-    return runCheckUpdateCommand(configFile, DownloadFile::Limits{}, stdout, stderr);
+    const int status = runCheckUpdateCommand(configFile, DownloadFile::Limits{}, stdout, stderr);
+    // The network library's thread may still be inside a read that the
+    // server keeps feeding (header lines without end); waiting for it would
+    // carry the check past its deadline. Nothing is left to save.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

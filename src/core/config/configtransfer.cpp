@@ -3,21 +3,35 @@
 #include "core/common/apperror.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
-#include "core/config/modifyconfig.h"
 #include "core/launch/ziparchive.h"
 #include "core/launch/zipwriter.h"
 
+#include "core/config/filesafety.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <memory>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const QString kEntry = schema::kFileName.toString();
+// Staging folders are named so, beside the configuration, and hold the
+// marker file, so that only folders an import made are ever removed.
+const QString kStagingPrefix = QStringLiteral(".import-");
+const QString kStagingMarker = QStringLiteral(".quilltray-import");
+// As long as any writer of the configuration waits for its lock.
+constexpr std::chrono::seconds kLockPatience{10};
 
 bool isScript(const QFileInfo &file)
 {
@@ -62,9 +76,17 @@ QString canonicalFolder(const QString &folder)
     return path.isEmpty() ? QString() : path + u'/';
 }
 
+// A reason without its closing full stop, for a sentence that goes on.
+QString clause(QString why)
+{
+    while (why.endsWith(u'.'))
+        why.chop(1);
+    return why;
+}
+
 [[noreturn]] void refuse(const QString &archive, const QString &why)
 {
-    throw AppError(QStringLiteral("Cannot import %1: %2; nothing was changed.").arg(archive, why));
+    throw AppError(QStringLiteral("Cannot import %1: %2; nothing was changed.").arg(archive, clause(why)));
 }
 
 // The folder the configuration was exported from: where it named one of
@@ -100,11 +122,251 @@ void moveScriptPaths(TIniStore &store, const QString &from, const QString &to)
     });
 }
 
-void replaceFile(const QString &from, const QString &to)
+QString systemReason(int error)
 {
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        throw AppError(QStringLiteral("Cannot install \"%1\": %2").arg(to, qt_error_string(errno)));
+    return qt_error_string(error);
 }
+
+std::optional<struct stat> statOf(const QString &path, bool followLink = true)
+{
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(path);
+    if ((followLink ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0)
+        return std::nullopt;
+    return st;
+}
+
+// Why `path` cannot be read as an archive, named for what it is; empty for
+// a regular file.
+QString notAnArchive(const QString &path)
+{
+    const std::optional<struct stat> st = statOf(path);
+    if (!st)
+        return errno == ENOENT ? QStringLiteral("no such file") : systemReason(errno);
+    if (S_ISREG(st->st_mode))
+        return {};
+    if (S_ISDIR(st->st_mode))
+        return QStringLiteral("it is a folder, not a ZIP archive");
+    if (S_ISFIFO(st->st_mode))
+        return QStringLiteral("it is a named pipe (FIFO), not a ZIP archive");
+    if (S_ISCHR(st->st_mode) || S_ISBLK(st->st_mode))
+        return QStringLiteral("it is a device, not a ZIP archive");
+    if (S_ISSOCK(st->st_mode))
+        return QStringLiteral("it is a socket, not a ZIP archive");
+    return QStringLiteral("it is not a regular file");
+}
+
+// The files the import and the tray keep for themselves: nothing in an
+// archive may take their names.
+bool isReservedName(const QString &name)
+{
+    for (const QStringView part : QStringView(name).split(u'/')) {
+        if (part.endsWith(u".lock") || part.endsWith(u".bak") || part.startsWith(kStagingPrefix))
+            return true;
+    }
+    return false;
+}
+
+// Refuses an export whose archive is a file the export reads: writing it
+// would replace that file with the archive.
+void refuseOverwritingInputs(const QString &archive, const QString &configFile,
+                             const std::vector<ZipItem> &items)
+{
+    const std::optional<struct stat> target = statOf(archive);
+    if (!target)
+        return;
+    std::vector<std::pair<QString, QString>> inputs{
+        {configFile, QStringLiteral("the configuration itself")},
+        {configFile + QStringLiteral(".bak"), QStringLiteral("the configuration's backup")},
+        {configFile + QStringLiteral(".lock"), QStringLiteral("the configuration's lock file")}};
+    for (size_t i = 1; i < items.size(); ++i)
+        inputs.emplace_back(items[i].file, QStringLiteral("the script \"%1\"").arg(items[i].file));
+    for (const auto &[file, what] : inputs) {
+        const std::optional<struct stat> input = statOf(file);
+        if (input && input->st_dev == target->st_dev && input->st_ino == target->st_ino)
+            throw AppError(QStringLiteral("Cannot export to \"%1\": it is %2, which the export reads; "
+                                          "nothing was written.")
+                               .arg(archive, what));
+    }
+}
+
+// Staging folders left by an import that was killed: only those carrying
+// the marker, never through a link. Called under the configuration's lock,
+// so no other import is using one.
+void removeAbandonedStaging(const QString &folder)
+{
+    const QStringList found =
+        QDir(folder).entryList({kStagingPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString &name : found) {
+        const QString path = folder + name;
+        const std::optional<struct stat> st = statOf(path, false);
+        if (st && S_ISDIR(st->st_mode) && QFileInfo(path + u'/' + kStagingMarker).isFile())
+            QDir(path).removeRecursively();
+    }
+}
+
+// Why the archive's file `name` cannot be installed at folder + name: a
+// folder on its way that is a file, or a link leading out of the folder; the
+// place itself a folder or something else that is not a file. Empty when it can.
+QString clashOf(const QString &folder, const QString &name)
+{
+    const QStringList parts = name.split(u'/');
+    QString path = folder;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        path += parts[i];
+        const std::optional<struct stat> st = statOf(path, false);
+        if (!st)
+            return errno == ENOENT
+                       ? QString()
+                       : QStringLiteral("cannot look at \"%1\": %2").arg(path, systemReason(errno));
+        if (i + 1 == parts.size()) {
+            if (S_ISDIR(st->st_mode))
+                return QStringLiteral("\"%1\" is a folder, which its file \"%2\" would replace")
+                    .arg(path, name);
+            if (!S_ISREG(st->st_mode) && !S_ISLNK(st->st_mode))
+                return QStringLiteral("\"%1\" is not a regular file").arg(path);
+            return {};
+        }
+        // A folder inside the configuration's that is a link must not carry
+        // a file elsewhere.
+        if (S_ISLNK(st->st_mode) && !canonicalFolder(path).startsWith(folder))
+            return QStringLiteral("\"%1\" would be written outside \"%2\"").arg(name, folder);
+        if (!QFileInfo(path).isDir())
+            return QStringLiteral("\"%1\" is a file, where its \"%2\" needs a folder").arg(path, name);
+        path += u'/';
+    }
+    return {};
+}
+
+// The mode a new file gets from every save: 0666 less the umask.
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// One file the import puts in place.
+struct Placement {
+    QString from; // in the staging folder
+    QString to;   // its place in the configuration's folder
+    QString name; // relative to the configuration's folder
+};
+
+// Installs the placements in order, each replaced file first kept in a new
+// dated folder; on a failure puts everything back and raises AppError.
+class Installer final {
+public:
+    Installer(const QString &folder, const QString &archive) : m_folder(folder), m_archive(archive) {}
+
+    // Makes the folders the files go in and gives each file the mode of the
+    // one it replaces, or that of a new file.
+    void prepare(const std::vector<Placement> &plan)
+    {
+        const mode_t newMode = newFileMode();
+        for (const Placement &step : plan) {
+            makeFolder(QFileInfo(step.to).absolutePath());
+            const std::optional<struct stat> old = statOf(step.to);
+            if (::chmod(QFile::encodeName(step.from).constData(), old ? (old->st_mode & 07777) : newMode) !=
+                0)
+                fail(QStringLiteral("cannot prepare \"%1\": %2").arg(step.from, systemReason(errno)));
+        }
+    }
+
+    void install(const std::vector<Placement> &plan)
+    {
+        for (const Placement &step : plan) {
+            QString kept;
+            if (statOf(step.to, false)) {
+                kept = keepFolder() + step.name;
+                if (!QDir().mkpath(QFileInfo(kept).absolutePath()) || !keep(step.to, kept))
+                    fail(QStringLiteral("cannot keep a copy of \"%1\" in \"%2\"").arg(step.to, m_keepFolder));
+            }
+            if (::rename(QFile::encodeName(step.from).constData(), QFile::encodeName(step.to).constData()) !=
+                0) {
+                const int error = errno;
+                if (!kept.isEmpty())
+                    QFile::remove(kept);
+                fail(QStringLiteral("cannot install \"%1\": %2").arg(step.to, systemReason(error)));
+            }
+            m_done.push_back({step.to, kept});
+        }
+    }
+    const QString &keptIn() const { return m_keepFolder; }
+
+private:
+    struct Done {
+        QString to;
+        QString kept; // empty: `to` did not exist
+    };
+
+    void makeFolder(const QString &path)
+    {
+        if (QFileInfo(path).isDir())
+            return;
+        makeFolder(QFileInfo(path).absolutePath());
+        if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
+            fail(QStringLiteral("cannot create the folder \"%1\": %2").arg(path, systemReason(errno)));
+        m_madeFolders.push_back(path);
+    }
+
+    // A hard link costs nothing and keeps the very file; a copy where the
+    // file system has none.
+    static bool keep(const QString &file, const QString &copy)
+    {
+        return ::link(QFile::encodeName(file).constData(), QFile::encodeName(copy).constData()) == 0 ||
+               QFile::copy(file, copy);
+    }
+
+    // Made on first use, under a name no file has yet.
+    QString keepFolder()
+    {
+        if (!m_keepFolder.isEmpty())
+            return m_keepFolder + u'/';
+        const QString base = m_folder + QStringLiteral("replaced-by-import-") +
+                             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+        for (int n = 1; n < 1000 && m_keepFolder.isEmpty(); ++n) {
+            const QString candidate = n == 1 ? base : QStringLiteral("%1-%2").arg(base).arg(n);
+            if (::mkdir(QFile::encodeName(candidate).constData(), 0700) == 0)
+                m_keepFolder = candidate;
+            else if (errno != EEXIST)
+                fail(QStringLiteral("cannot create the folder \"%1\": %2")
+                         .arg(candidate, systemReason(errno)));
+        }
+        if (m_keepFolder.isEmpty())
+            fail(QStringLiteral("cannot find a free name for the folder \"%1\"").arg(base));
+        return m_keepFolder + u'/';
+    }
+
+    [[noreturn]] void fail(const QString &why)
+    {
+        bool whole = true;
+        for (auto done = m_done.rbegin(); done != m_done.rend(); ++done) {
+            const QByteArray to = QFile::encodeName(done->to);
+            whole = (done->kept.isEmpty()
+                         ? ::unlink(to.constData())
+                         : ::rename(QFile::encodeName(done->kept).constData(), to.constData())) == 0 &&
+                    whole;
+        }
+        for (auto made = m_madeFolders.rbegin(); made != m_madeFolders.rend(); ++made)
+            ::rmdir(QFile::encodeName(*made).constData());
+        if (whole) {
+            if (!m_keepFolder.isEmpty())
+                QDir(m_keepFolder).removeRecursively();
+            refuse(m_archive, why);
+        }
+        throw AppError(
+            QStringLiteral("Cannot import %1: %2; not everything could be put back: what it replaced "
+                           "is kept in \"%3\".")
+                .arg(m_archive, clause(why), m_keepFolder));
+    }
+
+    QString m_folder;
+    QString m_archive;
+    QString m_keepFolder;
+    std::vector<Done> m_done;
+    std::vector<QString> m_madeFolders;
+};
 
 } // namespace
 
@@ -123,12 +385,18 @@ QStringList ExportConfiguration(const QString &configFile, const QString &archiv
         items.push_back({folder + script, script.toUtf8(), QFileInfo(folder + script).size()});
         names << script;
     }
-    if (!WriteZip(archive, items, {}))
-        throw AppError(QStringLiteral("Cannot write the archive \"%1\".").arg(archive));
+    refuseOverwritingInputs(archive, configFile, items);
+    QString reason;
+    if (QFileInfo(archive).isDir())
+        reason = systemReason(EISDIR);
+    else if (!WriteZip(archive, items, {}, &reason) && reason.isEmpty())
+        reason = QStringLiteral("the archive library gave no reason");
+    if (!reason.isEmpty())
+        throw AppError(QStringLiteral("Cannot write the archive \"%1\": %2.").arg(archive, clause(reason)));
     return names;
 }
 
-QStringList ImportConfiguration(Platform &platform, const QString &configFile, const QString &archive)
+ImportResult ImportConfiguration(Platform &platform, const QString &configFile, const QString &archive)
 {
     // What the archive library or the store raises is why nothing changes.
     const auto step = [&archive](const auto &action) {
@@ -138,8 +406,8 @@ QStringList ImportConfiguration(Platform &platform, const QString &configFile, c
             refuse(archive, error.message());
         }
     };
-    if (!QFileInfo(archive).isFile())
-        refuse(archive, QStringLiteral("no such file"));
+    if (const QString why = notAnArchive(archive); !why.isEmpty())
+        refuse(archive, why);
     std::vector<ZipEntryInfo> entries;
     step([&] { entries = ListZipEntries(archive); });
     QStringList names;
@@ -149,6 +417,14 @@ QStringList ImportConfiguration(Platform &platform, const QString &configFile, c
                    QStringLiteral("the name \"%1\" points outside the configuration folder").arg(entry.name));
         if (entry.link)
             refuse(archive, QStringLiteral("\"%1\" is a symbolic link").arg(entry.name));
+        if (isReservedName(entry.name))
+            refuse(archive, QStringLiteral("\"%1\" takes a name quillTray keeps for itself (a lock, a "
+                                           "\".bak\" or a staging folder)")
+                                .arg(entry.name));
+        if (entry.name == kEntry && (entry.size < 0 || entry.size > kMaxImportedConfigBytes))
+            refuse(archive, QStringLiteral("its %1 is larger than %2 MiB")
+                                .arg(kEntry)
+                                .arg(kMaxImportedConfigBytes >> 20));
         if (!entry.folder && !names.contains(entry.name))
             names << entry.name;
     }
@@ -156,15 +432,28 @@ QStringList ImportConfiguration(Platform &platform, const QString &configFile, c
         refuse(archive, QStringLiteral("it holds no %1").arg(kEntry));
 
     // Unpacked beside the configuration first, so that installing is a
-    // rename within one file system and a failure leaves nothing behind.
+    // rename within one file system. All under the configuration's lock: a
+    // tray saving its hour meanwhile must not put the old file back, and no
+    // other import is using a staging folder found here.
     const QString folderPath = QFileInfo(configFile).absolutePath();
     if (!QDir().mkpath(folderPath))
         refuse(archive, QStringLiteral("cannot create the folder \"%1\"").arg(folderPath));
     const QString folder = canonicalFolder(folderPath);
-    QTemporaryDir staging(folder + QStringLiteral(".import-XXXXXX"));
+    const QString installed = folder + QFileInfo(configFile).fileName();
+    const QString backup = installed + QStringLiteral(".bak");
+    std::unique_ptr<FileLock> lock;
+    step([&] {
+        lock = std::make_unique<FileLock>(installed + QStringLiteral(".lock"), installed, kLockPatience);
+    });
+    removeAbandonedStaging(folder);
+    QTemporaryDir staging(folder + kStagingPrefix + QStringLiteral("XXXXXX"));
     if (!staging.isValid())
         refuse(archive, QStringLiteral("cannot unpack it in \"%1\": %2").arg(folder, staging.errorString()));
     const QString staged = staging.path() + u'/';
+    QFile marker(staged + kStagingMarker);
+    if (!marker.open(QIODevice::WriteOnly))
+        refuse(archive, QStringLiteral("cannot unpack it in \"%1\": %2").arg(staged, marker.errorString()));
+    marker.close();
     step([&] { UnzipArchive(platform, archive, staged, {}); });
     step([&] {
         TIniStore store(staged + kEntry);
@@ -177,35 +466,30 @@ QStringList ImportConfiguration(Platform &platform, const QString &configFile, c
         moveScriptPaths(store, exportedFolder(store, scripts), folder);
         store.UpdateFile();
     });
-    // A folder inside the configuration's that is a link must not carry a
-    // file elsewhere.
-    for (const QString &name : std::as_const(names)) {
-        const QString parent = QFileInfo(folder + name).absolutePath();
-        QString existing = parent;
-        while (!QFileInfo::exists(existing))
-            existing = QFileInfo(existing).absolutePath();
-        if (!canonicalFolder(existing).startsWith(folder) || !QDir().mkpath(parent))
-            refuse(archive, QStringLiteral("\"%1\" would be written outside \"%2\"").arg(name, folder));
-    }
 
     // The scripts first, then the copy of the current configuration, and the
     // configuration that names them last. Nothing but "QuillTray.cfg" takes
-    // the configuration's place or its copy's. All under the configuration's
-    // lock: a tray saving its hour meanwhile must not put the old file back.
-    const QString installed = folder + QFileInfo(configFile).fileName();
-    const QString backup = installed + QStringLiteral(".bak");
-    const QString previous = staged + QStringLiteral(".previous");
-    ModifyConfig(installed, [&](TIniStore &) {
-        const bool keepPrevious = QFileInfo::exists(installed);
-        if (keepPrevious && !QFile::copy(installed, previous))
+    // the configuration's place.
+    std::vector<Placement> plan;
+    for (const QString &name : std::as_const(names)) {
+        if (name != kEntry && folder + name != installed)
+            plan.push_back({staged + name, folder + name, name});
+    }
+    if (QFileInfo::exists(installed)) {
+        const QString previous = staged + kStagingPrefix + QStringLiteral("previous");
+        if (!QFile::copy(installed, previous))
             refuse(archive, QStringLiteral("cannot keep a copy of \"%1\"").arg(installed));
-        for (const QString &name : std::as_const(names)) {
-            if (name != kEntry && folder + name != installed && folder + name != backup)
-                replaceFile(staged + name, folder + name);
-        }
-        if (keepPrevious)
-            replaceFile(previous, backup);
-        replaceFile(staged + kEntry, installed);
-    });
-    return names;
+        plan.push_back({previous, backup, QFileInfo(backup).fileName()});
+    }
+    plan.push_back({staged + kEntry, installed, QFileInfo(installed).fileName()});
+
+    // Every clash is found before the first file moves.
+    for (const Placement &placement : plan) {
+        if (const QString clash = clashOf(folder, placement.name); !clash.isEmpty())
+            refuse(archive, clash);
+    }
+    Installer installer(folder, archive);
+    installer.prepare(plan);
+    installer.install(plan);
+    return {names, installer.keptIn()};
 }

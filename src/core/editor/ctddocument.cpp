@@ -3,6 +3,7 @@
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
 #include "core/config/inistore.h"
+#include "core/config/linescan.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,6 +110,50 @@ void readPlainInto(QFile &file, qint64 limit, CTDText &result)
     }
 }
 
+// What the store and the lists read from it cost beyond the text: a section
+// (its names, its place in the section list and the look-up set), and a line
+// once its section is read and handed out as a string. Generous estimates;
+// bench/bounds shows the peak for documents of one-word sections.
+constexpr qint64 kSectionCost = 400;
+constexpr qint64 kLineCost = 160;
+
+// Cuts `text` after the last whole line that keeps the store's cost within
+// kCTDCostFactor times the text plus the allowance; says so in `problem`.
+void boundStoreCost(const QString &fileName, QByteArray &text, QString &problem)
+{
+    const qint64 budget = (kCTDCostFactor - 1) * text.size() + kCTDCostAllowance;
+    qint64 cost = 0;
+    qsizetype lines = 0;
+    qsizetype linesRead = -1;
+    qsizetype cut = text.size();
+    const char *const begin = text.constData();
+    const char *const end = begin + text.size();
+    for (const char *p = begin; p < end;) {
+        const ScannedLine line = scanLine(p, end);
+        if (isKeptLine(line.text)) {
+            cost += isSectionHeader(line.text) ? kSectionCost : kLineCost;
+            if (cost > budget && linesRead < 0) {
+                linesRead = lines;
+                cut = p - begin;
+            }
+            ++lines;
+        }
+        p = line.next;
+    }
+    if (linesRead < 0)
+        return;
+    text.truncate(cut);
+    text.squeeze();
+    const QString cutProblem =
+        QStringLiteral("\"%1\" has more lines than its size allows to read (%2 lines in %3 bytes); only the "
+                       "first %4 lines were read")
+            .arg(fileName)
+            .arg(lines)
+            .arg(qint64(end - begin))
+            .arg(linesRead);
+    problem = problem.isEmpty() ? cutProblem : problem + QStringLiteral("; ") + cutProblem;
+}
+
 } // namespace
 
 CTDText ExtractCTDText(const QString &fileName, qint64 limit)
@@ -141,6 +186,7 @@ CTDText ExtractCTDText(const QString &fileName, qint64 limit)
 CTDDocument::CTDDocument(const QString &fileName, qint64 limit)
 {
     CTDText text = ExtractCTDText(fileName, limit);
+    boundStoreCost(fileName, text.text, text.problem);
     m_isDocument = text.isDocument;
     m_problem = std::move(text.problem);
     if (text.text.isEmpty()) {

@@ -17,6 +17,12 @@ class TIniStore;
 // the program take unbounded memory.
 inline constexpr qint64 kCTDTextLimit = 64LL * 1024 * 1024;
 
+// A read document costs at most this many times its text in memory, plus
+// kCTDCostAllowance: a text of many short lines or sections, each of which
+// costs the store more than its bytes, is read only as far as that allows.
+inline constexpr qint64 kCTDCostFactor = 4;
+inline constexpr qint64 kCTDCostAllowance = 16LL * 1024 * 1024;
+
 // The text of a document as its file gives it.
 struct CTDText {
     bool isDocument = false; // the name ends in ".ctd" or ".stxt" (any letter case)

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -278,6 +279,10 @@ std::vector<ZipEntryInfo> ListZipEntries(const QString &archive)
                 0 &&
             system == ZIP_OPSYS_UNIX)
             entry.link = ((attributes >> 16) & 0170000) == 0120000;
+        zip_stat_t st;
+        if (libzip().zip_stat_index(zip.get(), zip_uint64_t(i), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
+            entry.size =
+                qint64(qMin<zip_uint64_t>(st.size, zip_uint64_t(std::numeric_limits<qint64>::max())));
         entries.push_back(entry);
     }
     return entries;

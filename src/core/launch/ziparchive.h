@@ -43,6 +43,7 @@ struct ZipEntryInfo {
     QString name;
     bool folder = false;
     bool link = false; // a symbolic link stored by a Unix zip tool
+    qint64 size = -1;  // the size it declares unpacked; -1 when it declares none
 };
 // Every entry of an archive, in order. Raises AppError for an archive that
 // cannot be opened or read.

@@ -21,31 +21,43 @@ struct Discard {
 };
 using ZipHandle = std::unique_ptr<zip_t, Discard>;
 
-ZipHandle openForWriting(const QString &path)
+ZipHandle openForWriting(const QString &path, QString *reason)
 {
     int error = 0;
-    return ZipHandle(
-        libzip().zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+    ZipHandle zip(libzip().zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+    if (!zip) {
+        zip_error_t e;
+        libzip().zip_error_init_with_code(&e, error);
+        *reason = QString::fromLocal8Bit(libzip().zip_error_strerror(&e));
+    }
+    return zip;
+}
+
+// False, with the archive library's reason (which carries the system's).
+bool failed(zip_t *zip, QString *reason)
+{
+    *reason = QString::fromLocal8Bit(libzip().zip_strerror(zip));
+    return false;
 }
 
 // Writes one archive of `items` (indices into `all`); `fraction` follows the
 // writer's progress from 0 to 1.
 bool writePart(const QString &path, const std::vector<ZipItem> &all, const std::vector<size_t> &items,
-               std::atomic<double> *fraction)
+               std::atomic<double> *fraction, QString *reason)
 {
-    ZipHandle zip = openForWriting(path);
+    ZipHandle zip = openForWriting(path, reason);
     if (!zip)
         return false;
     for (size_t i : items) {
         zip_source_t *source =
             libzip().zip_source_file(zip.get(), QFile::encodeName(all[i].file).constData(), 0, -1);
         if (!source)
-            return false;
+            return failed(zip.get(), reason);
         const zip_int64_t index =
             libzip().zip_file_add(zip.get(), all[i].name.constData(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             libzip().zip_source_free(source);
-            return false;
+            return failed(zip.get(), reason);
         }
         // Level 6, the usual default: libzip would otherwise pick its slowest.
         libzip().zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
@@ -56,7 +68,7 @@ bool writePart(const QString &path, const std::vector<ZipItem> &all, const std::
         nullptr, fraction);
     // Written beside its final name and renamed into place.
     if (libzip().zip_close(zip.get()) != 0)
-        return false;
+        return failed(zip.get(), reason);
     (void)zip.release();
     fraction->store(1.0);
     return true;
@@ -66,7 +78,7 @@ bool writePart(const QString &path, const std::vector<ZipItem> &all, const std::
 // items' order.
 bool mergeParts(const QString &archive, const std::vector<QString> &parts,
                 const std::vector<std::pair<size_t, zip_uint64_t>> &placeOf,
-                const std::vector<ZipItem> &items)
+                const std::vector<ZipItem> &items, QString *reason)
 {
     std::vector<ZipHandle> sources;
     for (const QString &part : parts) {
@@ -75,7 +87,7 @@ bool mergeParts(const QString &archive, const std::vector<QString> &parts,
         if (!sources.back())
             return false;
     }
-    ZipHandle out = openForWriting(archive);
+    ZipHandle out = openForWriting(archive, reason);
     if (!out)
         return false;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -83,12 +95,12 @@ bool mergeParts(const QString &archive, const std::vector<QString> &parts,
         const zip_uint64_t index = placeOf[i].second;
         zip_source_t *source = libzip().zip_source_zip(out.get(), from, index, ZIP_FL_COMPRESSED, 0, -1);
         if (!source)
-            return false;
+            return failed(out.get(), reason);
         const zip_int64_t added =
             libzip().zip_file_add(out.get(), items[i].name.constData(), source, ZIP_FL_ENC_UTF_8);
         if (added < 0) {
             libzip().zip_source_free(source);
-            return false;
+            return failed(out.get(), reason);
         }
         zip_stat_t st;
         if (libzip().zip_stat_index(from, index, 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME))
@@ -99,7 +111,7 @@ bool mergeParts(const QString &archive, const std::vector<QString> &parts,
             libzip().zip_file_set_external_attributes(out.get(), zip_uint64_t(added), 0, system, attributes);
     }
     if (libzip().zip_close(out.get()) != 0)
-        return false;
+        return failed(out.get(), reason);
     (void)out.release();
     return true;
 }
@@ -107,10 +119,15 @@ bool mergeParts(const QString &archive, const std::vector<QString> &parts,
 } // namespace
 
 bool WriteZip(const QString &archive, const std::vector<ZipItem> &items,
-              const std::function<void(qint64 done, qint64 total)> &progress)
+              const std::function<void(qint64 done, qint64 total)> &progress, QString *reason)
 {
-    if (!libzip().problem.isEmpty())
+    QString ignored;
+    if (!reason)
+        reason = &ignored;
+    if (!libzip().problem.isEmpty()) {
+        *reason = libzip().problem;
         return false;
+    }
     qint64 total = 0;
     for (const ZipItem &item : items)
         total += item.size;
@@ -137,11 +154,12 @@ bool WriteZip(const QString &archive, const std::vector<ZipItem> &items,
     }
     std::vector<std::atomic<double>> fractions(workers);
     std::vector<char> ok(workers, 0);
+    std::vector<QString> reasons(workers);
     std::atomic<int> finished{0};
     std::vector<std::thread> threads;
     for (size_t w = 0; w < workers; ++w) {
         threads.emplace_back([&, w] {
-            ok[w] = writePart(paths[w], items, parts[w], &fractions[w]);
+            ok[w] = writePart(paths[w], items, parts[w], &fractions[w], &reasons[w]);
             ++finished;
         });
     }
@@ -157,9 +175,15 @@ bool WriteZip(const QString &archive, const std::vector<ZipItem> &items,
     }
     for (std::thread &t : threads)
         t.join();
-    bool success = std::all_of(ok.begin(), ok.end(), [](char c) { return c != 0; });
+    bool success = true;
+    for (size_t w = 0; w < workers; ++w) {
+        if (!ok[w] && success) {
+            success = false;
+            *reason = reasons[w];
+        }
+    }
     if (workers > 1) {
-        success = success && mergeParts(archive, paths, placeOf, items);
+        success = success && mergeParts(archive, paths, placeOf, items, reason);
         for (const QString &part : paths)
             QFile::remove(part);
     }

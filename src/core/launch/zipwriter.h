@@ -17,6 +17,7 @@ struct ZipItem {
 // Large sets are compressed on two cores: each half goes to an archive of its
 // own, whose compressed entries are then copied, not compressed again, into
 // the final one. `progress` gets bytes done and the total, in this thread.
-// False when the archive could not be written.
+// False when the archive could not be written, with the reason (the
+// system's where it had one) in `reason` when given.
 bool WriteZip(const QString &archive, const std::vector<ZipItem> &items,
-              const std::function<void(qint64 done, qint64 total)> &progress);
+              const std::function<void(qint64 done, qint64 total)> &progress, QString *reason = nullptr);

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class InstanceServer;
 class QThread;
 
 // One tray program per user: the first start listens on a local socket that
@@ -45,8 +46,7 @@ signals:
     void argumentsReceived(const QStringList &arguments);
 
 private:
-    class Server;
-    std::unique_ptr<Server> m_server;
+    std::unique_ptr<InstanceServer> m_server;
     QThread *m_thread = nullptr;
     QString m_socketPath;
     int m_lockFile = -1; // held while this is the instance

@@ -1,5 +1,6 @@
 #include "platform/network/downloadfile.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -7,14 +8,32 @@
 
 #include <utility>
 
+namespace {
+
+constexpr qint64 kReadStep = 64 * 1024;
+
+// One network manager for the process, owned by the application: a download
+// that fails at its deadline is reported at once, while the network thread
+// may still be inside a read that a hostile server keeps feeding; a manager
+// destroyed with its download would wait for that thread first.
+QNetworkAccessManager *processNetwork()
+{
+    static QPointer<QNetworkAccessManager> network;
+    if (!network)
+        network = new QNetworkAccessManager(QCoreApplication::instance());
+    return network;
+}
+
+} // namespace
+
 DownloadFile::DownloadFile(QObject *parent) : DownloadFile(Limits{}, parent)
 {}
 
 DownloadFile::DownloadFile(Limits limits, QObject *parent)
-    : QObject(parent), m_limits(limits), m_network(new QNetworkAccessManager(this)),
-      m_deadline(new QTimer(this))
+    : QObject(parent), m_limits(limits), m_network(processNetwork()), m_deadline(new QTimer(this))
 {
     m_deadline->setSingleShot(true);
+    m_deadline->setTimerType(Qt::PreciseTimer); // the message names the limit: never early
     connect(this, &DownloadFile::finished, this, [this](const DownloadResult &result) {
         if (m_finished)
             m_finished(result);
@@ -36,7 +55,6 @@ void DownloadFile::start(const QUrl &address)
     abandon();
     m_address = address;
     m_content.clear();
-    m_failure.clear();
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || (scheme != u"http" && scheme != u"https") || address.host().isEmpty()) {
         const QString text = address.toDisplayString();
@@ -57,6 +75,10 @@ void DownloadFile::start(const QUrl &address)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("quillTray/" QUILLTRAY_VERSION));
     m_reply = m_network->get(request);
+    // Qt stops reading from the network while this much waits unread: the
+    // answer is taken in steps of this size whatever its transfer encoding
+    // (chunked too), so no more than the bound and one step is ever held.
+    m_reply->setReadBufferSize(kReadStep);
     connect(m_reply, &QNetworkReply::readyRead, this, &DownloadFile::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &DownloadFile::onFinished);
     m_deadline->start(m_limits.timeout);
@@ -86,10 +108,6 @@ void DownloadFile::onFinished()
     m_reply = nullptr;
     m_deadline->stop();
     reply->deleteLater();
-    if (!m_failure.isEmpty()) {
-        emit finished({false, {}, m_failure});
-        return;
-    }
     if (reply->error() != QNetworkReply::NoError) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QString where = reply->url().toDisplayString();
@@ -122,8 +140,10 @@ void DownloadFile::fail(const QString &reason)
 {
     if (!m_reply)
         return;
-    m_failure = reason;
-    m_reply->abort(); // finishes the reply, which reports m_failure
+    // Reported at once: the network thread may take its time to stop (a
+    // server flooding it with header lines), the deadline does not.
+    abandon();
+    emit finished({false, {}, reason});
 }
 
 void DownloadFile::abandon()

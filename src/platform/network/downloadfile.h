@@ -47,7 +47,6 @@ private:
     QPointer<QNetworkReply> m_reply;
     QUrl m_address;
     QByteArray m_content;
-    QString m_failure;                                      // set when this side ended the download
     std::function<void(const DownloadResult &)> m_finished; // of the Download interface
 };
 

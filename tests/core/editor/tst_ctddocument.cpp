@@ -36,10 +36,17 @@ struct CliResult {
     QByteArray err;
 };
 
-CliResult runCtd(const QStringList &args)
+// `--ctd` with the arguments; under `prlimit --as=addressSpace` when given.
+CliResult runCtd(const QStringList &args, qint64 addressSpace = 0)
 {
     QProcess process;
-    process.start(qEnvironmentVariable("QUILLTRAY_BIN"), QStringList{QStringLiteral("--ctd")} + args);
+    const QStringList ctd = QStringList{QStringLiteral("--ctd")} + args;
+    if (addressSpace > 0)
+        process.start(QStringLiteral("prlimit"), QStringList{"--as=" + QString::number(addressSpace), "--",
+                                                             qEnvironmentVariable("QUILLTRAY_BIN")} +
+                                                     ctd);
+    else
+        process.start(qEnvironmentVariable("QUILLTRAY_BIN"), ctd);
     if (!process.waitForFinished(30000))
         return {-1, {}, "did not finish"};
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
@@ -66,6 +73,8 @@ private slots:
     void leavesNoTemporaryFileAndFollowsNoPlantedLink();
     void commandLine_data();
     void commandLine();
+    void manyShortLinesAreReadAsFarAsTheirCostAllows();
+    void aDocumentOfOneWordSectionsStaysWithinItsBound();
     void shippedDescriptionFoundByName();
 };
 
@@ -276,6 +285,54 @@ void TestCTDDocument::commandLine()
         QVERIFY2(r.out.startsWith(out), r.out.left(200).constData());
     QVERIFY2(r.err.contains(err), r.err.constData());
     QCOMPARE(r.err.count('\n'), exitCode == 0 ? 0 : 1);
+}
+
+void TestCTDDocument::manyShortLinesAreReadAsFarAsTheirCostAllows()
+{
+    // Two million one-letter entries of the section list: 21 MB of text that
+    // the store would hold at many times its size.
+    const int count = 2'000'000;
+    QByteArray text = "[Sections]\r\nCount=" + QByteArray::number(count) + "\r\n";
+    for (int i = 1; i <= count; ++i)
+        text += QByteArray::number(i) + "=x\r\n";
+    testfiles::write(path("short-lines.stxt"), text);
+
+    CTDDocument document(path("short-lines.stxt"));
+    const QString problem = document.problem();
+    const QString expected =
+        QStringLiteral("\"%1\" has more lines than its size allows to read (%2 lines in %3 "
+                       "bytes); only the first ")
+            .arg(path("short-lines.stxt"))
+            .arg(count + 2)
+            .arg(text.size());
+    QVERIFY2(problem.startsWith(expected) && problem.endsWith(" lines were read"), qPrintable(problem));
+    // The amount it states is the amount read: the header, "Count" and the entries.
+    const qsizetype read = problem.mid(expected.size()).section(u' ', 0, 0).toLongLong();
+    const QStringList names = document.sectionNames();
+    QCOMPARE(names.size(), read - 2);
+    QVERIFY(names.size() > 100'000 && names.size() < count);
+    QCOMPARE(names.first(), QStringLiteral("x"));
+    // A document of ordinary lines is read whole.
+    testfiles::write(path("ordinary.stxt"), documentText(5000));
+    QCOMPARE(CTDDocument(path("ordinary.stxt")).problem(), QString());
+}
+
+void TestCTDDocument::aDocumentOfOneWordSectionsStaysWithinItsBound()
+{
+    // Two million one-word sections (18 MB): without a bound the store's
+    // bookkeeping took over a gigabyte of them.
+    QByteArray text;
+    for (int i = 0; i < 2'000'000; ++i)
+        text += "[w" + QByteArray::number(i, 36) + "]\n";
+    testfiles::write(path("sections.ctd"), zlibStream(text));
+    // Room for the program and four times the text, not for the store's
+    // per-section cost.
+    const CliResult r = runCtd({path("sections.ctd")}, 700'000'000);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.startsWith("quilltray: \"" + path("sections.ctd").toUtf8() + "\" has more lines than"),
+             r.err.constData());
+    QVERIFY2(r.err.contains("(2000000 lines in " + QByteArray::number(text.size()) + " bytes)"),
+             r.err.constData());
 }
 
 void TestCTDDocument::shippedDescriptionFoundByName()
