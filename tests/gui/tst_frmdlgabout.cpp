@@ -187,11 +187,11 @@ void TestFrmDLGAbout::updateCheck_data()
         << kPath << QByteArray("[Other]\nVersion=9.0.0.0\n") << "1.0.0.0" << QColor(Qt::black) << ""
         << "https://default.example/" << false << false << true << ""
         << "";
-    QTest::newRow("error status") << "/elsewhere" << QByteArray() << "1.0.0.0" << QColor(Qt::black) << ""
+    QTest::newRow("error status") << "/elsewhere" << QByteArray() << "not checked" << QColor(Qt::black) << ""
                                   << "" << false << false << false << hint << "answered 404 Not Found";
-    QTest::newRow("never answers") << "/silent" << QByteArray() << "1.0.0.0" << QColor(Qt::black) << ""
+    QTest::newRow("never answers") << "/silent" << QByteArray() << "not checked" << QColor(Qt::black) << ""
                                    << "" << false << false << false << hint << "No answer from";
-    QTest::newRow("oversized") << "/big" << QByteArray() << "1.0.0.0" << QColor(Qt::black) << ""
+    QTest::newRow("oversized") << "/big" << QByteArray() << "not checked" << QColor(Qt::black) << ""
                                << "" << false << false << false << hint << "larger than 65536 bytes";
 }
 
@@ -267,6 +267,11 @@ void TestFrmDLGAbout::noUpdateAddressFetchesNothing()
     QVERIFY(box.frm->stUpdateStatus->text().startsWith(u"No update address is set"));
     QVERIFY(box.frm->stUpdateStatus->text().contains(box.config()));
     QVERIFY(!box.frm->SpeedButton3->isEnabled());
+    // Nothing claims a version nobody published, and no text sends the
+    // user to the disabled button.
+    QCOMPARE(box.frm->txtInternetVersion->text(), QStringLiteral("not checked"));
+    QVERIFY(!box.frm->memReleaseNotes->toPlainText().contains(box.frm->SpeedButton3->text()));
+    QVERIFY(box.frm->memReleaseNotes->toPlainText().contains(u"UpdateURL"));
     QTest::qWait(50);
     QCOMPARE(box.dialogs.shown, QStringList());
 }

@@ -5,6 +5,7 @@
 #include "gui/configdlg/itemview.h"
 #include "gui/resources/menuimages.h"
 #include "platform/fake/fakeplatform.h"
+#include "support/keyboardwalk.h"
 #include "support/recordingtraywindows.h"
 #include "support/testfiles.h"
 #include "support/testscripthost.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +30,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
 
 #include <functional>
@@ -139,6 +142,7 @@ private slots:
     void runListAndFormPagesWriteTheFile_data();
     void runListAndFormPagesWriteTheFile();
     void formPageShowsTheFormAndItsNotice();
+    void theDialogReadsInTheDesktopsFont();
     void openingShowsThePagesFromTheFile();
     void filesDroppedOnAnotherPageAreIgnored();
     void editingADividerOpensNothing();
@@ -436,8 +440,17 @@ void TestFrmDLGConfig::runListAndFormPagesWriteTheFile_data()
                c.dialogs.fileAnswers << QStringList{notes};
                click(c.frm.btnAddFilesHourly);
                QCOMPARE(c.dialogs.shown, QStringList{"file: dlgAdd"});
+               // Asked first, with the missing path listed; No removes nothing.
+               click(c.frm.btnCheckItemsHourly);
+               QCOMPARE(c.dialogs.shown.last(),
+                        "question: These items name files or folders that do not exist:\n\n  /gone/x.sh\n\n"
+                        "Remove them from the list?");
+               QCOMPARE(column(c.frm.lvHourly, 0).first(), "/gone/x.sh");
+               c.dialogs.answers << DialogService::Yes;
                click(c.frm.btnCheckItemsHourly);
                QCOMPARE(column(c.frm.lvHourly, 0), (QStringList{"https://example.org", "-", notes}));
+               click(c.frm.btnCheckItemsHourly);
+               QCOMPARE(c.dialogs.shown.last(), "message: Every item of the list exists on disk.");
                c.answers << [](QDialog &d) { qobject_cast<TfrmDLGEntry *>(&d)->txtParam->setText("-p"); };
                selectRows(c.frm.lvHourly, {2});
                emit c.frm.lvHourly->cellDoubleClicked(2, 0);
@@ -602,6 +615,55 @@ void TestFrmDLGConfig::formPageShowsTheFormAndItsNotice()
             QVERIFY2(!w->objectName().isEmpty() && !w->accessibleName().isEmpty(),
                      w->metaObject()->className());
     }
+}
+
+void TestFrmDLGConfig::theDialogReadsInTheDesktopsFont()
+{
+    const QString longCommand = "/opt/" + QString(120, u'x') + "/tool.sh";
+    testfiles::write(
+        cfg(), testfiles::ini("[Cats]\nCount=1\n1=Tools\n[CatTools]\nCount=1\n1=" + longCommand.toUtf8() +
+                              "|-a|A caption of some length|Main||||||\n"
+                              "[QTForms]\nCount=1\n1=Main\n"));
+    Config c(cfg());
+    auto &frm = c.frm;
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+
+    // The page list: the desktop's font, every caption whole.
+    QCOMPARE(frm.tvSelector->font().pixelSize(), QApplication::font().pixelSize());
+    QCOMPARE(frm.tvSelector->font().pointSizeF(), QApplication::font().pointSizeF());
+    for (QTreeWidgetItemIterator it(frm.tvSelector); *it; ++it) {
+        const QRect shown = frm.tvSelector->visualItemRect(*it);
+        const int textRight = shown.left() + frm.tvSelector->iconSize().width() +
+                              frm.tvSelector->fontMetrics().horizontalAdvance((*it)->text(0));
+        QVERIFY2(textRight <= frm.tvSelector->viewport()->width(), qPrintable((*it)->text(0)));
+    }
+
+    // The contents: the caption and form columns in view beside a long command.
+    showPage(frm, "Edit Category Content");
+    QApplication::processEvents();
+    const QHeaderView *header = frm.lvCategory->horizontalHeader();
+    QVERIFY(header->sectionViewportPosition(3) < frm.lvCategory->viewport()->width());
+    QVERIFY(header->sectionSize(2) >=
+            frm.lvCategory->fontMetrics().horizontalAdvance(QStringLiteral("A caption of some length")));
+
+    // The forms page's notice shows every line it wraps to.
+    showPage(frm, "Launcher Forms");
+    QApplication::processEvents();
+    QVERIFY(frm.stFormsNotice->height() >= frm.stFormsNotice->heightForWidth(frm.stFormsNotice->width()));
+
+    // Every button that shows only a picture says what it does.
+    for (QToolButton *button : frm.findChildren<QToolButton *>()) {
+        if (button->text().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly) {
+            if (qobject_cast<QTabBar *>(button->parentWidget()) || button->objectName().startsWith(u"qt_"))
+                continue;
+            QVERIFY2(!button->toolTip().isEmpty() && !button->accessibleName().isEmpty(),
+                     qPrintable(keyboardwalk::describe(button) + " in " +
+                                keyboardwalk::describe(button->parentWidget())));
+        }
+    }
+    QCOMPARE(frm.btnDivider->toolTip(), QStringLiteral("Insert separator"));
+    QVERIFY(frm.txtCat->placeholderText().contains(u"Enter"));
 }
 
 void TestFrmDLGConfig::openingShowsThePagesFromTheFile()

@@ -205,8 +205,9 @@ void TestFrmLaunch::commonFolderRows_data()
                             << "$T/Videos/" << false;
     QTest::newRow("Music") << "rowMusic"
                            << "$T/Music/" << false;
-    QTest::newRow("Windows") << "rowWindows"
-                             << "/usr/" << true;
+    // Named for what it opens on this system; the control keeps its name.
+    QTest::newRow("System") << "rowWindows"
+                            << "/usr/" << true;
     QTest::newRow("Auto Scan Dir") << "rowAutoScanDir"
                                    << "$T/config/Quill/QuillTrayAuto/" << false;
 }
@@ -222,7 +223,8 @@ void TestFrmLaunch::commonFolderRows()
     show(l);
     auto *widget = l.frm.findChild<TLauncherRow *>(row);
     QVERIFY(widget);
-    QVERIFY(!widget->accessibleName().isEmpty());
+    QCOMPARE(widget->accessibleName(), QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(widget->text->text(), QString::fromLatin1(QTest::currentDataTag()));
     l.calls.clear();
     // The picture and the text are part of the row.
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->text->geometry().center());

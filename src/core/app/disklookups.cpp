@@ -30,7 +30,8 @@ OnDisk DiskLookups::ask(const QString &command)
     // One stat for both questions; QFileInfo would ask two or three times.
     struct stat st {};
     if (::stat(QFile::encodeName(command).constData(), &st) == 0)
-        return {S_ISDIR(st.st_mode), S_ISREG(st.st_mode)};
+        return {S_ISDIR(st.st_mode), S_ISREG(st.st_mode),
+                S_ISREG(st.st_mode) && (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0};
     if (errno == ENOENT && !folder.isEmpty() && ::stat(QFile::encodeName(folder).constData(), &st) != 0)
         m_missingFolders.insert(folder);
     return {};

@@ -12,10 +12,11 @@ class Platform;
 struct OnDisk {
     bool folder = false;
     bool file = false;
+    bool executable = false; // a file anyone may run
 };
 
 // A file from a folder listing, known without asking again.
-inline constexpr OnDisk kKnownFile{false, true};
+inline constexpr OnDisk kKnownFile{false, true, false};
 
 // What the disk says of the commands of one menu or tree, asked once per
 // command: a large menu is mostly stats. Many commands share a folder that

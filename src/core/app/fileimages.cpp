@@ -2,6 +2,7 @@
 
 #include "core/common/texthelpers.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <string>
@@ -15,8 +16,8 @@ struct ExtensionImage {
     int image;
 };
 
-// In the order they are tried. The ".DESKTOP", ".SH" and ".APPIMAGE" rows are
-// this desktop's shortcuts, batch files and packaged programs.
+// In the order they are tried. The ".DESKTOP", ".APPIMAGE" and shell rows
+// are this desktop's shortcuts, packaged programs and scripts.
 constexpr ExtensionImage kExtensions[] = {
     {".EXE", 55},
     {".CMD", 56},
@@ -50,7 +51,12 @@ constexpr ExtensionImage kExtensions[] = {
     {".LPI", 97},
     {".LPR", 97},
     {".DESKTOP", 17},
-    {".SH", 57},
+    {".SH", images::ShellScript},
+    {".BASH", images::ShellScript},
+    {".ZSH", images::ShellScript},
+    {".KSH", images::ShellScript},
+    {".CSH", images::ShellScript},
+    {".FISH", images::ShellScript},
     {".APPIMAGE", 55},
 };
 
@@ -58,8 +64,22 @@ constexpr ExtensionImage kExtensions[] = {
 
 int FileTypeImageIndex(const QString &command)
 {
-    return FileTypeImageIndex(command,
-                              !command.isEmpty() && QFileInfo(AddTrailingBackslash(command)).isDir());
+    if (command.isEmpty())
+        return FileTypeImageIndex(command, false);
+    const QFileInfo info(command);
+    return FileTypeImageIndex(command, QFileInfo(AddTrailingBackslash(command)).isDir(),
+                              info.isFile() && info.isExecutable());
+}
+
+int FileTypeImageIndex(const QString &command, bool isFolder, bool isExecutableFile)
+{
+    const int image = FileTypeImageIndex(command, isFolder);
+    if (image != images::Generic || !isExecutableFile)
+        return image;
+    // Only a file the type table knows nothing of is opened, and only its
+    // first two bytes are read.
+    QFile file(command);
+    return file.open(QIODevice::ReadOnly) && file.read(2) == "#!" ? images::ShellScript : image;
 }
 
 namespace {

@@ -8,6 +8,10 @@ int FileTypeImageIndex(const QString &command);
 // The same for a command already known to name a folder or not, which
 // spares a look at the disk.
 int FileTypeImageIndex(const QString &command, bool isFolder);
+// The picture of an item whose file is known to be executable or not: an
+// executable text file ("#!" first) whose extension has no picture of its
+// own shows the script picture, wherever the disk was asked.
+int FileTypeImageIndex(const QString &command, bool isFolder, bool isExecutableFile);
 
 // Fixed picture indices of the program's own entries.
 namespace images {
@@ -15,6 +19,7 @@ inline constexpr int OpenFolder = 0;
 inline constexpr int Folder = 1;
 inline constexpr int Generic = 2;
 inline constexpr int LauncherForm = 3;
+inline constexpr int ShellScript = 4; // shell scripts and other executable text files
 inline constexpr int Configuration = 5;
 inline constexpr int Exit = 6;
 inline constexpr int About = 29;

@@ -27,8 +27,8 @@ MenuEntry item(QString caption, int image, QString hint, MenuEntry::Action actio
 
 MenuEntry launchItem(const QString &command, QString caption, QString hint, OnDisk onDisk)
 {
-    return item(std::move(caption), FileTypeImageIndex(command, onDisk.folder), std::move(hint),
-                MenuEntry::Action::Launch);
+    return item(std::move(caption), FileTypeImageIndex(command, onDisk.folder, onDisk.executable),
+                std::move(hint), MenuEntry::Action::Launch);
 }
 
 // The entries of one category section, by the item rules.

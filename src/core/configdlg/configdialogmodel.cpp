@@ -302,14 +302,16 @@ int ConfigDialogModel::appendDivider(List list)
     return int(rows(list).size()) - 1;
 }
 
-void ConfigDialogModel::removeMissingRows(List list)
+QList<int> ConfigDialogModel::missingRows(List list) const
 {
-    std::vector<ItemRow> &items = rows(list);
-    std::erase_if(items, [](const ItemRow &row) {
-        const QString &command = row.item.command;
-        return !row.item.isDivider() && !QFileInfo::exists(command) && !namesSomethingElse(command);
-    });
-    SaveAllPages();
+    QList<int> missing;
+    const std::vector<ItemRow> &items = rows(list);
+    for (int i = 0; i < int(items.size()); ++i) {
+        const LaunchItem &item = items[size_t(i)].item;
+        if (!item.isDivider() && !QFileInfo::exists(item.command) && !namesSomethingElse(item.command))
+            missing << i;
+    }
+    return missing;
 }
 
 void ConfigDialogModel::moveRowToCategory(int index, const QString &target)

@@ -96,9 +96,10 @@ public:
     // that is an existing folder.
     void changeToFolderOf(const QString &path);
     int appendDivider(List list);
-    // Removes rows whose command is a local path naming neither a file nor
-    // a folder. Dividers, links with a scheme and programs found on PATH stay.
-    void removeMissingRows(List list);
+    // The rows whose command is a local path naming neither a file nor a
+    // folder, in row order. Dividers, links with a scheme and programs found
+    // on PATH are never among them.
+    QList<int> missingRows(List list) const;
     // Moves a row of the shown category to the end of another one.
     void moveRowToCategory(int index, const QString &target);
     void appendRow(List list, const ItemRow &row);

@@ -18,7 +18,7 @@ const std::vector<CommonFolderRow> &CommonFolderRows()
         {QStringLiteral("rowMusic"), QStringLiteral("Music"), 24, true,
          [](Platform &p) { return GetShellFolder(p, u"My Music"); }},
         // The system's own folder is a place to look around in: the window stays.
-        {QStringLiteral("rowWindows"), QStringLiteral("Windows"), images::Folder, false,
+        {QStringLiteral("rowWindows"), QStringLiteral("System"), images::Folder, false,
          [](Platform &p) { return GetWindowsFolder(p); }},
         {QStringLiteral("rowAutoScanDir"), QStringLiteral("Auto Scan Dir"), images::ScanFolder, true,
          [](Platform &p) {

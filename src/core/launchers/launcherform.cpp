@@ -90,8 +90,8 @@ LauncherFormDefinition ReadLauncherForm(Platform &platform, TIniStore &store, co
         QString caption = store.ReadString(s, f::buttonKey(i, F::Caption), QString());
         if (!store.ValueExists(s, f::buttonKey(i, F::Caption)))
             caption = CaptionOrFileName(platform, command, onDisk, nullptr);
-        d.buttons.push_back(
-            LauncherFormButton{caption, FileTypeImageIndex(command, onDisk.folder), item.toLine()});
+        d.buttons.push_back(LauncherFormButton{
+            caption, FileTypeImageIndex(command, onDisk.folder, onDisk.executable), item.toLine()});
     }
     return d;
 }

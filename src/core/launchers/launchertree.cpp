@@ -51,7 +51,8 @@ void ResolveLauncherNode(Platform &platform, const LauncherTree &tree, LauncherN
         child.caption = Trimmed(parts.caption).isEmpty()
                             ? CaptionOrFileName(platform, parts.command, onDisk, problems)
                             : parts.caption;
-        child.image = child.selectedImage = FileTypeImageIndex(parts.command, onDisk.folder);
+        child.image = child.selectedImage =
+            FileTypeImageIndex(parts.command, onDisk.folder, onDisk.executable);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "gui/common/programend.h"
 #include "gui/common/waithold.h"
 #include "gui/resources/itemicons.h"
+#include "gui/resources/trayicon.h"
 #include "gui/script/guiscripthost.h"
 #include "platform/desktopentry.h"
 #include "platform/desktopsession.h"
@@ -53,7 +54,8 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList progr
 
     sysTray = new QSystemTrayIcon(this);
     sysTray->setObjectName(QStringLiteral("sysTray"));
-    sysTray->setIcon(ilMenu_22px.icon(images::About));
+    // Its own picture, readable on a light or a dark panel.
+    sysTray->setIcon(trayIcon(QGuiApplication::palette()));
     sysTray->setContextMenu(popTray);
     connect(sysTray, &QSystemTrayIcon::activated, this, &TfrmMain::sysTrayActivated);
 

@@ -3,6 +3,7 @@
 #include "gui/app/frmmain.h"
 #include "gui/app/singleinstance.h"
 #include "gui/app/terminationsignals.h"
+#include "gui/common/focusmarks.h"
 #include "gui/dialogs/guidialogservice.h"
 #include "platform/desktopsession.h"
 
@@ -104,6 +105,7 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
     QApplication::setApplicationVersion(QStringLiteral(QUILLTRAY_VERSION));
     // The program lives in the tray: closing a window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
+    UseFocusMarks();
 
     QStringList commandLine = QApplication::arguments();
     GuiDialogService dialogs;

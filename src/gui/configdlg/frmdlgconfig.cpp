@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,16 +45,17 @@
 
 namespace {
 
-// The band across the top of every page: its title, navy on white.
+// The band across the top of every page: its title, navy on white, in the
+// desktop's font made bold.
 QLabel *headerBand(const QString &title, QWidget *parent)
 {
     auto *label = new QLabel(title, parent);
     label->setAlignment(Qt::AlignCenter);
-    label->setFixedHeight(35);
     label->setFrameShape(QFrame::Box);
     QFont font = label->font();
-    font.setPixelSize(21);
+    font.setBold(true);
     label->setFont(font);
+    label->setFixedHeight(qMax(35, QFontMetrics(font).height() + 12));
     label->setStyleSheet(QStringLiteral("QLabel { color: navy; background: white; }"));
     label->setAutoFillBackground(true);
     return label;
@@ -197,9 +199,9 @@ TfrmDLGConfig::TfrmDLGConfig(Platform &platform, DialogService &dialogs, const M
     // The widest a launcher form may be is the screen's width.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         m_model.maxFormWidth = qMax(screen->geometry().width(), formlimits::kMinWidth);
-    lvStartUp = createItemView(QStringLiteral("lvStartUp"), 75, this);
-    lvShutDown = createItemView(QStringLiteral("lvShutDown"), 150, this);
-    lvHourly = createItemView(QStringLiteral("lvHourly"), 150, this);
+    lvStartUp = createItemView(QStringLiteral("lvStartUp"), this);
+    lvShutDown = createItemView(QStringLiteral("lvShutDown"), this);
+    lvHourly = createItemView(QStringLiteral("lvHourly"), this);
     using C = TfrmDLGConfig;
     const ToolAction startUp[] = {
         {&btnAddStartUpItem, "btnAddStartUpItem", "Add Item", images::Generic, &C::btnAddStartUpItemClick},
@@ -271,14 +273,10 @@ TfrmDLGConfig::TfrmDLGConfig(Platform &platform, DialogService &dialogs, const M
 void TfrmDLGConfig::createSelector()
 {
     tvSelector = namedControl<QTreeWidget>(this, QStringLiteral("tvSelector"), QStringLiteral("Pages"));
-    tvSelector->setFixedWidth(440);
     tvSelector->setHeaderHidden(true);
     tvSelector->setIconSize(QSize(32, 32));
     tvSelector->setCursor(Qt::PointingHandCursor);
     tvSelector->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QFont font = tvSelector->font();
-    font.setPixelSize(21);
-    tvSelector->setFont(font);
     // Node text, parent node, page index, picture.
     struct Node {
         const char *text;
@@ -308,6 +306,9 @@ void TfrmDLGConfig::createSelector()
         made << item;
     }
     tvSelector->expandAll();
+    // As wide as its longest caption, in whatever font the desktop uses.
+    tvSelector->setFixedWidth(static_cast<QAbstractItemView *>(tvSelector)->sizeHintForColumn(0) +
+                              2 * tvSelector->frameWidth() + 8);
     keepSelectionVisible(tvSelector);
     connect(tvSelector, &QTreeWidget::itemClicked, this, &TfrmDLGConfig::tvSelectorClick);
     connect(tvSelector, &QTreeWidget::itemActivated, this, &TfrmDLGConfig::tvSelectorClick);
@@ -319,11 +320,16 @@ QWidget *TfrmDLGConfig::createCategoriesPage()
     QVBoxLayout *layout = pageLayout(pg, QStringLiteral("Categories"));
 
     txtCat = namedControl<QLineEdit>(pg, QStringLiteral("txtCat"), QStringLiteral("Category name"));
-    txtCat->setPlaceholderText(
-        QStringLiteral("Enter category name here and press either Add button, do not hit enter"));
+    txtCat->setPlaceholderText(QStringLiteral("Type a category name, then press Enter or an Add button"));
     QAction *add = txtCat->addAction(m_images.icon(images::OpenFolder), QLineEdit::TrailingPosition);
     add->setObjectName(QStringLiteral("txtCatButton"));
     add->setToolTip(QStringLiteral("Add to categories"));
+    // The field draws the action as a button of its own: it gets the hint
+    // and a name for the accessibility bus too.
+    for (QToolButton *button : txtCat->findChildren<QToolButton *>()) {
+        button->setToolTip(add->toolTip());
+        button->setAccessibleName(add->toolTip());
+    }
     connect(add, &QAction::triggered, this, &TfrmDLGConfig::txtCatButtonClick);
     connect(txtCat, &QLineEdit::returnPressed, this, &TfrmDLGConfig::txtCatKeyPress);
     layout->addWidget(txtCat);
@@ -387,7 +393,7 @@ QWidget *TfrmDLGConfig::createCategoryPage()
          &TfrmDLGConfig::btnAddDirectoryClick},
         {&btnAddApplication, "btnAddApplication", "Add Application...",
          FileTypeImageIndex(QStringLiteral("application.desktop")), &TfrmDLGConfig::btnAddApplicationClick},
-        {&btnDivider, "btnDivider", "Insert seperator", images::Divider, &TfrmDLGConfig::btnDividerClick},
+        {&btnDivider, "btnDivider", "Insert separator", images::Divider, &TfrmDLGConfig::btnDividerClick},
         {&btnCatMoveUp, "btnCatMoveUp", "Move Up", images::Generic, &TfrmDLGConfig::btnCatMoveUpClick},
         {&btnCatMoveDown, "btnCatMoveDown", "Move Down", images::Generic,
          &TfrmDLGConfig::btnCatMoveDownClick},
@@ -412,7 +418,7 @@ QWidget *TfrmDLGConfig::createCategoryPage()
     connect(cboMove, &QComboBox::activated, this, &TfrmDLGConfig::cboMoveChange);
     layout->addWidget(bar);
 
-    lvCategory = createItemView(QStringLiteral("lvCategory"), 150, pg);
+    lvCategory = createItemView(QStringLiteral("lvCategory"), pg);
     connect(lvCategory, &QTableWidget::cellDoubleClicked, this, &TfrmDLGConfig::lvCategoryDblClick);
     layout->addWidget(lvCategory, 1);
     return pg;
@@ -478,14 +484,12 @@ QWidget *TfrmDLGConfig::createFormsPage()
     QVBoxLayout *layout = pageLayout(pg, QStringLiteral("Launcher Forms"));
 
     const ToolAction actions[] = {
-        {&ToolButton23, "ToolButton23", "Save", images::Configuration, &TfrmDLGConfig::ToolButton23Click},
+        {&ToolButton23, "ToolButton23", "Save form", images::Configuration,
+         &TfrmDLGConfig::ToolButton23Click},
         {&ToolButton31, "ToolButton31", "New form", images::LauncherForm, &TfrmDLGConfig::ToolButton31Click},
         {&ToolButton32, "ToolButton32", "Delete form", images::Exit, &TfrmDLGConfig::ToolButton32Click},
     };
     QToolBar *bar = toolBar(this, m_images, QStringLiteral("tbLauncherForms"), actions);
-    // These three carry no hint; their names are for the accessibility bus.
-    for (QToolButton *button : {ToolButton23, ToolButton31, ToolButton32})
-        button->setToolTip(QString());
     cboForms = namedControl<QComboBox>(bar, QStringLiteral("cboForms"), QStringLiteral("Launcher form"));
     cboForms->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     bar->insertWidget(bar->actions().value(0), cboForms);
@@ -506,8 +510,8 @@ QWidget *TfrmDLGConfig::createFormsPage()
                        "launcher form.  This is an experimental feature!"),
         pg);
     stFormsNotice->setObjectName(QStringLiteral("stFormsNotice"));
+    // As tall as its wrapped lines need: a fixed height cut them.
     stFormsNotice->setWordWrap(true);
-    stFormsNotice->setFixedHeight(45);
     QFont font = stFormsNotice->font();
     font.setBold(true);
     font.setItalic(true);
@@ -529,7 +533,7 @@ QWidget *TfrmDLGConfig::createFormContentTab()
          &TfrmDLGConfig::ToolButton21Click},
     };
     layout->addWidget(toolBar(this, m_images, QStringLiteral("tbFormContent"), actions));
-    lvForms = createItemView(QStringLiteral("lvForms"), 150, tab);
+    lvForms = createItemView(QStringLiteral("lvForms"), tab);
     connect(lvForms, &QTableWidget::cellDoubleClicked, this, &TfrmDLGConfig::ToolButton15Click);
     layout->addWidget(lvForms, 1);
     return tab;
@@ -650,7 +654,6 @@ QWidget *TfrmDLGConfig::createAutoFormsPage()
     ToolButton35 =
         toolButton(QStringLiteral("ToolButton35"), QStringLiteral("Remove forms that do not exist"),
                    images::ScanFolder, m_images, bar);
-    ToolButton35->setToolTip(QString());
     bar->addWidget(ToolButton35);
     connect(ToolButton35, &QToolButton::clicked, this, &TfrmDLGConfig::ToolButton35Click);
     connect(cboAutoFormSelect, &QComboBox::activated, this, &TfrmDLGConfig::cboAutoFormSelectClick);
@@ -826,6 +829,16 @@ void TfrmDLGConfig::OKButtonClick()
         m_model.SaveCategoryList();
     });
     close();
+}
+
+void TfrmDLGConfig::keyPressEvent(QKeyEvent *event)
+{
+    // Every change is saved already: Escape closes as the close box does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TfrmDLGConfig::closeEvent(QCloseEvent *event)
@@ -1308,7 +1321,23 @@ void TfrmDLGConfig::addFiles(List list)
 void TfrmDLGConfig::removeMissing(List list)
 {
     view(list)->setFocus();
-    act([&] { m_model.removeMissingRows(list); });
+    const QList<int> missing = m_model.missingRows(list);
+    if (missing.isEmpty()) {
+        m_dialogs.showMessage(tr("Every item of the list exists on disk."));
+        return;
+    }
+    // The user sees what would go before anything goes.
+    constexpr int kListed = 15;
+    QStringList shown;
+    for (int row : missing.first(qMin(missing.size(), kListed)))
+        shown << QStringLiteral("  ") + m_model.rows(list)[size_t(row)].item.command;
+    if (missing.size() > kListed)
+        shown << tr("  and %n more", nullptr, int(missing.size() - kListed));
+    const QString question = tr("These items name files or folders that do not exist:\n\n%1\n\n"
+                                "Remove them from the list?")
+                                 .arg(shown.join(u'\n'));
+    if (m_dialogs.askYesNo(question) == DialogService::Yes)
+        act([&] { m_model.deleteRows(list, missing); });
 }
 
 // --- the add-item, edit-item and add-directory actions ----------------------

@@ -19,17 +19,18 @@ void keepSelectionVisible(QAbstractItemView *view)
     view->setPalette(palette);
 }
 
-QTableWidget *createItemView(const QString &name, int captionWidth, QWidget *parent)
+QTableWidget *createItemView(const QString &name, QWidget *parent)
 {
     auto *view = new QTableWidget(0, 4, parent);
     view->setObjectName(name);
     view->setAccessibleName(name);
     view->setHorizontalHeaderLabels({QStringLiteral("Command"), QStringLiteral("Parameters"),
                                      QStringLiteral("Caption"), QStringLiteral("Form")});
-    const int widths[] = {350, 350, captionWidth, 150};
-    for (int column = 0; column < 4; ++column)
-        view->setColumnWidth(column, widths[column]);
     view->verticalHeader()->hide();
+    view->horizontalHeader()->setStretchLastSection(true);
+    // Fitting the columns measures the rows on screen and a few hundred
+    // more, not every row of a long list.
+    view->horizontalHeader()->setResizeContentsPrecision(300);
     view->setShowGrid(true);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -66,6 +67,20 @@ void fillItemView(QTableWidget *view, const std::vector<ItemRow> &rows, const Me
             cell->setData(Qt::AccessibleDescriptionRole, notRun ? QVariant(notRunWhy) : QVariant());
         }
         view->item(r, 0)->setIcon(ItemIcon(images, item.command, rows[size_t(r)].image));
+    }
+    fitColumns(view);
+}
+
+void fitColumns(QTableWidget *view)
+{
+    // Each column as wide as its contents, but a long path or parameter
+    // line may not push the caption and form columns out of sight.
+    const int widest = qMax(view->fontMetrics().averageCharWidth() * 40, 120);
+    QHeaderView *header = view->horizontalHeader();
+    for (int column = 0; column < view->columnCount(); ++column) {
+        const int wanted = qMax(static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column),
+                                header->sectionSizeHint(column));
+        view->setColumnWidth(column, qMin(wanted, widest));
     }
 }
 

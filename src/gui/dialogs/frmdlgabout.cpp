@@ -294,7 +294,8 @@ QWidget *TfrmDLGAbout::makeUpdatesPage()
     setTextStyle(txtCurrentVersion, Qt::blue, true);
     txtInternetVersion =
         readOnlyField(QStringLiteral("txtInternetVersion"), QStringLiteral("Internet Version"));
-    txtInternetVersion->setText(QStringLiteral("1.0.0.0"));
+    // No version is claimed before one was read from the update address.
+    txtInternetVersion->setText(tr("not checked"));
     setTextStyle(txtInternetVersion, Qt::black, true);
     txtDownloadURL = readOnlyField(QStringLiteral("txtDownloadURL"), QStringLiteral("Direct Download URL"));
     txtDownloadURL->setPlaceholderText(
@@ -399,6 +400,9 @@ void TfrmDLGAbout::SpeedButton3Click()
                            "of section [About] in %1).")
                 .arg(m_configFile));
         SpeedButton3->setEnabled(false);
+        // The usual hint points at the button just disabled.
+        memReleaseNotes->setPlainText(tr("Release notes are shown after an update check, which needs an "
+                                         "update address (key UpdateURL of section [About])."));
         return;
     }
     SpeedButton3->setEnabled(false);

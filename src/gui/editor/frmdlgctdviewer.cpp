@@ -81,7 +81,8 @@ TfrmDLGCTDViewer::TfrmDLGCTDViewer(QWidget *parent) : QDialog(parent)
     memView->setObjectName(QStringLiteral("memView"));
     memView->setAccessibleName(QStringLiteral("Section text"));
     memView->setReadOnly(true);
-    memView->setFrameShape(QFrame::NoFrame);
+    // A thin frame: it shows when the text has the keyboard focus.
+    memView->setFrameShape(QFrame::StyledPanel);
     memView->setFont(courier13());
     memView->setLineWrapMode(QPlainTextEdit::NoWrap);
 

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -111,6 +112,8 @@ void TfrmDLGQTXEditor::buildEditor()
     synEdit->setAutoIndent(true);
     synEdit->SendScintilla(QsciScintilla::SCI_SETSCROLLWIDTHTRACKING, 1);
     synEdit->SendScintilla(QsciScintilla::SCI_SETSCROLLWIDTH, 1);
+
+    synEdit->installEventFilter(this);
 
     synQTX = new QTXLexer(editorFont(), synEdit);
     synQTX->setObjectName(QStringLiteral("synQTX"));
@@ -221,6 +224,7 @@ void TfrmDLGQTXEditor::buildCommands()
 
     QHash<QString, QMenu *> menus;
     QHash<QString, QHBoxLayout *> paneLayouts;
+    QToolButton *lastRibbonButton = nullptr;
     for (const Command &c : commands) {
         const QString menuTitle = QString::fromLatin1(c.menu);
         QMenu *&menu = menus[menuTitle];
@@ -246,8 +250,16 @@ void TfrmDLGQTXEditor::buildCommands()
                                                          c.shortcut.toString(QKeySequence::NativeText)));
         connect(button, &QToolButton::clicked, this, c.handler);
         paneLayout->addWidget(button);
+        lastRibbonButton = button;
     }
     panes->addStretch(1);
+    // Exit ends the File menu, below a line, although its ribbon button
+    // comes first.
+    QMenu *file = menus.value(QStringLiteral("&File"));
+    QAction *exit = mnuMain->findChild<QAction *>(QStringLiteral("mnuExit"));
+    file->removeAction(exit);
+    file->addSeparator();
+    file->addAction(exit);
 
     // The context menu: the same handlers; its entries show the shortcuts
     // the main menu carries.
@@ -282,6 +294,14 @@ void TfrmDLGQTXEditor::buildCommands()
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    // Tab goes down the window: the ribbon, the text, then OK and Cancel.
+    QWidget *previous = lastRibbonButton;
+    for (QWidget *next : {static_cast<QWidget *>(synEdit), static_cast<QWidget *>(btnOK),
+                          static_cast<QWidget *>(btnCancel)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(mnuMain);
@@ -474,6 +494,27 @@ void TfrmDLGQTXEditor::tmrUpdateTimer()
         title += QStringLiteral(" - *");
     if (title != windowTitle())
         setWindowTitle(title);
+}
+
+bool TfrmDLGQTXEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == synEdit && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // The text keeps Escape only while a completion list or a call tip
+        // is up; otherwise Escape is Cancel, with its question.
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && !synEdit->isListActive() &&
+            !synEdit->isCallTipActive()) {
+            reject();
+            return true;
+        }
+        // Tab indents the text; Ctrl+Tab and Ctrl+Shift+Tab leave it.
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            key->modifiers().testFlag(Qt::ControlModifier)) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmDLGQTXEditor::done(int result)

@@ -18,6 +18,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -141,7 +142,15 @@ TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dial
     btnClose->setAccessibleName(QStringLiteral("Close"));
     btnClose->setFlat(true);
     btnClose->setGeometry(269, 344, 112, 22);
+    // A flat button shows no focus: it stands up while it has it.
+    btnClose->installEventFilter(this);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::hide);
+
+    // Tab goes as the eye does: the right-hand panel top to bottom (the
+    // drives list sits above "Configure"), then Close.
+    setTabOrder(folderRows.back(), cboDrives);
+    setTabOrder(cboDrives, rowConfigure);
+    setTabOrder(rowConfigure, btnClose);
 
     // The whole program losing the focus to another one closes the window.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -373,6 +382,19 @@ void TfrmLaunch::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
+void TfrmLaunch::keyPressEvent(QKeyEvent *event)
+{
+    // Escape first empties the find box, then hides the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (txtFilter->text().isEmpty())
+            hide();
+        else
+            txtFilter->clear();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void TfrmLaunch::changeEvent(QEvent *event)
 {
     // Another window of the program taking the focus closes this one.
@@ -387,5 +409,7 @@ bool TfrmLaunch::eventFilter(QObject *watched, QEvent *event)
         ConfigureClick();
     if (watched == txtFilter && SendNavigationKeyTo(tvLauncher, event))
         return true;
+    if (watched == btnClose && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        btnClose->setFlat(event->type() == QEvent::FocusOut);
     return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #include "gui/launchers/launcherrow.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -11,6 +12,8 @@ TLauncherRow::TLauncherRow(const QString &name, const QIcon &icon, const QString
     setAccessibleName(caption);
     setCursor(Qt::PointingHandCursor);
     setFrameStyle(QFrame::NoFrame);
+    // Reached by Tab and worked by Space or Enter, like a button.
+    setFocusPolicy(Qt::StrongFocus);
 
     picture = new QLabel(this);
     picture->setObjectName(name + QStringLiteral("Picture"));
@@ -42,6 +45,34 @@ void TLauncherRow::leaveEvent(QEvent *event)
 {
     setFrameStyle(QFrame::NoFrame);
     QFrame::leaveEvent(event);
+}
+
+void TLauncherRow::focusInEvent(QFocusEvent *event)
+{
+    // The focused row's text shows in the selection colours.
+    text->setBackgroundRole(QPalette::Highlight);
+    text->setForegroundRole(QPalette::HighlightedText);
+    QFrame::focusInEvent(event);
+}
+
+void TLauncherRow::focusOutEvent(QFocusEvent *event)
+{
+    text->setBackgroundRole(QPalette::Button);
+    text->setForegroundRole(QPalette::ButtonText);
+    QFrame::focusOutEvent(event);
+}
+
+void TLauncherRow::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit clicked();
+        return;
+    default:
+        QFrame::keyPressEvent(event);
+    }
 }
 
 void TLauncherRow::mouseReleaseEvent(QMouseEvent *event)

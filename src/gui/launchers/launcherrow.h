@@ -8,6 +8,7 @@ class QLabel;
 
 // One row of the launcher window's right-hand panel: a picture and a text.
 // A click anywhere on it is one click; under the mouse its bevel is raised.
+// It takes the focus like a button: Space or Enter clicks it.
 class TLauncherRow final : public QFrame {
     Q_OBJECT
 public:
@@ -22,6 +23,9 @@ signals:
 protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 

@@ -50,6 +50,8 @@ Picture pictureFor(int index)
         return {Shape::Sheet, "01", 0xFF606060, "text-x-generic"};
     case 3:
         return {Shape::Windows, "", 0xFF3060C0, "window-new"};
+    case 4: // a terminal prompt: shell scripts, not batch files
+        return {Shape::Console, "$_", 0xFF1C3024, "application-x-shellscript"};
     case 5:
         return {Shape::Gear, "", 0xFF707070, "preferences-system"};
     case 6:

@@ -32,6 +32,15 @@ void TestFileImages::initTestCase()
                      "[Desktop Entry]\nType=Application\nName=Tool Deluxe\nExec=tool\n");
     testfiles::write(path("nameless.desktop"), "[Desktop Entry]\nType=Application\nExec=tool\n");
     testfiles::write(path("plain.EXE"), "not a PE file");
+    for (const char *name : {"runme", "tool.py", "binary", "notes"}) {
+        const bool script = qstrcmp(name, "binary") != 0;
+        testfiles::write(path(QLatin1String(name)), script ? "#!/bin/sh\necho hi\n"
+                                                           : "\x7f"
+                                                             "ELF\x02");
+        if (qstrcmp(name, "notes") != 0)
+            QFile::setPermissions(path(QLatin1String(name)),
+                                  QFile::permissions(path(QLatin1String(name))) | QFile::ExeOwner);
+    }
 }
 
 void TestFileImages::images_data()
@@ -51,7 +60,14 @@ void TestFileImages::images_data()
     QTest::newRow("pnsc") << "/x.pnsc" << 62;
     QTest::newRow("update description") << "/tmp/1.brightfenUDF" << 93;
     QTest::newRow("desktop entry as a shortcut") << "/a/b.desktop" << 17;
-    QTest::newRow("shell script as a batch file") << "/a/b.sh" << 57;
+    QTest::newRow("shell script") << "/a/b.sh" << 4;
+    QTest::newRow("another shell's script") << "/a/b.bash" << 4;
+    QTest::newRow("batch files keep theirs") << "/a/b.bat" << 57;
+    QTest::newRow("command files keep theirs") << "/a/b.CMD" << 56;
+    QTest::newRow("executable text file without extension") << "$T/runme" << 4;
+    QTest::newRow("executable text file, unknown extension") << "$T/tool.py" << 4;
+    QTest::newRow("text file not executable") << "$T/notes" << 2;
+    QTest::newRow("executable that is no text") << "$T/binary" << 2;
     QTest::newRow("no extension") << "/usr/bin/tool" << 2;
     QTest::newRow("dot file has no extension") << "/home/u/.bashrc" << 2;
     QTest::newRow("picture address takes the picture") << "https://x.org/a.png" << 23;
@@ -65,7 +81,7 @@ void TestFileImages::images_data()
     QTest::newRow("empty") << "" << 2;
     QTest::newRow("dot only in a folder's name") << "/a.exe/b" << 2;
     QTest::newRow("extension longer than any known") << "/a/b.documentation" << 2;
-    QTest::newRow("non-ASCII extension, compared by case folding") << "/a/b.\u017Fh" << 57;
+    QTest::newRow("non-ASCII extension, compared by case folding") << "/a/b.\u017Fh" << 4;
     QTest::newRow("scheme after blanks, upper case") << "  MAILTO:x" << 37;
 }
 

@@ -54,7 +54,7 @@ private slots:
     void actionsWriteTheFile();
     void openingShowsTheFirstCategoryAndKeepsEveryList();
     void deletingACategoryLeavesTheListUntilItIsWritten();
-    void existenceCheckRemovesOnlyMissingLocalPaths();
+    void existenceCheckListsOnlyMissingLocalPaths();
     void directoryFilterTakesFilesByExtension_data();
     void directoryFilterTakesFilesByExtension();
     void optionsReachTheTray();
@@ -258,7 +258,7 @@ void TestConfigDialogModel::deletingACategoryLeavesTheListUntilItIsWritten()
     QVERIFY(testfiles::read(cfg()).startsWith(testfiles::ini("[Cats]\nCount=0\n")));
 }
 
-void TestConfigDialogModel::existenceCheckRemovesOnlyMissingLocalPaths()
+void TestConfigDialogModel::existenceCheckListsOnlyMissingLocalPaths()
 {
     const QString file = m_dir.filePath("here.txt");
     testfiles::write(file, "x");
@@ -274,7 +274,12 @@ void TestConfigDialogModel::existenceCheckRemovesOnlyMissingLocalPaths()
         before += QByteArray::number(++n) + "=" + command.toUtf8() + "|||||||||\n";
     testfiles::write(cfg(), testfiles::ini(before));
     Dialog d(cfg());
-    d.model.removeMissingRows(List::Category);
+    const QList<int> missingRows = d.model.missingRows(List::Category);
+    QStringList listed;
+    for (int row : missingRows)
+        listed << d.model.rows(List::Category)[size_t(row)].item.command;
+    QCOMPARE(listed, removed);
+    d.model.deleteRows(List::Category, missingRows);
     QCOMPARE(commands(d.model.rows(List::Category)), kept);
     d.model.cboCatsClick(0);
     QCOMPARE(commands(d.model.rows(List::Category)), kept);

@@ -8,7 +8,8 @@
 #
 # session_start makes the scratch folder $work, starts a virtual display
 # (Xvfb, $REALSESSION_SCREEN, default 1024x768x24), a private session bus and
-# an XEmbed tray host docked at the bottom right, and exports DISPLAY,
+# an XEmbed tray host docked at the bottom right (its colour and height set by
+# $REALSESSION_TRAY_TINT and $REALSESSION_TRAY_HEIGHT), and exports DISPLAY,
 # DBUS_SESSION_BUS_ADDRESS, a private XDG_RUNTIME_DIR (mode 700) and
 # XDG_CONFIG_HOME (in $work, so no test reads or writes the user's settings).
 # The script appends the processes it starts itself to `pids`. On exit those
@@ -123,7 +124,10 @@ session_start() {
   fi
 
   # The tray host must be there before the program starts, or it shows no icon.
-  trayer --edge bottom --align right --widthtype request --height 24 \
+  # REALSESSION_TRAY_TINT (0xRRGGBB) paints the panel that colour;
+  # REALSESSION_TRAY_HEIGHT sets its height (and so the icon's size).
+  trayer --edge bottom --align right --widthtype request --height "${REALSESSION_TRAY_HEIGHT:-24}" \
+    ${REALSESSION_TRAY_TINT:+--transparent true --alpha 0 --tint "$REALSESSION_TRAY_TINT"} \
     </dev/null >"$work/trayer.log" 2>&1 &
   session_pids+=($!)
   wait_for 10 session_tray_host || fail "the tray host did not start: $(cat "$work/trayer.log")"

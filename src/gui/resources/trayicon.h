@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QIcon>
+
+class QPalette;
+
+// The tray's own picture: a quill over a tray, drawn as vectors (sharp at
+// any scale) and ringed by an outline of the opposite lightness, so that it
+// reads on a light panel and on a dark one. The fill follows the palette: a
+// dark quill where the desktop's windows are light, a light one where they
+// are dark.
+QIcon trayIcon(const QPalette &palette);
+
+// Whether a palette is a dark one: its window colour is closer to black.
+bool isDarkPalette(const QPalette &palette);
