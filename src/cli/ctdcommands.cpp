@@ -14,20 +14,21 @@ int runCtdCommand(const QStringList &arguments, const QString &dataFolder, FILE 
     const QString section = arguments.value(1);
     CTDDocument document(fileName);
     if (!document.isDocument()) {
-        printLine(err, QStringLiteral("quilltray: ") + document.problem());
+        printForeignLine(err, QStringLiteral("quilltray: ") + document.problem());
         return 1;
     }
     if (sectionGiven && document.problem().isEmpty() && !document.hasSection(section)) {
-        printLine(err, QStringLiteral("quilltray: \"%1\" has no section \"%2\"").arg(fileName, section));
+        printForeignLine(err,
+                         QStringLiteral("quilltray: \"%1\" has no section \"%2\"").arg(fileName, section));
         return 1;
     }
     const QStringList lines = sectionGiven ? document.section(section) : document.sectionNames();
     QString text;
     for (const QString &line : lines)
         text += line + u'\n';
-    printText(out, text);
+    printForeignText(out, text);
     if (!document.problem().isEmpty()) {
-        printLine(err, QStringLiteral("quilltray: ") + document.problem());
+        printForeignLine(err, QStringLiteral("quilltray: ") + document.problem());
         return 1;
     }
     return 0;

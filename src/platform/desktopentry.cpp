@@ -71,22 +71,34 @@ QStringList localeKeys(const QString &locale)
     return keys;
 }
 
-// Splits an Exec line into arguments by its quoting rules.
-bool splitExec(const QString &exec, QStringList &words)
+// A run of an Exec word's characters, and whether it stood inside double quotes.
+struct ExecPiece {
+    QString text;
+    bool quoted = false;
+};
+using ExecWord = QList<ExecPiece>;
+
+// Splits an Exec line into words by its quoting rules, keeping what was
+// quoted apart: a field code inside quotes is expanded differently.
+bool splitExec(const QString &exec, QList<ExecWord> &words)
 {
-    QString word;
+    ExecWord word;
     bool inWord = false;
     bool quoted = false;
+    const auto add = [&](QChar c) {
+        if (word.isEmpty() || word.last().quoted != quoted)
+            word.append(ExecPiece{QString(), quoted});
+        word.last().text += c;
+    };
     for (qsizetype i = 0; i < exec.size(); ++i) {
         const QChar c = exec[i];
         if (quoted) {
-            if (c == u'"') {
+            if (c == u'"')
                 quoted = false;
-            } else if (c == u'\\' && i + 1 < exec.size()) {
-                word += exec[++i];
-            } else {
-                word += c;
-            }
+            else if (c == u'\\' && i + 1 < exec.size())
+                add(exec[++i]);
+            else
+                add(c);
         } else if (c == u' ' || c == u'\t') {
             if (inWord)
                 words << word;
@@ -96,7 +108,7 @@ bool splitExec(const QString &exec, QStringList &words)
             quoted = true;
             inWord = true;
         } else {
-            word += c;
+            add(c);
             inWord = true;
         }
     }
@@ -105,6 +117,49 @@ bool splitExec(const QString &exec, QStringList &words)
     if (inWord)
         words << word;
     return true;
+}
+
+// A value as one word of a POSIX shell: in single quotes, each single quote
+// closed, escaped and reopened. Nothing in it is then special to the shell.
+QString shellQuoted(const QString &value)
+{
+    QString out;
+    out.reserve(value.size() + 2);
+    out += u'\'';
+    for (const QChar c : value) {
+        if (c == u'\'')
+            out += QLatin1String("'\\''");
+        else
+            out += c;
+    }
+    out += u'\'';
+    return out;
+}
+
+// The value of a field code inside a longer argument. Inside double quotes
+// the argument is usually a shell command ("sh -c \"prog %f\""), so the value
+// goes in quoted for the shell, as the desktop's own launchers do; outside
+// them no shell sees the argument and the value goes in as it is.
+QString codeValue(QChar code, bool quoted, const DesktopEntry &entry, const QStringList &files)
+{
+    QStringList values;
+    if (code == u'f' || code == u'u')
+        values = files.mid(0, 1);
+    else if (code == u'F' || code == u'U')
+        values = quoted ? files : files.mid(0, 1);
+    else if (code == u'c')
+        values = QStringList{entry.name};
+    else if (code == u'k')
+        values = QStringList{entry.fileName};
+    // Deprecated and unknown codes, %i among them here, are removed.
+    if (!quoted)
+        return values.value(0);
+    QStringList words;
+    for (const QString &value : std::as_const(values)) {
+        if (!value.isEmpty())
+            words << shellQuoted(value);
+    }
+    return words.join(u' ');
 }
 
 } // namespace
@@ -161,39 +216,47 @@ DesktopEntry ReadDesktopEntry(const QString &fileName, const QString &locale)
 
 QStringList DesktopExecArguments(const DesktopEntry &entry, const QStringList &files)
 {
-    QStringList words;
+    QList<ExecWord> words;
     if (!splitExec(unescapeValue(entry.exec), words) || words.isEmpty())
         return {};
     QStringList argv;
-    for (const QString &word : words) {
-        // Codes that stand alone expand to whole arguments.
-        if (word == u"%F" || word == u"%U") {
+    for (const ExecWord &word : std::as_const(words)) {
+        // Codes that stand alone expand to whole arguments, never split again.
+        const QString whole = word.size() == 1 && !word[0].quoted ? word[0].text : QString();
+        if (whole == u"%F" || whole == u"%U") {
             argv += files;
             continue;
         }
-        if (word == u"%i") {
+        if (whole == u"%f" || whole == u"%u") {
+            if (!files.isEmpty())
+                argv << files.first();
+            continue;
+        }
+        if (whole == u"%i") {
             if (!entry.icon.isEmpty())
                 argv << QStringLiteral("--icon") << entry.icon;
             continue;
         }
         QString out;
-        for (qsizetype i = 0; i < word.size(); ++i) {
-            if (word[i] != u'%' || i + 1 == word.size()) {
-                out += word[i];
-                continue;
+        bool hadCode = false;
+        for (const ExecPiece &piece : word) {
+            const QString &text = piece.text;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (text[i] != u'%' || i + 1 == text.size()) {
+                    out += text[i];
+                    continue;
+                }
+                const QChar code = text[++i];
+                if (code == u'%') {
+                    out += u'%';
+                    continue;
+                }
+                hadCode = true;
+                out += codeValue(code, piece.quoted, entry, files);
             }
-            const QChar code = word[++i];
-            if (code == u'%')
-                out += u'%';
-            else if (code == u'f' || code == u'u')
-                out += files.value(0);
-            else if (code == u'c')
-                out += entry.name;
-            else if (code == u'k')
-                out += entry.fileName;
-            // Deprecated and unknown codes are removed.
         }
-        if (!out.isEmpty() || !word.contains(u'%'))
+        // A word that was nothing but codes without values is left out.
+        if (!out.isEmpty() || !hadCode)
             argv << out;
     }
     return argv;

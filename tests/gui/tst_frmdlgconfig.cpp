@@ -241,6 +241,20 @@ void TestFrmDLGConfig::actionsThroughTheControlsWriteTheFile_data()
            })
         << cats + kRest + "[CatWeb]\nCount=2\n1=a|||||||||\n2=c|||||||||\n" +
                "[CatWork]\nCount=2\n1=w|||||||||\n2=b|||||||||\n";
+    // A name that is not UTF-8 still finds its section; moving other
+    // categories keeps its bytes, in the list and in its section.
+    QTest::newRow("category named in bytes that are not UTF-8")
+        << "[Cats]\nCount=2\n1=Web\n2=Bad\xff\xfeutf\n" + kRest + web +
+               "[CatBad\xff\xfeutf]\nCount=1\n1=x|y\xfe|X|||||||\n"
+        << Step([](Config &c) {
+               c.frm.cboCats->setCurrentIndex(1);
+               emit c.frm.cboCats->activated(1);
+               QCOMPARE(column(c.frm.lvCategory, 0), QStringList{"x"});
+               c.frm.lbCats->setCurrentRow(0);
+               click(c.frm.ToolButton14);
+           })
+        << "[Cats]\nCount=2\n1=Bad\xff\xfeutf\n2=Web\n" + kRest + web +
+               "[CatBad\xff\xfeutf]\nCount=1\n1=x|y\xfe|X|||||||\n";
     QTest::newRow("category switched, edited, switched back") << start << Step([](Config &c) {
         chooseInBox(c.frm.cboCats, "Work");
         click(c.frm.btnDivider);
@@ -364,20 +378,46 @@ void TestFrmDLGConfig::runListAndFormPagesWriteTheFile_data()
     const QByteArray start = cats + kRest;
     const QByteArray tools = formSection("Tools");
 
-    // Lines of fewer than four fields are rows: the start-up list runs them.
+    // Lines the runner skips (fewer than three fields) are rows shown as not
+    // run, and keep their bytes; a line of three fields runs and is written
+    // in full.
     QTest::newRow("start-up: short lines kept, the first selected row moved")
         << cats + rest("[QTStartUp]\nCount=0\n",
-                       "[QTStartUp]\nCount=3\n1=/bin/a\n2=/bin/b|-x\n3=/bin/c|-y|C|||||||\n")
+                       "[QTStartUp]\nCount=5\n1=/bin/a\n2=/bin/b|-x\n3=/bin/c|-y|C|||||||\n4=\n5=/bin/d||D\n")
         << Step([](Config &c) {
                showPage(c.frm, "Auto Run on Start-Up");
-               QCOMPARE(column(c.frm.lvStartUp, 2), (QStringList{"", "", "C"}));
+               QCOMPARE(column(c.frm.lvStartUp, 2), (QStringList{"", "", "C", "", "D"}));
+               for (int row = 0; row < 5; ++row) {
+                   const bool notRun = row == 0 || row == 1 || row == 3;
+                   const QTableWidgetItem *cell = c.frm.lvStartUp->item(row, 1);
+                   QCOMPARE(cell->toolTip().startsWith("Not run: the line has fewer than three fields"),
+                            notRun);
+                   QCOMPARE(cell->foreground() ==
+                                c.frm.lvStartUp->palette().brush(QPalette::Disabled, QPalette::Text),
+                            notRun);
+               }
                selectRows(c.frm.lvStartUp, {0, 2});
                click(c.frm.btnMoveStartupItemDown);
                QCOMPARE(selectedRows(c.frm.lvStartUp), QList<int>{1});
            })
         << cats + rest("[QTStartUp]\nCount=0\n",
-                       "[QTStartUp]\nCount=3\n1=/bin/b|-x||||||||\n2=/bin/a|||||||||\n"
-                       "3=/bin/c|-y|C|||||||\n");
+                       "[QTStartUp]\nCount=5\n1=/bin/b|-x\n2=/bin/a\n3=/bin/c|-y|C|||||||\n4=\n"
+                       "5=/bin/d||D|||||||\n");
+    QTest::newRow("start-up: a short row is written in full only once edited")
+        << cats + rest("[QTStartUp]\nCount=0\n", "[QTStartUp]\nCount=2\n1=/bin/a\n2=/bin/b|\xff\n")
+        << Step([](Config &c) {
+               showPage(c.frm, "Auto Run on Start-Up");
+               selectRows(c.frm.lvStartUp, {1});
+               c.answers << [](QDialog &) {}; // the entry editor confirmed as it opened
+               click(c.frm.btnEditStartupItem);
+               QVERIFY(testfiles::read(c.frm.model().configFile()).contains("\r\n2=/bin/b|\xff\r\n"));
+               selectRows(c.frm.lvStartUp, {0});
+               c.answers << [](QDialog &d) { qobject_cast<TfrmDLGEntry *>(&d)->txtParam->setText("-p"); };
+               click(c.frm.btnEditStartupItem);
+               QCOMPARE(c.frm.lvStartUp->item(0, 1)->toolTip(), QString());
+           })
+        << cats +
+               rest("[QTStartUp]\nCount=0\n", "[QTStartUp]\nCount=2\n1=/bin/a|-p||||||||\n2=/bin/b|\xff\n");
     QTest::newRow("shut-down: item added in the entry editor, rows deleted")
         << cats + rest("[QTShutDown]\nCount=0\n", "[QTShutDown]\nCount=2\n1=a|||||||||\n2=b|||||||||\n")
         << Step([tool](Config &c) {

@@ -62,6 +62,17 @@ void TestDesktopEntry::execArguments_data()
     QTest::newRow("deprecated codes removed") << "app %d %m -x" << QStringList{} << QStringList{"app", "-x"};
     QTest::newRow("caption code") << "app --title %c" << QStringList{}
                                   << QStringList{"app", "--title", "My App"};
+    QTest::newRow("code inside quotes: quoted for the shell")
+        << "sh -c \"wc -c %f\"" << QStringList{"it's $(x)", "b"}
+        << QStringList{"sh", "-c", "wc -c 'it'\\''s $(x)'"};
+    QTest::newRow("file list inside quotes")
+        << "sh -c \"cat %F\"" << QStringList{"a b", "c"} << QStringList{"sh", "-c", "cat 'a b' 'c'"};
+    QTest::newRow("no file inside quotes")
+        << "sh -c \"cat %f\"" << QStringList{} << QStringList{"sh", "-c", "cat "};
+    QTest::newRow("caption inside quotes")
+        << "sh -c \"echo %c\"" << QStringList{} << QStringList{"sh", "-c", "echo 'My App'"};
+    QTest::newRow("code in a longer word: as it is")
+        << "app --file=%f" << QStringList{"a 'b' $(c)"} << QStringList{"app", "--file=a 'b' $(c)"};
     QTest::newRow("unterminated quote") << "app \"oops" << QStringList{} << QStringList{};
 }
 

@@ -24,11 +24,13 @@ class TestLinuxPlatform : public QObject {
     LinuxPlatform m_platform;
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
-    // A small program that writes each argument it gets on a line of `out`.
+    // A small program that writes each argument it gets, each ended by a
+    // NUL byte, to "<program>.out" (which appears only once complete).
     QString recorder(const QString &name)
     {
         const QString file = path(name);
-        testfiles::write(file, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.out\"\n");
+        testfiles::write(file, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$0.tmp\"\n"
+                               "mv \"$0.tmp\" \"$0.out\"\n");
         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         return file;
     }
@@ -36,7 +38,7 @@ class TestLinuxPlatform : public QObject {
     QStringList recordedArguments(const QString &program)
     {
         const QByteArray text = testfiles::read(program + ".out");
-        QStringList args = QString::fromUtf8(text).split(u'\n');
+        QStringList args = QString::fromUtf8(text).split(u'\0');
         args.removeLast();
         return args;
     }
@@ -45,6 +47,8 @@ private slots:
     void parameters_data();
     void parameters();
     void detachedProgramRunsOn();
+    void desktopEntryFileNames_data();
+    void desktopEntryFileNames();
     void unstartableProgramRaises_data();
     void unstartableProgramRaises();
     void lockedFiles();
@@ -95,6 +99,53 @@ void TestLinuxPlatform::detachedProgramRunsOn()
     while (!QFile::exists(exe + ".out") && timer.elapsed() < 10000)
         QTest::qWait(20);
     QTRY_COMPARE(recordedArguments(exe), QStringList{"one"});
+}
+
+void TestLinuxPlatform::desktopEntryFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("command substitution") << "report$(touch PWNED).txt";
+    QTest::newRow("backticks") << "a`touch PWNED`b";
+    QTest::newRow("semicolon") << "a; touch PWNED";
+    QTest::newRow("and") << "a && touch PWNED";
+    QTest::newRow("single quotes") << "it's 'here'; touch PWNED; '";
+    QTest::newRow("double quotes") << "say \"hi\" \"; touch PWNED; \"";
+    QTest::newRow("backslashes") << "a\\b\\\\c\\";
+    QTest::newRow("spaces") << "  two  spaces  ";
+    QTest::newRow("newline") << "line one\ntouch PWNED";
+    QTest::newRow("leading dash") << "-n";
+    QTest::newRow("dollar variable") << "$HOME ${PATH} $0";
+}
+
+// Each name reaches the program byte for byte, whether the Exec line hands
+// it on as a whole argument, inside a longer one or through a shell, and no
+// part of it is ever run.
+void TestLinuxPlatform::desktopEntryFileNames()
+{
+    QFETCH(QString, name);
+    const QString pwned = path(QStringLiteral("PWNED"));
+    const QString program = recorder(QStringLiteral("rec"));
+    const struct {
+        QString exec;
+        QStringList files;
+        QStringList arguments;
+    } forms[] = {
+        {QStringLiteral("sh -c \"%1 %f\"").arg(program), {name, "second"}, {name}},
+        {QStringLiteral("sh -c \"%1 %F\"").arg(program), {name, "second"}, {name, "second"}},
+        {QStringLiteral("%1 --file=%f").arg(program), {name}, {"--file=" + name}},
+        {QStringLiteral("%1 %f").arg(program), {name}, {name}},
+        {QStringLiteral("%1 -x %F").arg(program), {name, name}, {"-x", name, name}},
+    };
+    for (const auto &form : forms) {
+        QFile::remove(program + ".out");
+        const QString entry = path(QStringLiteral("app.desktop"));
+        testfiles::write(entry, "[Desktop Entry]\nType=Application\nName=App\nPath=" + m_dir.path().toUtf8() +
+                                    "\nExec=" + form.exec.toUtf8() + "\n");
+        QVERIFY(m_platform.launchDesktopEntry(entry, form.files));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(program + ".out"), 10000);
+        QCOMPARE(recordedArguments(program), form.arguments);
+        QVERIFY2(!QFile::exists(pwned), qPrintable(form.exec));
+    }
 }
 
 void TestLinuxPlatform::unstartableProgramRaises_data()

@@ -17,6 +17,7 @@ public:
         QByteArray location{};  // sent as "Location:" (redirects)
         bool sendLength = true; // without it the body ends where the connection closes
         bool silent = false;    // reads the request and never answers
+        QByteArray reason{};    // sent in place of the usual reason phrase
     };
 
     LocalHttpServer()
@@ -68,7 +69,8 @@ private:
         const Answer a = found == m_answers.cend() ? Answer{.status = 404, .body = "missing"} : *found;
         if (a.silent)
             return;
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) + reason(a.status) +
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) +
+                          (a.reason.isEmpty() ? reason(a.status) : " " + a.reason) +
                           "\r\nContent-Type: text/plain\r\nConnection: close\r\n";
         if (!a.location.isEmpty())
             head += "Location: " + a.location + "\r\n";

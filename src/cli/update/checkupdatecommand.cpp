@@ -36,33 +36,36 @@ int runCheckUpdateCommand(const QString &configFile, const DownloadFile::Limits 
     check.start(addresses.updateUrl, installed, addresses.appUrl);
     loop.exec();
 
+    // From here on the lines hold the server's words (versions, addresses,
+    // notes, its reason phrase in an error).
+
     if (!result.ok) {
-        printLine(err, QStringLiteral("quilltray: the update check failed: %1").arg(result.error));
+        printForeignLine(err, QStringLiteral("quilltray: the update check failed: %1").arg(result.error));
         return 1;
     }
     printLine(out, QStringLiteral("Installed version: %1").arg(installed));
     if (result.description.versionGiven)
-        printLine(out, QStringLiteral("Published version: %1").arg(result.description.version));
+        printForeignLine(out, QStringLiteral("Published version: %1").arg(result.description.version));
     if (result.verdict.directDownload)
-        printLine(out, QStringLiteral("Direct download: %1").arg(result.description.downloadUrl));
+        printForeignLine(out, QStringLiteral("Direct download: %1").arg(result.description.downloadUrl));
     if (result.verdict.appPage)
-        printLine(out, QStringLiteral("Application website: %1").arg(result.description.appUrl));
+        printForeignLine(out, QStringLiteral("Application website: %1").arg(result.description.appUrl));
     if (!result.description.releaseNotes.isEmpty()) {
         printLine(out, QStringLiteral("Release notes:"));
         for (const QString &line : result.description.releaseNotes)
-            printLine(out, QStringLiteral("  ") + line);
+            printForeignLine(out, QStringLiteral("  ") + line);
     }
     switch (result.verdict.order) {
     case VersionOrder::Newer:
-        printLine(out, result.verdict.summary);
+        printForeignLine(out, result.verdict.summary);
         return 10;
     case VersionOrder::Same:
     case VersionOrder::Older:
-        printLine(out, result.verdict.summary);
+        printForeignLine(out, result.verdict.summary);
         return 0;
     case VersionOrder::Unreadable:
         break;
     }
-    printLine(err, QStringLiteral("quilltray: %1").arg(result.verdict.summary));
+    printForeignLine(err, QStringLiteral("quilltray: %1").arg(result.verdict.summary));
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "core/config/inistore.h"
 
 #include "core/common/apperror.h"
+#include "core/config/bytetext.h"
 #include "core/config/colornames.h"
 #include "core/config/filesafety.h"
 #include "core/config/integertext.h"
@@ -23,14 +24,14 @@ struct KeyName {
 
 KeyName keyName(QStringView key)
 {
-    KeyName k{namekey::fold(key.toUtf8()), false};
+    KeyName k{namekey::fold(bytetext::encode(key)), false};
     k.ascii = namekey::isAscii(k.folded);
     return k;
 }
 
 QByteArray sectionKey(QStringView section)
 {
-    return namekey::fold(section.toUtf8());
+    return namekey::fold(bytetext::encode(section));
 }
 
 // Index of the first line of the section whose text before its first "="
@@ -180,7 +181,7 @@ QString TIniStore::ReadString(QStringView section, QStringView key, const QStrin
     const QByteArray *line = findValueLine(section, key, &start);
     if (!line)
         return defaultValue;
-    return QString::fromUtf8(QByteArrayView(*line).sliced(start));
+    return bytetext::decode(QByteArrayView(*line).sliced(start));
 }
 
 bool TIniStore::ValueExists(QStringView section, QStringView key)
@@ -213,10 +214,10 @@ void TIniStore::checkEntry(QStringView section, QStringView key, QStringView val
 void TIniStore::WriteString(QStringView section, QStringView key, QStringView value)
 {
     checkEntry(section, key, value);
-    QByteArray line = key.toUtf8();
+    QByteArray line = bytetext::encode(key);
     line += '=';
-    line += value.toUtf8();
-    const QByteArray sectionName = section.toUtf8();
+    line += bytetext::encode(value);
+    const QByteArray sectionName = bytetext::encode(section);
     IniSection &s = m_sections[findOrAddSection(sectionName, namekey::fold(sectionName))];
     const qsizetype existing = findKeyLine(s, keyName(key));
     if (existing < 0) {
@@ -287,14 +288,14 @@ void TIniStore::ReadSection(QStringView section, QStringList &keys)
     for (const QByteArray &line : m_sections[index].lines()) {
         const qsizetype eq = line.indexOf('=');
         if (eq >= 0)
-            keys.append(QString::fromUtf8(QByteArrayView(line).first(eq)));
+            keys.append(bytetext::decode(QByteArrayView(line).first(eq)));
     }
 }
 
 void TIniStore::ReadSections(QStringList &names) const
 {
     for (qsizetype i = 0; i < m_sections.count(); ++i)
-        names.append(QString::fromUtf8(m_sections[i].name));
+        names.append(bytetext::decode(m_sections[i].name));
 }
 
 void TIniStore::ReadSectionValues(QStringView section, QStringList &lines)
@@ -303,7 +304,7 @@ void TIniStore::ReadSectionValues(QStringView section, QStringList &lines)
     if (index < 0)
         return;
     for (const QByteArray &line : m_sections[index].lines())
-        lines.append(QString::fromUtf8(line));
+        lines.append(bytetext::decode(line));
 }
 
 void TIniStore::EraseSection(QStringView section)
@@ -320,7 +321,7 @@ void TIniStore::EraseSection(QStringView section)
 
 void TIniStore::DeleteKey(QStringView section, QStringView key)
 {
-    const QByteArray sectionName = section.toUtf8();
+    const QByteArray sectionName = bytetext::encode(section);
     IniSection &s = m_sections[findOrAddSection(sectionName, namekey::fold(sectionName))];
     const qsizetype line = findKeyLine(s, keyName(key));
     if (line < 0)
@@ -372,9 +373,9 @@ void TIniStore::GetStrings(QStringList &lines) const
         const IniSection &s = m_sections[i];
         if (!s.hasLines())
             continue;
-        lines.append(QLatin1Char('[') + QString::fromUtf8(s.name) + QLatin1Char(']'));
+        lines.append(QLatin1Char('[') + bytetext::decode(s.name) + QLatin1Char(']'));
         for (const QByteArray &line : s.lines())
-            lines.append(QString::fromUtf8(line));
+            lines.append(bytetext::decode(line));
         lines.append(QString());
     }
 }

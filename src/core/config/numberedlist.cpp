@@ -5,6 +5,7 @@
 // would otherwise cost a scan of the section per entry.
 #include "core/config/inistore.h"
 
+#include "core/config/bytetext.h"
 #include "core/config/namekey.h"
 
 #include <unordered_map>
@@ -56,7 +57,7 @@ void ReadNumberedList(TIniStore &store, QStringView section, QStringList &list, 
     };
     std::vector<Entry> found;
     qint32 last = 0;
-    const qsizetype index = store.findSection(namekey::fold(section.toUtf8()));
+    const qsizetype index = store.findSection(namekey::fold(bytetext::encode(section)));
     if (index >= 0) {
         for (const QByteArray &line : store.m_sections[index].lines()) {
             qsizetype eq = 0;
@@ -75,7 +76,7 @@ void ReadNumberedList(TIniStore &store, QStringView section, QStringList &list, 
     for (const Entry &entry : found) {
         if (!seen[size_t(entry.number)]) {
             seen[size_t(entry.number)] = true;
-            entries[size_t(entry.number)] = QString::fromUtf8(entry.value);
+            entries[size_t(entry.number)] = bytetext::decode(entry.value);
         }
     }
     list.reserve(list.size() + count);
@@ -88,7 +89,7 @@ void WriteNumberedList(TIniStore &store, QStringView section, const QStringList 
     // All or nothing: an entry the file cannot hold refuses the whole list.
     for (qsizetype i = 0; i < list.size(); ++i)
         store.checkEntry(section, QString::number(i + 1), list[i]);
-    const QByteArray sectionName = section.toUtf8();
+    const QByteArray sectionName = bytetext::encode(section);
     const QByteArray folded = namekey::fold(sectionName);
     const qsizetype found = store.findSection(folded);
     const std::vector<QByteArray> before =
@@ -129,7 +130,7 @@ void WriteNumberedList(TIniStore &store, QStringView section, const QStringList 
     for (qint32 i = 1; i <= newCount; ++i) {
         QByteArray line = QByteArray::number(i);
         line += '=';
-        line += list[i - 1].toUtf8();
+        line += bytetext::encode(list[i - 1]);
         const auto existing = firstLine.find(i);
         if (existing == firstLine.end()) {
             lines.push_back(std::move(line));

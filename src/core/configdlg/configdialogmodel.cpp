@@ -53,7 +53,7 @@ bool namesSomethingElse(const QString &command)
 
 QString ItemLine(const ItemRow &row)
 {
-    return row.item.toLine();
+    return row.skippedLine ? *row.skippedLine : row.item.toLine();
 }
 
 ConfigDialogModel::ConfigDialogModel(Platform &platform, QString configFile)
@@ -341,7 +341,8 @@ void ConfigDialogModel::appendRow(List list, const ItemRow &row)
 void ConfigDialogModel::replaceRow(List list, int index, const ItemRow &row)
 {
     std::vector<ItemRow> &items = rows(list);
-    if (index >= 0 && size_t(index) < items.size())
+    // An edit that changes no field leaves a kept line as it stood.
+    if (index >= 0 && size_t(index) < items.size() && items[size_t(index)].item != row.item)
         items[size_t(index)] = row;
     SaveAllPages();
 }

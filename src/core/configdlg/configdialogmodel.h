@@ -170,5 +170,6 @@ private:
     QString m_notice;
 };
 
-// The item line a row is stored as: the four fields and six closing bars.
+// The item line a row is stored as: the four fields and six closing bars, or
+// the line it was read from when the runner skips that.
 QString ItemLine(const ItemRow &row);

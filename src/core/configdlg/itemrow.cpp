@@ -4,6 +4,7 @@
 #include "core/app/itemcaptions.h"
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
+#include "core/launch/dispatch.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -11,7 +12,7 @@
 ItemRow MakeItemRow(LaunchItem item)
 {
     const int image = item.isDivider() ? images::Divider : FileTypeImageIndex(item.command);
-    return ItemRow{std::move(item), image};
+    return ItemRow{std::move(item), image, std::nullopt};
 }
 
 ItemRow DividerRow()
@@ -51,5 +52,8 @@ ItemRow RunListRowFromLine(const QString &line)
 {
     QStringList fields;
     SplitToList(fields, line, u'|');
-    return MakeItemRow(LaunchItem{fields.value(0), fields.value(1), fields.value(2), fields.value(3)});
+    ItemRow row = MakeItemRow(LaunchItem{fields.value(0), fields.value(1), fields.value(2), fields.value(3)});
+    if (RunListSkips(line))
+        row.skippedLine = line;
+    return row;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class Platform;
 
 // One row of the dialog's item lists (categories, run lists, form buttons):
@@ -11,6 +13,11 @@ class Platform;
 struct ItemRow {
     LaunchItem item;
     int image = 0;
+    // A run-list line the runner skips, as it stood: the row is shown as not
+    // run and written back as this line until the user changes the row.
+    std::optional<QString> skippedLine;
+
+    bool notRun() const { return skippedLine.has_value(); }
 
     bool operator==(const ItemRow &) const = default;
 };
@@ -28,8 +35,9 @@ ItemRow FileRow(Platform &platform, const QString &path);
 // bare path, or "command|parameters") gets the caption the tray menu would
 // show for it; a caption stored empty stays empty.
 ItemRow CategoryRowFromLine(Platform &platform, const QString &line);
-// A line of a run list as a row: the fields it has, the rest empty. Lines
-// of fewer than four fields are rows too, since the run lists run them.
+// A line of a run list as a row: the fields it has, the rest empty. A line
+// the runner skips (fewer than three fields) is a row too, kept as it stood,
+// so a save never turns it into a line that runs.
 ItemRow RunListRowFromLine(const QString &line);
 
 // The caption derived for a command, or its file name when it is a shortcut

@@ -178,3 +178,8 @@ int RunLaunchEntries(const QStringList &entries, Platform &platform, LaunchHost 
     }
     return int(entries.size());
 }
+
+bool RunListSkips(const QString &entry)
+{
+    return !entry.contains(u'|') || !LaunchItem::fromLine(entry, launchrules::RunList.minFields);
+}

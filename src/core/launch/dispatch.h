@@ -64,3 +64,6 @@ int RunLaunchList(TIniStore &store, const QString &section, Platform &platform, 
 // list runs).
 int RunLaunchEntries(const QStringList &entries, Platform &platform, LaunchHost &host,
                      QStringList *notLaunched = nullptr);
+// Whether a run list passes over this entry without launching anything (a
+// line of fewer than three fields: empty, a bare path, "command|parameters").
+bool RunListSkips(const QString &entry);

@@ -14,6 +14,7 @@ struct LaunchItem {
     QString form;
 
     bool isDivider() const { return command == u"-"; }
+    bool operator==(const LaunchItem &) const = default;
 
     // The line as the configuration dialog writes it: the four fields and six
     // more bars. A divider has the command "-" and the caption "-".

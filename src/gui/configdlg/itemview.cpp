@@ -3,6 +3,7 @@
 #include "gui/resources/itemicons.h"
 #include "gui/resources/menuimages.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -45,8 +46,13 @@ void fillItemView(QTableWidget *view, const std::vector<ItemRow> &rows, const Me
 {
     view->clearSelection();
     view->setRowCount(int(rows.size()));
+    const QBrush notRunText = view->palette().brush(QPalette::Disabled, QPalette::Text);
+    const QString notRunWhy = QCoreApplication::translate(
+        "ItemView", "Not run: the line has fewer than three fields (command|parameters|caption). It is kept "
+                    "as it is until you edit it.");
     for (int r = 0; r < int(rows.size()); ++r) {
         const LaunchItem &item = rows[size_t(r)].item;
+        const bool notRun = rows[size_t(r)].notRun();
         const QString fields[] = {item.command, item.parameters, item.caption, item.form};
         for (int column = 0; column < 4; ++column) {
             QTableWidgetItem *cell = view->item(r, column);
@@ -55,6 +61,10 @@ void fillItemView(QTableWidget *view, const std::vector<ItemRow> &rows, const Me
                 view->setItem(r, column, cell);
             }
             cell->setText(fields[column]);
+            // Rows are filled again in place: a row that runs now loses the marks.
+            cell->setData(Qt::ForegroundRole, notRun ? QVariant(notRunText) : QVariant());
+            cell->setToolTip(notRun ? notRunWhy : QString());
+            cell->setData(Qt::AccessibleDescriptionRole, notRun ? QVariant(notRunWhy) : QVariant());
         }
         view->item(r, 0)->setIcon(ItemIcon(images, item.command, rows[size_t(r)].image));
     }

@@ -18,7 +18,7 @@ QTableWidget *createItemView(const QString &name, QWidget *parent);
 // The selection stays visible while another control has the focus.
 void keepSelectionVisible(QAbstractItemView *view);
 // Shows the rows, the command's picture in the first column, and fits the
-// columns to them.
+// columns to them; rows the runner skips greyed, with a tooltip saying why.
 void fillItemView(QTableWidget *view, const std::vector<ItemRow> &rows, const MenuImageList &images);
 // Sizes each column to its contents, a very long one kept short enough that
 // the other columns stay in view.

@@ -98,7 +98,7 @@ private:
     void setAccepting(bool accepting)
     {
         epoll_event event{};
-        event.events = accepting ? EPOLLIN : 0;
+        event.events = accepting ? uint32_t(EPOLLIN) : 0u;
         event.data.fd = m_listening;
         ::epoll_ctl(m_epoll, EPOLL_CTL_MOD, m_listening, &event);
         m_paused = !accepting;

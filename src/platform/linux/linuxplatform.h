@@ -33,6 +33,10 @@ public:
     int writeFileIn(const QString &tree, const QString &to, unsigned mode, std::optional<qint64> modified,
                     const FileSource &read) override;
 
+    // Starts the application a desktop entry describes, its field codes
+    // expanded for `files`; false when the entry cannot be started.
+    bool launchDesktopEntry(const QString &file, const QStringList &files);
+
 private:
     std::vector<std::pair<QString, std::optional<QString>>> m_folderCache;
     QElapsedTimer m_folderCacheAge;
@@ -40,5 +44,4 @@ private:
     bool startDetached(const QString &program, const QStringList &arguments,
                        const QString &folder = QString());
     bool openWithDefaultHandler(const QString &text);
-    bool launchDesktopEntry(const QString &file, const QStringList &files);
 };

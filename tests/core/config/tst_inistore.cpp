@@ -62,6 +62,8 @@ private slots:
     void saveWritesThroughSymlink();
     void folderInsteadOfFileRaises();
     void getStringsAndSectionNames();
+    void bytesThatAreNotUtf8_data();
+    void bytesThatAreNotUtf8();
 };
 
 void TestIniStore::dialect_data()
@@ -612,6 +614,49 @@ void TestIniStore::getStringsAndSectionNames()
     QStringList values{"kept"};
     store.ReadSectionValues(u"a", values);
     QCOMPARE(values, (QStringList{"kept", "k=1", ";c"}));
+}
+
+void TestIniStore::bytesThatAreNotUtf8_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("two invalid bytes") << QByteArray("Bad\xff\xfeutf");
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9");
+    QTest::newRow("lone continuation byte") << QByteArray("a\x80z");
+    QTest::newRow("sequence cut short at the end") << QByteArray("x\xe2\x82");
+    QTest::newRow("overlong form") << QByteArray("\xc0\xaf");
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80");
+    QTest::newRow("encoded escape character") << QByteArray("\xed\xb3\xbf");
+    QTest::newRow("past the last code point") << QByteArray("\xf4\x90\x80\x80");
+    QTest::newRow("invalid byte before a pair") << QByteArray("\xff\xf0\x9f\x98\x80\xfe");
+    QTest::newRow("replacement character") << QByteArray("\xef\xbf\xbd");
+    QTest::newRow("pair whose low half looks like an escape") << QByteArray("\xff\xf0\x90\x82\x80");
+}
+
+// A value or section name that is not UTF-8 reads, writes and finds its
+// section by its bytes: saves never turn it into replacement characters.
+void TestIniStore::bytesThatAreNotUtf8()
+{
+    QFETCH(QByteArray, bytes);
+    const QByteArray before = "[S]\r\nk=" + bytes + "\r\n\r\n[Cat" + bytes + "]\r\nCount=1\r\n1=x\r\n\r\n" +
+                              "[L]\r\nCount=2\r\n1=" + bytes + "\r\n2=b\r\n\r\n";
+    testfiles::write(path(), before);
+    {
+        TIniStore store(path());
+        QStringList list;
+        ReadNumberedList(store, u"L", list);
+        WriteNumberedList(store, u"L", list);
+        QVERIFY(!store.changed());
+        const QString value = store.ReadString(u"S", u"k", QString());
+        QCOMPARE(value, list[0]);
+        QCOMPARE(store.ReadString(QStringLiteral("Cat") + value, u"1", QString()), QStringLiteral("x"));
+        store.WriteString(QStringLiteral("Cat") + value, u"2", u"y");
+        store.WriteString(u"S", u"copy", value);
+        store.WriteString(u"S", u"k", value);
+        store.UpdateFile();
+    }
+    QCOMPARE(testfiles::read(path()), "[S]\r\nk=" + bytes + "\r\ncopy=" + bytes + "\r\n\r\n[Cat" + bytes +
+                                          "]\r\nCount=1\r\n1=x\r\n2=y\r\n\r\n[L]\r\nCount=2\r\n1=" + bytes +
+                                          "\r\n2=b\r\n\r\n");
 }
 
 QTEST_GUILESS_MAIN(TestIniStore)

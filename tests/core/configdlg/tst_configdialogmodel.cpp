@@ -209,8 +209,9 @@ void TestConfigDialogModel::actionsWriteTheFile()
 
 void TestConfigDialogModel::openingShowsTheFirstCategoryAndKeepsEveryList()
 {
-    // Run-list lines of fewer than four fields are rows too: the run lists
-    // run them, and a save must not delete them.
+    // Run-list lines of fewer than four fields are rows too, and a save must
+    // not delete them. The runner skips those of fewer than three: a save
+    // keeps them as they stand, never as lines that would run.
     const QByteArray before = "[Cats]\nCount=3\n1=-\n2=Web\n3=Work\n[CatWeb]\nCount=1\n1=a|||||||||\n"
                               "[CatWork]\nCount=1\n1=w|||||||||\n"
                               "[QTStartUp]\nCount=3\n1=/bin/a\n2=/bin/b|-x\n3=/bin/c|-y|C\n"
@@ -221,6 +222,9 @@ void TestConfigDialogModel::openingShowsTheFirstCategoryAndKeepsEveryList()
     QCOMPARE(d.model.shownCategoryName(), QStringLiteral("Web"));
     QCOMPARE(commands(d.model.rows(List::StartUp)), (QStringList{"/bin/a", "/bin/b", "/bin/c"}));
     QCOMPARE(d.model.rows(List::StartUp)[2].item.caption, QStringLiteral("C"));
+    QCOMPARE(d.model.rows(List::StartUp)[1].item.parameters, QStringLiteral("-x"));
+    const auto notRun = [&](int row) { return d.model.rows(List::StartUp)[size_t(row)].notRun(); };
+    QVERIFY(notRun(0) && notRun(1) && !notRun(2));
     QVERIFY(d.model.options.launchOnSingle);
     QVERIFY(!d.model.options.notifications);
 
@@ -231,8 +235,8 @@ void TestConfigDialogModel::openingShowsTheFirstCategoryAndKeepsEveryList()
     QCOMPARE(d.model.shownCategoryName(), QStringLiteral("Web"));
 
     d.model.SaveAllPages();
-    QVERIFY(testfiles::read(cfg()).contains(testfiles::ini(
-        "[QTStartUp]\nCount=3\n1=/bin/a|||||||||\n2=/bin/b|-x||||||||\n3=/bin/c|-y|C|||||||\n")));
+    QVERIFY(testfiles::read(cfg()).contains(
+        testfiles::ini("[QTStartUp]\nCount=3\n1=/bin/a\n2=/bin/b|-x\n3=/bin/c|-y|C|||||||\n")));
 }
 
 void TestConfigDialogModel::deletingACategoryLeavesTheListUntilItIsWritten()
