@@ -129,7 +129,6 @@ layout() { # layout ID: the labels of the entries below ID, "-" for a divider
     -- "$1" 1 "['type','label']" | grep -o "'type': <'separator'>\|'label': <'[^']*'>" |
     sed "s/'type': <'separator'>/-/; s/'label': <'\(.*\)'>/\1/" | tr '\n' '|'
 }
-xdotool mousemove --sync "$icon_x" "$icon_y" click 3
 panel_menu() {
   local w
   for w in $(xdotool search --onlyvisible --class 'wrapper' 2>/dev/null); do
@@ -137,7 +136,14 @@ panel_menu() {
   done
   return 1
 }
-wait_for 10 panel_menu || fail "a right click opened no menu"
+# A click that lands while the panel is still busy with the last window
+# is lost: click again, as a user would.
+for _ in 1 2 3; do
+  xdotool mousemove --sync "$icon_x" "$icon_y" click 3
+  wait_for 5 panel_menu && break
+  xdotool key Escape
+done
+panel_menu || fail "a right click opened no menu"
 top=$(layout 0)
 expected='Scanned|-|Tools|-|More|-|Launcher _Forms|-|_Rebuild Menu|-|Help _Contents|_About quillTray|-|_Configuration|-|_Exit|'
 [ "$top" = "$expected" ] || fail "the exported menu reads $top"
