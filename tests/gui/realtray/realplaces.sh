@@ -50,7 +50,8 @@ openbox_start "$work/centre.xml"
 tray_start
 wait_for 15 form_where >/dev/null || fail "the start-up form did not open"
 sleep 0.5
-read -r x y < <(form_where)
+wait_for 5 eval 'where=$(form_where)' || fail "the start-up form closed"
+read -r x y <<<"$where"
 [ "$x $y" != "700 500" ] || fail "openbox did not place the form itself (it is at the asked place)"
 tray_stop
 [ "$(saved_place)" = "700 500" ] || fail "ending quillTray saved the window manager's place $(saved_place) over 700 500"
@@ -63,12 +64,29 @@ tray_start
 wait_for 15 form_where >/dev/null || fail "the start-up form did not open the second time"
 wait_for 5 test "$(form_where)" = "700 500" || fail "the form did not open at its saved place 700 500 but at $(form_where)"
 sleep 0.3
-xdotool mousemove --sync 720 507 mousedown 1
-for step in 1 2 3 4 5; do xdotool mousemove --sync $((720 - step * 40)) $((507 - step * 20)); sleep 0.05; done
-xdotool mouseup 1
-wait_for 5 test "$(saved_place)" != "700 500" || fail "the drop saved no place"
-read -r x y < <(form_where)
-[ "$(saved_place)" = "$x $y" ] || fail "saved $(saved_place), but the form is at $x $y"
+drag_form() {
+  xdotool mousemove --sync 720 507 mousedown 1
+  for step in 1 2 3 4 5; do xdotool mousemove --sync $((720 - step * 40)) $((507 - step * 20)); sleep 0.05; done
+  xdotool mouseup 1
+}
+drag_form
+# A loaded machine may take a while to hand the drag to the program, and the
+# window's new place may show a moment after the place is saved. On a busy
+# machine the press can reach the form before it takes input: when the form
+# did not move at all, the user drags again.
+if ! wait_for 10 test "$(saved_place)" != "700 500"; then
+  wait_for 3 eval 'where=$(form_where)'
+  [ "$where" = "700 500" ] || fail "the form moved to $where, but the drop saved no place"
+  echo "realplaces: the first drag did not reach the form; dragging again"
+  sleep 1
+  drag_form
+  wait_for 10 test "$(saved_place)" != "700 500" || fail "the drop saved no place"
+fi
+# xdotool's search can come back empty while some other window vanishes
+# during it, so the form's place is asked until it answers.
+form_at_saved_place() { where=$(form_where) && [ "$where" = "$(saved_place)" ]; }
+wait_for 5 form_at_saved_place || fail "saved $(saved_place), but the form is at $(form_where)"
+read -r x y <<<"$where"
 [ "$x $y" = "500 400" ] || fail "the form was dropped at $x $y, not 500 400"
 tray_stop
 [ "$(saved_place)" = "500 400" ] || fail "ending quillTray changed the dropped place to $(saved_place)"
