@@ -1,6 +1,7 @@
 #include "gui/resources/menuimages.h"
 
-#include <QIconEngine>
+#include "gui/resources/drawnicon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -352,43 +353,13 @@ void drawPicture(QPainter &p, const QRectF &r, const Picture &pic)
     }
 }
 
-// Draws a picture at whatever size and scale it is asked for.
-class DrawnIconEngine final : public QIconEngine {
-public:
-    explicit DrawnIconEngine(int index) : m_index(index) {}
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
-    {
-        const qreal side = qMin(rect.width(), rect.height());
-        const QRectF square(rect.left() + (rect.width() - side) / 2, rect.top() + (rect.height() - side) / 2,
-                            side, side);
-        painter->save();
-        if (mode == QIcon::Disabled)
-            painter->setOpacity(0.4);
-        drawPicture(*painter, square, pictureFor(m_index));
-        painter->restore();
-    }
-
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        QPixmap pm(size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        paint(&p, QRect(QPoint(), size), mode, state);
-        return pm;
-    }
-
-    QIconEngine *clone() const override { return new DrawnIconEngine(m_index); }
-
-private:
-    int m_index;
-};
-
 } // namespace
 
 QIcon drawnMenuImage(int index)
 {
-    return QIcon(new DrawnIconEngine(qBound(0, index, 103)));
+    const int bounded = qBound(0, index, 103);
+    return drawnIcon(
+        [bounded](QPainter &p, const QRectF &square) { drawPicture(p, square, pictureFor(bounded)); });
 }
 
 int MenuImageList::count() const

@@ -1,10 +1,10 @@
 #include "gui/resources/trayicon.h"
 
-#include <QIconEngine>
+#include "gui/resources/drawnicon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
-#include <QPixmap>
 
 namespace {
 
@@ -45,37 +45,6 @@ void drawTrayPicture(QPainter &p, const QRectF &r, const TrayColors &colors)
     p.drawPath(quill);
 }
 
-class TrayIconEngine final : public QIconEngine {
-public:
-    explicit TrayIconEngine(bool dark) : m_dark(dark) {}
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
-    {
-        const qreal side = qMin(rect.width(), rect.height());
-        const QRectF square(rect.left() + (rect.width() - side) / 2, rect.top() + (rect.height() - side) / 2,
-                            side, side);
-        painter->save();
-        if (mode == QIcon::Disabled)
-            painter->setOpacity(0.4);
-        drawTrayPicture(*painter, square, colorsFor(m_dark));
-        painter->restore();
-    }
-
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        QPixmap pm(size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        paint(&p, QRect(QPoint(), size), mode, state);
-        return pm;
-    }
-
-    QIconEngine *clone() const override { return new TrayIconEngine(m_dark); }
-
-private:
-    bool m_dark;
-};
-
 } // namespace
 
 bool isDarkPalette(const QPalette &palette)
@@ -85,5 +54,6 @@ bool isDarkPalette(const QPalette &palette)
 
 QIcon trayIcon(const QPalette &palette)
 {
-    return QIcon(new TrayIconEngine(isDarkPalette(palette)));
+    const TrayColors colors = colorsFor(isDarkPalette(palette));
+    return drawnIcon([colors](QPainter &p, const QRectF &square) { drawTrayPicture(p, square, colors); });
 }

@@ -1,0 +1,47 @@
+#include "gui/resources/drawnicon.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
+
+#include <utility>
+
+namespace {
+
+class DrawnIconEngine final : public QIconEngine {
+public:
+    explicit DrawnIconEngine(DrawPicture draw) : m_draw(std::move(draw)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const qreal side = qMin(rect.width(), rect.height());
+        const QRectF square(rect.left() + (rect.width() - side) / 2, rect.top() + (rect.height() - side) / 2,
+                            side, side);
+        painter->save();
+        if (mode == QIcon::Disabled)
+            painter->setOpacity(0.4);
+        m_draw(*painter, square);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pm(size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        paint(&p, QRect(QPoint(), size), mode, state);
+        return pm;
+    }
+
+    QIconEngine *clone() const override { return new DrawnIconEngine(m_draw); }
+
+private:
+    DrawPicture m_draw;
+};
+
+} // namespace
+
+QIcon drawnIcon(DrawPicture draw)
+{
+    return QIcon(new DrawnIconEngine(std::move(draw)));
+}
