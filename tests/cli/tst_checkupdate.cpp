@@ -1,4 +1,5 @@
 #include "core/update/productinfo.h"
+#include "support/addressspace.h"
 #include "support/localhttpserver.h"
 #include "support/testfiles.h"
 #include "support/versions.h"
@@ -131,6 +132,7 @@ void TestCheckUpdate::aHostileServerCostsBoundedMemoryAndTime_data()
 
 void TestCheckUpdate::aHostileServerCostsBoundedMemoryAndTime()
 {
+    SKIP_WITHOUT_ADDRESS_SPACE_LIMITS();
     QFETCH(QStringList, serve);
     QFETCH(QString, errPart);
     QProcess server;

@@ -1,4 +1,5 @@
 // quilltray --export and --import, run as the user runs them.
+#include "support/addressspace.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -458,6 +459,7 @@ void TestConfigTransfer::importRemovesOnlyItsOwnAbandonedStaging()
 
 void TestConfigTransfer::aConfigurationAtTheBoundIsImportedInBoundedMemory()
 {
+    SKIP_WITHOUT_ADDRESS_SPACE_LIMITS();
     // One line of 63 MiB: installed by a program with room for a few times
     // the bound; past the bound it is refused before anything is unpacked.
     QProcess zip;

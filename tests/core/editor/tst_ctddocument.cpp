@@ -1,4 +1,5 @@
 #include "core/editor/ctddocument.h"
+#include "support/addressspace.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -319,6 +320,7 @@ void TestCTDDocument::manyShortLinesAreReadAsFarAsTheirCostAllows()
 
 void TestCTDDocument::aDocumentOfOneWordSectionsStaysWithinItsBound()
 {
+    SKIP_WITHOUT_ADDRESS_SPACE_LIMITS();
     // Two million one-word sections (18 MB): without a bound the store's
     // bookkeeping took over a gigabyte of them.
     QByteArray text;
