@@ -30,7 +30,6 @@
 #include <QThread>
 
 #include <cstdio>
-#include <sched.h>
 #include <unistd.h>
 
 namespace {
@@ -43,12 +42,7 @@ double runMenuPrinter(const QString &program, const QStringList &args, const QSt
     QProcess p;
     // Both printers on one processor: this machine's processors differ in
     // speed, and a ratio of runs on different ones would measure that.
-    p.setChildProcessModifier([] {
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(0, &one);
-        sched_setaffinity(0, sizeof one, &one);
-    });
+    bench::runOnFirstProcessor(p);
     if (!menu)
         p.setStandardOutputFile(QProcess::nullDevice());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

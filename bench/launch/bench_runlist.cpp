@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <sched.h>
 
 namespace {
 
@@ -33,12 +32,7 @@ double runPrinter(const QString &program, const QStringList &args, const QString
     QProcess p;
     // Both printers on one processor: this machine's processors differ in
     // speed, and a ratio of runs on different ones would measure that.
-    p.setChildProcessModifier([] {
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(0, &one);
-        sched_setaffinity(0, sizeof one, &one);
-    });
+    bench::runOnFirstProcessor(p);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     p.setProcessEnvironment(env);

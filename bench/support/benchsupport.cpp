@@ -1,10 +1,12 @@
 #include "support/benchsupport.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <algorithm>
 #include <chrono>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,6 +86,16 @@ long procKiB(qint64 pid, const char *file, const QByteArray &field)
             return line.mid(field.size()).trimmed().split(' ').value(0).toLong();
     }
     return 0;
+}
+
+void runOnFirstProcessor(QProcess &process)
+{
+    process.setChildProcessModifier([] {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(0, &one);
+        sched_setaffinity(0, sizeof one, &one);
+    });
 }
 
 } // namespace bench

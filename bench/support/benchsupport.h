@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QProcess;
+
 #include <functional>
 #include <vector>
 
@@ -31,5 +33,9 @@ double nowMs();
 // A process's memory in KiB, as /proc tells it: `field` ("Pss:", "VmRSS:")
 // of `file` ("smaps_rollup", "status"); 0 when it cannot be read.
 long procKiB(qint64 pid, const char *file, const QByteArray &field);
+
+// Starts `process` on the first processor only, so that two programs compared
+// run on the same one.
+void runOnFirstProcessor(QProcess &process);
 
 } // namespace bench

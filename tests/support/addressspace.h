@@ -12,5 +12,5 @@ inline constexpr bool kAddressSpaceLimitsApply = true;
 #define SKIP_WITHOUT_ADDRESS_SPACE_LIMITS()                                                                  \
     do {                                                                                                     \
         if (!kAddressSpaceLimitsApply)                                                                       \
-            QSKIP("AddressSanitizer's shadow memory does not fit under an address-space limit");           \
+            QSKIP("AddressSanitizer's shadow memory does not fit under an address-space limit");             \
     } while (false)
