@@ -70,7 +70,7 @@ wait_for 5 dialog_hidden || fail "OK did not close the dialog"
 # The tray's submenu: Scanned, Tools, Launcher Forms, then QuickBar.
 tray_click right || fail "the tray menu did not open"
 xdotool key Down Down Down Right Return
-wait_for 5 test -n "$(window '^QuickBar$')" || fail "choosing the new form from the menu opened nothing"
+wait_for 5 window_shown '^QuickBar$' || fail "choosing the new form from the menu opened nothing"
 wait_for 5 atspi find "push button" "First Button" || fail "the form has no button \"First Button\""
 atspi find "push button" "Second Button" || fail "the form has no button \"Second Button\""
 click_control "push button" "Second Button" || fail "the second button cannot be clicked"

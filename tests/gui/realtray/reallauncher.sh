@@ -76,7 +76,7 @@ wait_for 5 launcher_hidden || fail "the launcher window stayed open after the la
 # A form from the tray's submenu: Scanned, Tools, Launcher Forms, then Bar.
 tray_click right || fail "the menu did not open"
 xdotool key Down Down Down Right Return
-wait_for 5 test -n "$(window '^Bar$')" || fail "choosing the form from the menu opened nothing"
+wait_for 5 window_shown '^Bar$' || fail "choosing the form from the menu opened nothing"
 form=$(window '^Bar$')
 [ "$(geometry_of "$form")" = "100,100 160x56" ] || fail "the form is at $(geometry_of "$form"), not at its place"
 
@@ -102,7 +102,7 @@ xdotool mousemove --sync "$qx" "$qy" click 1
 form_gone() { [ -z "$(window '^Bar$')" ]; }
 wait_for 5 form_gone || fail "the close button did not close the form"
 timeout 10 "$bin" --open-form Bar || fail "quilltray --open-form did not end cleanly"
-wait_for 5 test -n "$(window '^Bar$')" || fail "--open-form opened nothing"
+wait_for 5 window_shown '^Bar$' || fail "--open-form opened nothing"
 [ "$(geometry_of "$(window '^Bar$')")" = "300,250 160x56" ] ||
   fail "the reopened form is at $(geometry_of "$(window '^Bar$')")"
 

@@ -62,7 +62,7 @@ printf '<?xml version="1.0"?>\n<openbox_config xmlns="http://openbox.org/3.4/rc"
 openbox_start "$work/plain.xml"
 tray_start
 wait_for 15 form_where >/dev/null || fail "the start-up form did not open the second time"
-wait_for 5 test "$(form_where)" = "700 500" || fail "the form did not open at its saved place 700 500 but at $(form_where)"
+wait_for 5 eval '[ "$(form_where)" = "700 500" ]' || fail "the form did not open at its saved place 700 500 but at $(form_where)"
 sleep 0.3
 drag_form() {
   xdotool mousemove --sync 720 507 mousedown 1
@@ -74,13 +74,13 @@ drag_form
 # window's new place may show a moment after the place is saved. On a busy
 # machine the press can reach the form before it takes input: when the form
 # did not move at all, the user drags again.
-if ! wait_for 10 test "$(saved_place)" != "700 500"; then
+if ! wait_for 10 eval '[ "$(saved_place)" != "700 500" ]'; then
   wait_for 3 eval 'where=$(form_where)'
   [ "$where" = "700 500" ] || fail "the form moved to $where, but the drop saved no place"
   echo "realplaces: the first drag did not reach the form; dragging again"
   sleep 1
   drag_form
-  wait_for 10 test "$(saved_place)" != "700 500" || fail "the drop saved no place"
+  wait_for 10 eval '[ "$(saved_place)" != "700 500" ]' || fail "the drop saved no place"
 fi
 # xdotool's search can come back empty while some other window vanishes
 # during it, so the form's place is asked until it answers.

@@ -181,6 +181,9 @@ tray_start() {
 }
 
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+# For wait_for, which runs its command again on each try: "$(window …)" in
+# its arguments would be read once, before the first try.
+window_shown() { [ -n "$(window "$1")" ]; }
 
 tray_where() {
   # shellcheck disable=SC2034 # set by getwindowgeometry, kept from the caller
