@@ -1,0 +1,377 @@
+#include "gui/configdlg/launcherformspage.h"
+
+#include "core/app/fileimages.h"
+#include "core/config/colornames.h"
+#include "core/dialogs/dialogservice.h"
+#include "gui/configdlg/dialogrows.h"
+#include "gui/configdlg/itemview.h"
+#include "gui/configdlg/pagecontrols.h"
+#include "gui/launchers/formcolors.h"
+#include "gui/resources/menuimages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The swatch a colour button shows.
+QIcon colorSwatch(qint32 color, const QPalette &palette)
+{
+    QPixmap swatch(40, 16);
+    const QColor shown = ColorFromNumber(color, palette);
+    swatch.fill(shown.isValid() ? shown : palette.color(QPalette::Button));
+    return QIcon(swatch);
+}
+
+} // namespace
+
+QWidget *LauncherFormsPage::createFormsPage(ConfigPageHost &host)
+{
+    m_host = &host;
+    QWidget *pg = configPage(QStringLiteral("pgLauncherForms"));
+    m_page = pg;
+    QVBoxLayout *layout = pageLayout(pg, QStringLiteral("Launcher Forms"));
+
+    const ToolAction actions[] = {
+        {&ToolButton23, "ToolButton23", "Save form", images::Configuration, [this] { ToolButton23Click(); }},
+        {&ToolButton31, "ToolButton31", "New form", images::LauncherForm, [this] { ToolButton31Click(); }},
+        {&ToolButton32, "ToolButton32", "Delete form", images::Exit, [this] { ToolButton32Click(); }},
+    };
+    QToolBar *bar = toolBar(host.menuImages(), QStringLiteral("tbLauncherForms"), actions);
+    cboForms = namedControl<QComboBox>(bar, QStringLiteral("cboForms"), QStringLiteral("Launcher form"));
+    cboForms->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    bar->insertWidget(bar->actions().value(0), cboForms);
+    // The form box ends a little before the tool bar's right end.
+    bar->setContentsMargins(0, 0, 5, 0);
+    QObject::connect(cboForms, &QComboBox::activated, pg, [this] { cboFormsClick(); });
+    layout->addWidget(bar);
+
+    pcForms = namedControl<QTabWidget>(pg, QStringLiteral("pcForms"), QStringLiteral("Form pages"));
+    pcForms->addTab(createFormContentTab(), QStringLiteral("Form Content"));
+    pcForms->addTab(createFormSettingsTab(), QStringLiteral("Form Settings"));
+    pcForms->addTab(createFormStyleTab(), QStringLiteral("Form Style"));
+    layout->addWidget(pcForms, 1);
+
+    stFormsNotice = new QLabel(
+        QStringLiteral("Changes to existing and showing forms will not be reflected until form is closed and "
+                       "re-opened!\nOr, experimentally you can click the \"Refresh\" button to reload the "
+                       "launcher form.  This is an experimental feature!"),
+        pg);
+    stFormsNotice->setObjectName(QStringLiteral("stFormsNotice"));
+    // As tall as its wrapped lines need: a fixed height cut them.
+    stFormsNotice->setWordWrap(true);
+    QFont font = stFormsNotice->font();
+    font.setBold(true);
+    font.setItalic(true);
+    stFormsNotice->setFont(font);
+    stFormsNotice->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+    layout->addWidget(stFormsNotice);
+    return pg;
+}
+
+QWidget *LauncherFormsPage::createFormContentTab()
+{
+    auto *tab = configPage(QStringLiteral("tsFormContent"));
+    auto *layout = new QVBoxLayout(tab);
+    const ToolAction actions[] = {
+        {&ToolButton10, "ToolButton10", "Add Button", images::Generic, [this] { ToolButton10Click(); }},
+        {&ToolButton15, "ToolButton15", "Edit Button", images::Configuration,
+         [this] { ToolButton15Click(); }},
+        {&ToolButton21, "ToolButton21", "Delete selected buttons", images::Exit,
+         [this] { ToolButton21Click(); }},
+    };
+    layout->addWidget(toolBar(m_host->menuImages(), QStringLiteral("tbFormContent"), actions));
+    lvForms = createItemView(QStringLiteral("lvForms"), tab);
+    QObject::connect(lvForms, &QTableWidget::cellDoubleClicked, tab, [this] { ToolButton15Click(); });
+    layout->addWidget(lvForms, 1);
+    return tab;
+}
+
+QWidget *LauncherFormsPage::createFormSettingsTab()
+{
+    auto *tab = configPage(QStringLiteral("tsFormSettings"));
+    auto *layout = new QVBoxLayout(tab);
+    const int maxWidth = m_host->model().maxFormWidth;
+    txtFormCaption =
+        namedControl<QLineEdit>(tab, QStringLiteral("txtFormCaption"), QStringLiteral("Caption"));
+    seWidth = namedControl<QSpinBox>(tab, QStringLiteral("seWidth"), QStringLiteral("Width"));
+    seWidth->setFixedWidth(120);
+    sbFormWidth = namedControl<QScrollBar>(tab, QStringLiteral("sbFormWidth"), QStringLiteral("Width"));
+    sbFormWidth->setOrientation(Qt::Horizontal);
+    seWidth->setRange(formlimits::kMinWidth, maxWidth);
+    sbFormWidth->setRange(formlimits::kMinWidth, maxWidth);
+    chkFormStayOnTop =
+        checkBox(QStringLiteral("chkFormStayOnTop"), QStringLiteral("Stay On Top Of Other Windows ? "), tab);
+    chkFormShowInTaskBar =
+        checkBox(QStringLiteral("chkFormShowInTaskBar"), QStringLiteral("Show in Task Bar?"), tab);
+    chkFormShowMenuButton =
+        checkBox(QStringLiteral("chkFormShowMenuButton"), QStringLiteral("Show Menu Button ? "), tab);
+    chkFormShowCloseButton =
+        checkBox(QStringLiteral("chkFormShowCloseButton"), QStringLiteral("Show Close Button ? "), tab);
+    chkFormShowReloadButton =
+        checkBox(QStringLiteral("chkFormShowReloadButton"), QStringLiteral("Show Reload Button ? "), tab);
+    chkFormHideCaptionBar = checkBox(QStringLiteral("chkFormHideCaptionBar"),
+                                     QStringLiteral("Hide The Caption Bar Entirely ? "), tab);
+    chkFormHideCaptionBar->setToolTip(QStringLiteral(
+        "Hiding the caption bar means you will not be able to move the launcher form at all!"));
+
+    labelledGroup(layout, QStringLiteral("General"), 160,
+                  {{QStringLiteral("Caption : "), txtFormCaption},
+                   {QStringLiteral("Width : "), pairedControls(seWidth, sbFormWidth)}});
+    labelledGroup(layout, QStringLiteral("Options"), 160,
+                  {{QStringLiteral("Stay On Top : "), chkFormStayOnTop},
+                   {QStringLiteral("Taskbar : "), chkFormShowInTaskBar},
+                   {QStringLiteral("Menu Button : "), chkFormShowMenuButton},
+                   {QStringLiteral("Close Button : "), chkFormShowCloseButton},
+                   {QStringLiteral("Reload Button : "), chkFormShowReloadButton},
+                   {QStringLiteral("Caption Bar : "), chkFormHideCaptionBar}});
+    layout->addStretch();
+
+    QObject::connect(txtFormCaption, &QLineEdit::textChanged, tab, [this] { txtFormCaptionChange(); });
+    QObject::connect(sbFormWidth, &QScrollBar::valueChanged, tab, [this] { sbFormWidthChange(); });
+    QObject::connect(seWidth, &QSpinBox::valueChanged, tab, [this] { seWidthEditingDone(); });
+    for (QCheckBox *box : {chkFormStayOnTop, chkFormShowInTaskBar, chkFormShowMenuButton,
+                           chkFormShowCloseButton, chkFormShowReloadButton})
+        QObject::connect(box, &QCheckBox::clicked, tab, [this] { chkFormStayOnTopClick(); });
+    QObject::connect(chkFormHideCaptionBar, &QCheckBox::clicked, tab,
+                     [this] { chkFormHideCaptionBarClick(); });
+    return tab;
+}
+
+QWidget *LauncherFormsPage::createFormStyleTab()
+{
+    auto *tab = configPage(QStringLiteral("tsFormStyle"));
+    auto *layout = new QVBoxLayout(tab);
+    chkFormFlatButtons =
+        checkBox(QStringLiteral("chkFormFlatButtons"), QStringLiteral("Show Flat Buttons ? "), tab);
+    seFormButtonHeight =
+        namedControl<QSpinBox>(tab, QStringLiteral("seFormButtonHeight"), QStringLiteral("Button Height"));
+    sbButtonHeight =
+        namedControl<QScrollBar>(tab, QStringLiteral("sbButtonHeight"), QStringLiteral("Button Height"));
+    sbButtonHeight->setOrientation(Qt::Horizontal);
+    seFormButtonHeight->setRange(formlimits::kMinButtonHeight, formlimits::kMaxButtonHeight);
+    sbButtonHeight->setRange(formlimits::kMinButtonHeight, formlimits::kMaxButtonHeight);
+    const auto colorButton = [&](const char *name, const QString &accessibleName) {
+        auto *button = namedControl<QToolButton>(tab, QString::fromLatin1(name), accessibleName);
+        button->setIconSize(QSize(40, 16));
+        QObject::connect(button, &QToolButton::clicked, tab, [this, button] { colorButtonClick(button); });
+        return button;
+    };
+    cbBackGround = colorButton("cbBackGround", QStringLiteral("Form BG Color"));
+    cbForeColor = colorButton("cbForeColor", QStringLiteral("Form FG Color"));
+    cbCaptionBackground = colorButton("cbCaptionBackground", QStringLiteral("Caption BG Color"));
+    cbCaptionForeColor = colorButton("cbCaptionForeColor", QStringLiteral("Caption FG Color"));
+    seFormFontSize =
+        namedControl<QSpinBox>(tab, QStringLiteral("seFormFontSize"), QStringLiteral("Font Size"));
+    seFormFontSize->setRange(formlimits::kMinFontSize, formlimits::kMaxFontSize);
+
+    labelledGroup(layout, QStringLiteral("Buttons"), 160,
+                  {{QStringLiteral("Button Style : "), chkFormFlatButtons},
+                   {QStringLiteral("Button Height : "), pairedControls(seFormButtonHeight, sbButtonHeight)}});
+    labelledGroup(layout, QStringLiteral("Color Scheme"), 160,
+                  {{QStringLiteral("Form BG Color : "), cbBackGround},
+                   {QStringLiteral("Form FG Color : "), cbForeColor},
+                   {QStringLiteral("Caption BG Color : "), cbCaptionBackground},
+                   {QStringLiteral("Caption FG Color : "), cbCaptionForeColor}});
+    labelledGroup(layout, QStringLiteral("Other"), 160, {{QStringLiteral("Font Size : "), seFormFontSize}});
+    layout->addStretch();
+
+    QObject::connect(chkFormFlatButtons, &QCheckBox::clicked, tab, [this] { chkFormStayOnTopClick(); });
+    QObject::connect(sbButtonHeight, &QScrollBar::valueChanged, tab, [this] { sbButtonHeightChange(); });
+    QObject::connect(seFormButtonHeight, &QSpinBox::valueChanged, tab,
+                     [this] { seFormButtonHeightEditingDone(); });
+    QObject::connect(seFormFontSize, &QSpinBox::valueChanged, tab, [this] { txtFormCaptionChange(); });
+    return tab;
+}
+
+void LauncherFormsPage::showLauncherForms(const ConfigDialogModel &model)
+{
+    fillItemView(lvForms, model.rows(List::FormButtons), m_host->menuImages());
+    setItems(cboForms, model.forms);
+    cboForms->setCurrentIndex(model.shownForm);
+    showForm(model.form);
+}
+
+void LauncherFormsPage::showForm(const FormSettings &f)
+{
+    m_showingForm = true;
+    // Text set only when it differs, so the cursor stays where the user types.
+    if (txtFormCaption->text() != f.caption)
+        txtFormCaption->setText(f.caption);
+    seWidth->setValue(f.width);
+    sbFormWidth->setValue(f.width);
+    chkFormStayOnTop->setChecked(f.stayOnTop);
+    chkFormShowInTaskBar->setChecked(f.showTaskBar);
+    chkFormShowMenuButton->setChecked(f.showMenuButton);
+    chkFormShowCloseButton->setChecked(f.showCloseButton);
+    chkFormShowReloadButton->setChecked(f.showReloadButton);
+    chkFormHideCaptionBar->setChecked(f.hideCaption);
+    chkFormFlatButtons->setChecked(f.flatButtons);
+    seFormButtonHeight->setValue(f.buttonHeight);
+    sbButtonHeight->setValue(f.buttonHeight);
+    for (QToolButton *button : {cbBackGround, cbForeColor, cbCaptionBackground, cbCaptionForeColor}) {
+        const qint32 color = colorOf(button);
+        button->setIcon(colorSwatch(color, m_page->palette()));
+        button->setToolTip(colornames::toText(color));
+    }
+    seFormFontSize->setValue(f.fontSize);
+    m_showingForm = false;
+}
+
+qint32 &LauncherFormsPage::colorOf(QToolButton *button)
+{
+    FormSettings &f = m_host->model().form;
+    if (button == cbForeColor)
+        return f.color;
+    if (button == cbCaptionBackground)
+        return f.captionBgColor;
+    if (button == cbCaptionForeColor)
+        return f.captionFontColor;
+    return f.bgColor;
+}
+
+void LauncherFormsPage::cboFormsClick()
+{
+    const int index = cboForms->currentIndex();
+    if (index < 0)
+        return;
+    pcForms->setCurrentIndex(0);
+    m_host->act([&] { m_host->model().cboFormsClick(index); });
+}
+
+void LauncherFormsPage::ToolButton23Click()
+{
+    m_host->SaveAllPages();
+}
+
+void LauncherFormsPage::ToolButton31Click()
+{
+    m_host->SaveAllPages();
+    DialogService &dialogs = m_host->dialogs();
+    const std::optional<QString> typed = dialogs.inputText(
+        QStringLiteral("quillTray"), QStringLiteral("Enter a name for the form:"), QString());
+    if (!typed || typed->isEmpty())
+        return;
+    pcForms->setCurrentIndex(0);
+    ConfigDialogModel::NewForm made = ConfigDialogModel::NewForm::Ignored;
+    m_host->act([&] { made = m_host->model().newForm(*typed); });
+    if (made == ConfigDialogModel::NewForm::Exists)
+        dialogs.showWarning(QStringLiteral("quillTray"), QStringLiteral("That form already exists!"));
+}
+
+void LauncherFormsPage::ToolButton32Click()
+{
+    ConfigDialogModel &model = m_host->model();
+    const QString name = model.shownFormName();
+    if (name.isEmpty())
+        return;
+    pcForms->setCurrentIndex(0);
+    const bool yes = m_host->dialogs().askYesNo(QStringLiteral("Are you sure you want to delete ") + name +
+                                                QStringLiteral(" ?")) == DialogService::Yes;
+    m_host->act([&] {
+        if (yes)
+            model.deleteForm();
+        else
+            model.SaveAllPages();
+    });
+}
+
+void LauncherFormsPage::ToolButton10Click()
+{
+    m_host->addItem(List::FormButtons, true);
+}
+
+void LauncherFormsPage::ToolButton15Click()
+{
+    m_host->editItem(List::FormButtons, false);
+}
+
+void LauncherFormsPage::ToolButton21Click()
+{
+    if (!selectedRows(lvForms).isEmpty())
+        m_host->deleteSelectedRows(List::FormButtons);
+}
+
+void LauncherFormsPage::saveFormControls()
+{
+    if (m_showingForm)
+        return;
+    FormSettings &f = m_host->model().form;
+    f.caption = txtFormCaption->text();
+    f.width = sbFormWidth->value();
+    f.stayOnTop = chkFormStayOnTop->isChecked();
+    f.showTaskBar = chkFormShowInTaskBar->isChecked();
+    f.showMenuButton = chkFormShowMenuButton->isChecked();
+    f.showCloseButton = chkFormShowCloseButton->isChecked();
+    f.showReloadButton = chkFormShowReloadButton->isChecked();
+    f.hideCaption = chkFormHideCaptionBar->isChecked();
+    f.flatButtons = chkFormFlatButtons->isChecked();
+    f.buttonHeight = seFormButtonHeight->value();
+    f.fontSize = seFormFontSize->value();
+    m_host->SaveAllPages();
+}
+
+void LauncherFormsPage::txtFormCaptionChange()
+{
+    saveFormControls();
+}
+
+void LauncherFormsPage::chkFormStayOnTopClick()
+{
+    saveFormControls();
+}
+
+void LauncherFormsPage::chkFormHideCaptionBarClick()
+{
+    saveFormControls();
+    if (chkFormHideCaptionBar->isChecked())
+        m_host->dialogs().showWarning(
+            QStringLiteral("quillTray"),
+            QStringLiteral("Hiding the caption bar makes it so you cannot move the form!"));
+}
+
+void LauncherFormsPage::sbFormWidthChange()
+{
+    const QSignalBlocker quiet(seWidth);
+    seWidth->setValue(sbFormWidth->value());
+    saveFormControls();
+}
+
+void LauncherFormsPage::seWidthEditingDone()
+{
+    const QSignalBlocker quiet(sbFormWidth);
+    sbFormWidth->setValue(seWidth->value());
+    saveFormControls();
+}
+
+void LauncherFormsPage::sbButtonHeightChange()
+{
+    const QSignalBlocker quiet(seFormButtonHeight);
+    seFormButtonHeight->setValue(sbButtonHeight->value());
+    saveFormControls();
+}
+
+void LauncherFormsPage::seFormButtonHeightEditingDone()
+{
+    const QSignalBlocker quiet(sbButtonHeight);
+    sbButtonHeight->setValue(seFormButtonHeight->value());
+    saveFormControls();
+}
+
+void LauncherFormsPage::colorButtonClick(QToolButton *button)
+{
+    const QColor shown = ColorFromNumber(colorOf(button), m_page->palette());
+    if (const std::optional<quint32> chosen =
+            m_host->dialogs().chooseColor(shown.isValid() ? shown.rgba() : 0xFF000000))
+        colorOf(button) = ColorNumberFromRgb(*chosen);
+    saveFormControls();
+}
