@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/configdlg/formsettings.h"
+#include "core/configdlg/formsection.h"
 #include "core/configdlg/itemrow.h"
 
 #include <QList>

@@ -1,4 +1,4 @@
-#include "core/configdlg/formsettings.h"
+#include "core/configdlg/formsection.h"
 
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
