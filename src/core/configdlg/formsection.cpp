@@ -1,6 +1,5 @@
 #include "core/configdlg/formsection.h"
 
-#include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
 #include "core/config/colornames.h"
 #include "core/config/configschema.h"
@@ -14,27 +13,6 @@ namespace {
 namespace f = schema::form;
 using F = f::ButtonField;
 
-qint32 colorOrDefault(TIniStore &store, const QString &section, QStringView key, QStringView defaultName)
-{
-    const qint32 fallback = *colornames::fromText(defaultName.toUtf8());
-    try {
-        return store.ReadColor(section, key, fallback);
-    } catch (const AppError &) {
-        return fallback;
-    }
-}
-
-int integerWithin(TIniStore &store, const QString &section, qint32 defaultValue, QStringView key, int least,
-                  int most)
-{
-    return std::clamp(int(store.ReadInteger(section, key, defaultValue)), least, std::max(least, most));
-}
-
-bool flagOf(TIniStore &store, const QString &section, const schema::FormKey &key)
-{
-    return store.ReadBool(section, key.key, key.defaultValue != 0);
-}
-
 void writeFlag(TIniStore &store, const QString &section, const schema::FormKey &key, bool value)
 {
     store.WriteBool(section, key.key, value);
@@ -42,29 +20,21 @@ void writeFlag(TIniStore &store, const QString &section, const schema::FormKey &
 
 } // namespace
 
-FormSettings ReadFormSettings(TIniStore &store, const QString &name, int maxWidth)
+FormReadRules formPageRules(int maxWidth)
 {
     using namespace formlimits;
-    const QString s = schema::formSection(name);
-    FormSettings settings;
-    settings.caption = store.ReadString(s, f::CaptionKey, name);
-    settings.width = integerWithin(store, s, f::kEditorWidth, f::Width.key, kMinWidth, maxWidth);
-    settings.stayOnTop = flagOf(store, s, f::StayOnTop);
-    settings.showTaskBar = flagOf(store, s, f::ShowTaskBar);
-    settings.showMenuButton = flagOf(store, s, f::ShowMenuButton);
-    settings.showCloseButton = flagOf(store, s, f::ShowCloseButton);
-    settings.showReloadButton = flagOf(store, s, f::ShowReloadButton);
-    settings.hideCaption = flagOf(store, s, f::HideCaption);
-    settings.flatButtons = flagOf(store, s, f::FlatButtons);
-    settings.buttonHeight = integerWithin(store, s, f::ButtonHeight.defaultValue, f::ButtonHeight.key,
-                                          kMinButtonHeight, kMaxButtonHeight);
-    settings.bgColor = colorOrDefault(store, s, f::BGColor, f::BGColorDefault);
-    settings.color = colorOrDefault(store, s, f::Color, f::ColorDefault);
-    settings.captionBgColor = colorOrDefault(store, s, f::CaptionBGColor, f::CaptionBGColorDefault);
-    settings.captionFontColor = colorOrDefault(store, s, f::CaptionFontColor, f::CaptionFontColorDefault);
-    settings.fontSize =
-        integerWithin(store, s, f::FontSize.defaultValue, f::FontSize.key, kMinFontSize, kMaxFontSize);
-    return settings;
+    FormReadRules rules;
+    rules.missingWidth = schema::form::kEditorWidth;
+    rules.width = {kMinWidth, maxWidth};
+    rules.buttonHeight = {kMinButtonHeight, kMaxButtonHeight};
+    rules.fontSize = {kMinFontSize, kMaxFontSize};
+    rules.badColorLoadsDefault = true;
+    return rules;
+}
+
+FormSettings ReadFormSettings(TIniStore &store, const QString &name, int maxWidth)
+{
+    return ReadFormSettings(store, name, formPageRules(maxWidth));
 }
 
 std::vector<ItemRow> ReadFormButtons(Platform &platform, TIniStore &store, const QString &name)

@@ -2,6 +2,7 @@
 
 #include "core/config/configschema.h"
 #include "core/configdlg/itemrow.h"
+#include "core/launchers/formsettings.h"
 
 #include <QString>
 
@@ -9,30 +10,6 @@
 
 class Platform;
 class TIniStore;
-
-// The settings of one launcher form as the launcher-forms page edits them:
-// every key of its section "Form_" + name but the position and the buttons.
-// Colours are colour numbers (see colornames).
-struct FormSettings {
-    QString caption;
-    int width = schema::form::kEditorWidth;
-    bool stayOnTop = true;
-    bool showTaskBar = true;
-    bool showMenuButton = true;
-    bool showCloseButton = true;
-    bool showReloadButton = true;
-    bool hideCaption = false;
-    bool flatButtons = true;
-    int buttonHeight = 30;
-    // The keys' defaults: clBtnFace, clWindowText, clGray, clWhite.
-    qint32 bgColor = qint32(0x8000000Fu);
-    qint32 color = qint32(0x80000008u);
-    qint32 captionBgColor = 0x808080;
-    qint32 captionFontColor = 0xFFFFFF;
-    int fontSize = 8;
-
-    bool operator==(const FormSettings &) const = default;
-};
 
 // What the page's controls accept; a stored value beyond them loads as the
 // nearest one, so the file holds what the controls show after the next save.
@@ -44,9 +21,12 @@ inline constexpr int kMinFontSize = 8;
 inline constexpr int kMaxFontSize = 30;
 } // namespace formlimits
 
-// A form's settings, each key with the page's default (the caption's is the
-// form's name). A colour stored as neither a colour name nor a number loads
-// as that key's default, so a damaged colour never stops the form loading.
+// How the page loads a form: a missing width is the page's default, every
+// number is held within the page's controls (`maxWidth` the widest), and a
+// colour stored as neither a colour name nor a number loads as that key's
+// default, so a damaged colour never stops the form loading.
+FormReadRules formPageRules(int maxWidth);
+// A form's settings as the page loads them.
 FormSettings ReadFormSettings(TIniStore &store, const QString &name, int maxWidth);
 
 // The form's buttons as rows, in button order. A caption stored blank is

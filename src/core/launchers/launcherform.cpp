@@ -2,7 +2,6 @@
 
 #include "core/app/disklookups.h"
 #include "core/app/fileimages.h"
-#include "core/config/colornames.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
 #include "core/launch/launchitem.h"
@@ -13,19 +12,19 @@ namespace {
 
 namespace f = schema::form;
 
-qint32 colorOf(TIniStore &store, const QString &section, QStringView key, QStringView defaultName)
-{
-    return store.ReadColor(section, key, *colornames::fromText(defaultName.toUtf8()));
-}
-
 int integerOf(TIniStore &store, const QString &section, const schema::FormKey &key)
 {
     return store.ReadInteger(section, key.key, key.defaultValue);
 }
 
-bool flagOf(TIniStore &store, const QString &section, const schema::FormKey &key)
+// The launcher form shows what the file says: a width stored or not is
+// raised to the least a form may be, the other numbers are taken as they
+// stand, and a colour that is no colour is an error the user sees.
+FormReadRules launcherFormRules()
 {
-    return store.ReadBool(section, key.key, key.defaultValue != 0);
+    FormReadRules rules;
+    rules.width.least = f::kMinWidth;
+    return rules;
 }
 
 qint64 squaredDistance(const QRect &screen, const QPoint &point)
@@ -59,23 +58,9 @@ LauncherFormDefinition ReadLauncherForm(Platform &platform, TIniStore &store, co
     const QString s = schema::formSection(name);
     LauncherFormDefinition d;
     d.name = name;
-    d.caption = store.ReadString(s, f::CaptionKey, name);
+    static_cast<FormSettings &>(d) = ReadFormSettings(store, name, launcherFormRules());
     d.top = integerOf(store, s, f::Top);
     d.left = integerOf(store, s, f::Left);
-    d.width = qMax(integerOf(store, s, f::Width), f::kMinWidth);
-    d.stayOnTop = flagOf(store, s, f::StayOnTop);
-    d.showTaskBar = flagOf(store, s, f::ShowTaskBar);
-    d.hideCaption = flagOf(store, s, f::HideCaption);
-    d.showCloseButton = flagOf(store, s, f::ShowCloseButton);
-    d.showReloadButton = flagOf(store, s, f::ShowReloadButton);
-    d.showMenuButton = flagOf(store, s, f::ShowMenuButton);
-    d.bgColor = colorOf(store, s, f::BGColor, f::BGColorDefault);
-    d.captionBgColor = colorOf(store, s, f::CaptionBGColor, f::CaptionBGColorDefault);
-    d.captionFontColor = colorOf(store, s, f::CaptionFontColor, f::CaptionFontColorDefault);
-    d.color = colorOf(store, s, f::Color, f::ColorDefault);
-    d.fontSize = integerOf(store, s, f::FontSize);
-    d.buttonHeight = integerOf(store, s, f::ButtonHeight);
-    d.flatButtons = flagOf(store, s, f::FlatButtons);
     d.buttonCount = integerOf(store, s, f::ButtonCount);
 
     using F = schema::form::ButtonField;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/launchers/formsettings.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -17,26 +19,11 @@ struct LauncherFormButton {
 };
 
 // A launcher form as its section "Form_" + name defines it, with every
-// default applied. Colours are colour numbers (see colornames).
-struct LauncherFormDefinition {
+// default applied.
+struct LauncherFormDefinition : FormSettings {
     QString name;
-    QString caption;
     int top = 0;
     int left = 0;
-    int width = 0;
-    bool stayOnTop = true;
-    bool showTaskBar = true;
-    bool hideCaption = false;
-    bool showCloseButton = true;
-    bool showReloadButton = true;
-    bool showMenuButton = true;
-    qint32 bgColor = 0;
-    qint32 captionBgColor = 0;
-    qint32 captionFontColor = 0;
-    qint32 color = 0;
-    int fontSize = 8;
-    int buttonHeight = 30;
-    bool flatButtons = true;
     // The definitions the section counts, -1 when it has no count: 0 closes
     // the form as soon as it opens.
     int buttonCount = -1;

@@ -29,6 +29,7 @@ private slots:
     void buttons_data();
     void buttons();
     void colours();
+    void numbersAsStored();
     void definedByItsTop();
     void placement_data();
     void placement();
@@ -105,6 +106,15 @@ void TestLauncherForm::colours()
     QCOMPARE(d.color, 0xFF0000);
     QCOMPARE(d.captionBgColor, 0x008000);
     QVERIFY_THROWS_EXCEPTION(AppError, read("CaptionFontColor=reddish\n"));
+}
+
+void TestLauncherForm::numbersAsStored()
+{
+    // The form shows what the file says, where the launcher-forms page holds
+    // each number within its controls; only the width has a least.
+    const LauncherFormDefinition d = read("Width=5000\nButtonHeight=200\nFontSize=2\n");
+    QCOMPARE(QList<int>({d.width, d.buttonHeight, d.fontSize}), QList<int>({5000, 200, 2}));
+    QCOMPARE(read("Width=-3\n").width, 75);
 }
 
 void TestLauncherForm::definedByItsTop()
