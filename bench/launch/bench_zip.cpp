@@ -3,8 +3,8 @@
 //
 //   bench_zip run [DIR]                  the whole comparison
 //   bench_zip zip ARCHIVE BASE | unzip ARCHIVE FOLDER
-#include "core/launch/filelisting.h"
-#include "core/launch/ziparchive.h"
+#include "core/files/filelisting.h"
+#include "core/files/ziparchive.h"
 #include "platform/platform.h"
 #include "support/benchsupport.h"
 #include "support/treegen.h"

@@ -1,7 +1,7 @@
 // The shell-link reader on any bytes: a link or an error, never a sanitizer
 // report.
 #include "core/common/apperror.h"
-#include "core/launch/shelllink.h"
+#include "core/files/shelllink.h"
 #include "fuzzinput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -1,6 +1,6 @@
 // The version-resource reader on any bytes: what it reads comes from inside
 // the file.
-#include "core/launch/versionresource.h"
+#include "core/files/versionresource.h"
 #include "fuzzinput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

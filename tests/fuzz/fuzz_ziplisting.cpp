@@ -3,7 +3,7 @@
 // the folder. Each written file is held to a small size, so an archive that
 // claims gigabytes costs a failed write, not the disk.
 #include "core/common/apperror.h"
-#include "core/launch/ziparchive.h"
+#include "core/files/ziparchive.h"
 #include "fuzzinput.h"
 #include "platform/platform.h"
 

@@ -1,8 +1,8 @@
 #include "core/app/itemcaptions.h"
 
 #include "core/common/texthelpers.h"
-#include "core/launch/shelllink.h"
-#include "core/launch/versionresource.h"
+#include "core/files/shelllink.h"
+#include "core/files/versionresource.h"
 #include "platform/platform.h"
 
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "core/common/shellqueries.h"
 #include "core/common/texthelpers.h"
-#include "core/launch/filelisting.h"
+#include "core/files/filelisting.h"
 
 #include <QDir>
 

@@ -3,8 +3,8 @@
 #include "core/common/apperror.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
-#include "core/launch/ziparchive.h"
-#include "core/launch/zipwriter.h"
+#include "core/files/ziparchive.h"
+#include "core/files/zipwriter.h"
 
 #include "core/config/filesafety.h"
 

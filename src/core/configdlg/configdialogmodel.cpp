@@ -4,7 +4,7 @@
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
 #include "core/config/modifyconfig.h"
-#include "core/launch/filelisting.h"
+#include "core/files/filelisting.h"
 #include "platform/platform.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "core/script/commands/directorytrees.h"
 
 #include "core/common/texthelpers.h"
-#include "core/launch/filelisting.h"
+#include "core/files/filelisting.h"
 #include "core/script/commands/fileops.h"
 #include "platform/platform.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/common/localdatetime.h"
 #include "core/common/texthelpers.h"
-#include "core/launch/filelisting.h"
-#include "core/launch/ziparchive.h"
+#include "core/files/filelisting.h"
+#include "core/files/ziparchive.h"
 #include "core/script/commands/commandlog.h"
 #include "core/script/commands/fileops.h"
 #include "core/script/scripthost.h"

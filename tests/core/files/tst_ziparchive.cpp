@@ -1,5 +1,5 @@
 #include "core/common/apperror.h"
-#include "core/launch/ziparchive.h"
+#include "core/files/ziparchive.h"
 #include "platform/fake/fakeplatform.h"
 #include "platform/linux/linuxplatform.h"
 #include "support/permissionsapply.h"

@@ -1,4 +1,4 @@
-#include "core/launch/shelllink.h"
+#include "core/files/shelllink.h"
 
 #include "core/common/apperror.h"
 #include "core/common/bytereader.h"

@@ -1,6 +1,6 @@
-#include "core/launch/zipwriter.h"
+#include "core/files/zipwriter.h"
 
-#include "core/launch/libzip.h"
+#include "core/files/libzip.h"
 
 #include <QFile>
 #include <QThread>

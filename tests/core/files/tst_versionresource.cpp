@@ -1,4 +1,4 @@
-#include "core/launch/versionresource.h"
+#include "core/files/versionresource.h"
 #include "support/bytewriter.h"
 #include "support/testfiles.h"
 

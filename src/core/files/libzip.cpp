@@ -1,4 +1,4 @@
-#include "core/launch/libzip.h"
+#include "core/files/libzip.h"
 
 #include <dlfcn.h>
 

@@ -1,10 +1,10 @@
-#include "core/launch/ziparchive.h"
+#include "core/files/ziparchive.h"
 
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
-#include "core/launch/libzip.h"
-#include "core/launch/zipspans.h"
-#include "core/launch/zipwriter.h"
+#include "core/files/libzip.h"
+#include "core/files/zipspans.h"
+#include "core/files/zipwriter.h"
 #include "platform/platform.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "core/launch/versionresource.h"
+#include "core/files/versionresource.h"
 
 #include "core/common/bytereader.h"
 

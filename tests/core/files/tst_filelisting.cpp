@@ -1,4 +1,4 @@
-#include "core/launch/filelisting.h"
+#include "core/files/filelisting.h"
 #include "support/permissionsapply.h"
 #include "support/testfiles.h"
 

@@ -1,4 +1,4 @@
-#include "core/launch/zipspans.h"
+#include "core/files/zipspans.h"
 
 #include "core/common/bytereader.h"
 

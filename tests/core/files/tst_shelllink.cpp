@@ -1,5 +1,5 @@
 #include "core/common/apperror.h"
-#include "core/launch/shelllink.h"
+#include "core/files/shelllink.h"
 #include "support/bytewriter.h"
 #include "support/testfiles.h"
 
