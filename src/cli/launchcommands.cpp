@@ -10,8 +10,10 @@ int runRunListCommand(const QString &configFile, const QString &section, Platfor
 {
     try {
         TIniStore store(configFile);
+        QStringList entries;
+        ReadNumberedList(store, section, entries);
         QStringList notLaunched;
-        const int count = RunLaunchList(store, section, platform, host, &notLaunched);
+        const int count = RunLaunchList(entries, platform, host, &notLaunched);
         store.UpdateFile();
         printLine(out, QString::number(count));
         // One write for all: the error stream is written unbuffered.

@@ -2,7 +2,6 @@
 
 #include "core/common/shellqueries.h"
 #include "core/common/texthelpers.h"
-#include "core/config/inistore.h"
 #include "core/launch/launchhost.h"
 #include "core/launch/launchitem.h"
 #include "core/launch/shellactions.h"
@@ -160,16 +159,7 @@ LaunchOutcome RunLaunchItem(Platform &platform, LaunchHost &host, const QString 
     return launchCommand(launchrules::RunList, command, parameters, form, platform, host);
 }
 
-int RunLaunchList(TIniStore &store, const QString &section, Platform &platform, LaunchHost &host,
-                  QStringList *notLaunched)
-{
-    QStringList entries;
-    ReadNumberedList(store, section, entries);
-    return RunLaunchEntries(entries, platform, host, notLaunched);
-}
-
-int RunLaunchEntries(const QStringList &entries, Platform &platform, LaunchHost &host,
-                     QStringList *notLaunched)
+int RunLaunchList(const QStringList &entries, Platform &platform, LaunchHost &host, QStringList *notLaunched)
 {
     for (const QString &entry : entries) {
         const LaunchOutcome outcome = DispatchLaunchLine(launchrules::RunList, entry, platform, host);

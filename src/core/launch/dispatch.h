@@ -55,15 +55,12 @@ LaunchOutcome DispatchLaunchLine(const LaunchRules &rules, const QString &line, 
 LaunchOutcome RunLaunchItem(Platform &platform, LaunchHost &host, const QString &command,
                             const QString &parameters, const QString &form);
 
-// Runs every entry of the run list in `section`; returns the number of
-// entries the list holds (skipped entries and dividers included). Entries
-// that named nothing or could not be opened are added to `notLaunched`.
-int RunLaunchList(TIniStore &store, const QString &section, Platform &platform, LaunchHost &host,
+// Runs every entry of a run list (as the configuration's numbered list holds
+// them); returns the number of entries (skipped entries and dividers
+// included). Entries that named nothing or could not be opened are added to
+// `notLaunched`.
+int RunLaunchList(const QStringList &entries, Platform &platform, LaunchHost &host,
                   QStringList *notLaunched = nullptr);
-// The same for entries already read (the store need not stay open while the
-// list runs).
-int RunLaunchEntries(const QStringList &entries, Platform &platform, LaunchHost &host,
-                     QStringList *notLaunched = nullptr);
 // Whether a run list passes over this entry without launching anything (a
 // line of fewer than three fields: empty, a bare path, "command|parameters").
 bool RunListSkips(const QString &entry);

@@ -227,8 +227,10 @@ void TestDispatch::runListNamesWhatWasNotLaunched()
     TIniStore store(cfg);
     FakePlatform platform;
     RecordingHost host(platform.calls);
+    QStringList entries;
+    ReadNumberedList(store, QStringLiteral("QTStartUp"), entries);
     QStringList notLaunched;
-    QCOMPARE(RunLaunchList(store, QStringLiteral("QTStartUp"), platform, host, &notLaunched), 3);
+    QCOMPARE(RunLaunchList(entries, platform, host, &notLaunched), 3);
     QCOMPARE(notLaunched, QStringList{expand("$T/gone.exe|x|G")});
     QVERIFY(platform.calls.contains(expand("run-program\t$T/prog.exe\tx"))); // the list went on
 }
@@ -240,7 +242,9 @@ void TestDispatch::runListCountsEveryEntry()
     TIniStore store(cfg);
     FakePlatform platform;
     RecordingHost host(platform.calls);
-    QCOMPARE(RunLaunchList(store, QStringLiteral("QTStartUp"), platform, host), 4);
+    QStringList entries;
+    ReadNumberedList(store, QStringLiteral("QTStartUp"), entries);
+    QCOMPARE(RunLaunchList(entries, platform, host), 4);
     QCOMPARE(platform.calls, (QStringList{expand("chdir\t$T/"), expand("run-program\t$T/prog.exe\tx")}));
 }
 
