@@ -6,7 +6,7 @@
 //
 //   bench_editor run [DIR]
 //   bench_editor editor FILE | floor FILE     (one timed window; the report on stderr)
-#include "gui/app/traywindows.h"
+#include "gui/common/traywindows.h"
 #include "gui/editor/frmdlgqtxeditor.h"
 #include "support/benchsupport.h"
 

@@ -17,7 +17,7 @@
 #include "core/dialogs/dialogservice.h"
 #include "core/launch/launchhost.h"
 #include "core/launchers/launchertree.h"
-#include "gui/app/traywindows.h"
+#include "gui/common/traywindows.h"
 #include "gui/launchers/frmlaunch.h"
 #include "gui/launchers/launcherforms.h"
 #include "gui/resources/menuimages.h"

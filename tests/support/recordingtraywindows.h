@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/traywindows.h"
+#include "gui/common/traywindows.h"
 
 #include <QPoint>
 #include <QString>

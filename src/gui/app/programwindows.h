@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/app/traywindows.h"
-#include "gui/configdlg/scriptediting.h"
+#include "gui/common/scriptediting.h"
+#include "gui/common/traywindows.h"
 #include "gui/launchers/frmcustlauncher.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "gui/configdlg/autoformspage.h"
 
 #include "core/app/fileimages.h"
-#include "gui/configdlg/dialogrows.h"
+#include "gui/common/dialogrows.h"
 #include "gui/configdlg/pagecontrols.h"
 #include "gui/resources/menuimages.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/app/fileimages.h"
 #include "core/dialogs/dialogservice.h"
-#include "gui/configdlg/dialogrows.h"
+#include "gui/common/dialogrows.h"
 #include "gui/configdlg/itemview.h"
 #include "gui/configdlg/pagecontrols.h"
 #include "gui/resources/menuimages.h"

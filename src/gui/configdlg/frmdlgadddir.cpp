@@ -1,7 +1,7 @@
 #include "gui/configdlg/frmdlgadddir.h"
 
 #include "core/dialogs/dialogservice.h"
-#include "gui/configdlg/dialogrows.h"
+#include "gui/common/dialogrows.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -3,7 +3,7 @@
 #include "core/app/fileimages.h"
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
-#include "gui/configdlg/dialogrows.h"
+#include "gui/common/dialogrows.h"
 #include "gui/configdlg/frmdlgadddir.h"
 #include "gui/configdlg/frmdlgentry.h"
 #include "gui/configdlg/itemview.h"

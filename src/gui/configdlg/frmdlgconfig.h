@@ -2,6 +2,7 @@
 
 #include "core/configdlg/configdialogmodel.h"
 #include "core/dialogs/dialogservice.h"
+#include "gui/common/scriptediting.h"
 #include "gui/configdlg/autoformspage.h"
 #include "gui/configdlg/categoriespage.h"
 #include "gui/configdlg/categorypage.h"
@@ -9,7 +10,6 @@
 #include "gui/configdlg/launcherformspage.h"
 #include "gui/configdlg/optionspage.h"
 #include "gui/configdlg/runlistpages.h"
-#include "gui/configdlg/scriptediting.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
 #include "core/configdlg/itemrow.h"
-#include "gui/configdlg/dialogrows.h"
+#include "gui/common/dialogrows.h"
 #include "gui/resources/menuimages.h"
 
 #include <QComboBox>

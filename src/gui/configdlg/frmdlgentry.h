@@ -2,7 +2,7 @@
 
 #include "core/dialogs/dialogservice.h"
 #include "core/launch/launchitem.h"
-#include "gui/configdlg/scriptediting.h"
+#include "gui/common/scriptediting.h"
 
 #include <QDialog>
 

@@ -5,7 +5,7 @@
 #include "core/config/inistore.h"
 #include "core/config/modifyconfig.h"
 #include "core/dialogs/dialogservice.h"
-#include "gui/configdlg/dialogrows.h"
+#include "gui/common/dialogrows.h"
 
 #include <QHBoxLayout>
 #include <QKeySequenceEdit>

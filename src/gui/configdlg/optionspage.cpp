@@ -1,7 +1,7 @@
 #include "gui/configdlg/optionspage.h"
 
 #include "gui/app/globalhotkey.h"
-#include "gui/configdlg/dialogrows.h"
+#include "gui/common/dialogrows.h"
 #include "gui/configdlg/hotkeybox.h"
 #include "gui/configdlg/pagecontrols.h"
 

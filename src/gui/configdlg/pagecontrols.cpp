@@ -1,6 +1,6 @@
 #include "gui/configdlg/pagecontrols.h"
 
-#include "gui/configdlg/dialogrows.h"
+#include "gui/common/dialogrows.h"
 #include "gui/resources/menuimages.h"
 
 #include <QCheckBox>

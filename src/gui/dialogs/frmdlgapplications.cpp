@@ -1,8 +1,8 @@
 #include "gui/dialogs/frmdlgapplications.h"
 
 #include "core/app/fileimages.h"
+#include "gui/common/dialogrows.h"
 #include "gui/common/findbox.h"
-#include "gui/configdlg/dialogrows.h"
 #include "gui/resources/itemicons.h"
 #include "gui/resources/menuimages.h"
 

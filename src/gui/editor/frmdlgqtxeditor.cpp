@@ -1,7 +1,7 @@
 #include "gui/editor/frmdlgqtxeditor.h"
 
 #include "core/common/texthelpers.h"
-#include "gui/app/traywindows.h"
+#include "gui/common/traywindows.h"
 #include "gui/editor/frmdlgctdviewer.h"
 #include "gui/editor/qtxlexer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/configdlg/scriptediting.h"
+#include "gui/common/scriptediting.h"
 
 class DialogService;
 class TrayWindows;

@@ -1,4 +1,4 @@
-#include "gui/configdlg/dialogrows.h"
+#include "gui/common/dialogrows.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
