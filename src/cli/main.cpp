@@ -1,7 +1,6 @@
 // quilltray: the command users type. The console modes run here, on Qt Core
 // alone; the tray modes hand over to the tray program, which loads the
 // desktop's libraries.
-#include "cli/commandline.h"
 #include "cli/configcommands.h"
 #include "cli/consolehosts.h"
 #include "cli/consoleoutput.h"
@@ -12,6 +11,7 @@
 #include "cli/menucommands.h"
 #include "cli/transfercommands.h"
 #include "cli/trayprogram.h"
+#include "commandline/commandline.h"
 #include "core/common/datafolder.h"
 #include "core/config/configpath.h"
 #include "platform/dryrun/dryrunplatform.h"

@@ -1,6 +1,6 @@
 #include "cli/trayprogram.h"
 
-#include "cli/commandline.h"
+#include "commandline/commandline.h"
 #include "cli/consoleoutput.h"
 #include "core/app/windowrequest.h"
 #include "platform/linux/instancesocket.h"

@@ -1,6 +1,6 @@
 // quilltray-tray: the tray program. `quilltray` hands its tray modes over to
 // it; the console modes never load the libraries it needs.
-#include "cli/commandline.h"
+#include "commandline/commandline.h"
 #include "cli/consoleoutput.h"
 #include "cli/trayprogram.h"
 #include "gui/app/trayapplication.h"

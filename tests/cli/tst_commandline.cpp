@@ -1,4 +1,4 @@
-#include "cli/commandline.h"
+#include "commandline/commandline.h"
 #include "support/testfiles.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The documents say what the program does: every option the command line
 // accepts is in --help (and so in the man page made from it) and in the
 // README. (The help pages' links are followed where the pages ship.)
-#include "cli/commandline.h"
+#include "commandline/commandline.h"
 #include "support/testfiles.h"
 
 #include <QProcess>

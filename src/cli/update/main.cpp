@@ -1,9 +1,9 @@
 // quilltray-update: the update check on the console. `quilltray
 // --check-update` hands over to it, so that the network library is loaded
 // only by the mode that needs it.
-#include "cli/commandline.h"
 #include "cli/consoleoutput.h"
 #include "cli/update/checkupdatecommand.h"
+#include "commandline/commandline.h"
 #include "core/config/configpath.h"
 #include "platform/platform.h"
 
