@@ -1,7 +1,7 @@
 #include "cli/trayprogram.h"
 
-#include "commandline/commandline.h"
 #include "cli/consoleoutput.h"
+#include "commandline/commandline.h"
 #include "core/app/windowrequest.h"
 #include "platform/linux/instancesocket.h"
 
@@ -60,23 +60,6 @@ int execTrayProgram(char **argv)
 int execUpdateProgram(char **argv)
 {
     return execHelperProgram("quilltray-update", argv);
-}
-
-QStringList WindowRequestWords(const CommandLine &line)
-{
-    using Mode = CommandLine::Mode;
-    switch (line.mode) {
-    case Mode::Launcher:
-        return EncodeWindowRequest({WindowRequest::Kind::Launcher, QString()});
-    case Mode::OpenForm:
-        return EncodeWindowRequest({WindowRequest::Kind::OpenForm, line.arguments.value(0)});
-    case Mode::Configure:
-        return EncodeWindowRequest({WindowRequest::Kind::Configure, QString()});
-    case Mode::Menu:
-        return EncodeWindowRequest({WindowRequest::Kind::Menu, QString()});
-    default:
-        return {};
-    }
 }
 
 int HandOverTrayStart(const CommandLine &line)

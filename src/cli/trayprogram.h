@@ -4,10 +4,6 @@
 
 struct CommandLine;
 
-// The words a tray mode's window request travels as through the
-// single-instance socket; none for a plain start (its arguments are scripts).
-QStringList WindowRequestWords(const CommandLine &line);
-
 // A tray mode handed straight to the running instance, without starting the
 // tray program: the exit status when it was delivered or refused, -1 when
 // no instance runs and the tray program must start.

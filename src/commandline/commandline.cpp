@@ -1,5 +1,7 @@
 #include "commandline/commandline.h"
 
+#include "core/app/windowrequest.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -193,4 +195,21 @@ QString usageText()
         "  2   usage error: one line on standard error\n"
         "  10  --check-update: a newer version is published\n"
         "  130 --run: stopped by Ctrl-C\n");
+}
+
+QStringList WindowRequestWords(const CommandLine &line)
+{
+    using Mode = CommandLine::Mode;
+    switch (line.mode) {
+    case Mode::Launcher:
+        return EncodeWindowRequest({WindowRequest::Kind::Launcher, QString()});
+    case Mode::OpenForm:
+        return EncodeWindowRequest({WindowRequest::Kind::OpenForm, line.arguments.value(0)});
+    case Mode::Configure:
+        return EncodeWindowRequest({WindowRequest::Kind::Configure, QString()});
+    case Mode::Menu:
+        return EncodeWindowRequest({WindowRequest::Kind::Menu, QString()});
+    default:
+        return {};
+    }
 }

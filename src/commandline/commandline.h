@@ -45,3 +45,6 @@ QString usageText();
 // Every option the parser accepts, as it is typed ("--config=" for the
 // joined form); what --help and the README must both name.
 QStringList AcceptedOptions();
+// The words a tray mode's window request travels as through the
+// single-instance socket; none for a plain start (its arguments are scripts).
+QStringList WindowRequestWords(const CommandLine &line);

@@ -1,12 +1,12 @@
 // quilltray-tray: the tray program. `quilltray` hands its tray modes over to
 // it; the console modes never load the libraries it needs.
 #include "commandline/commandline.h"
-#include "cli/consoleoutput.h"
-#include "cli/trayprogram.h"
 #include "gui/app/trayapplication.h"
 #include "platform/platform.h"
 
 #include <QStringList>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     if (!line.error.isEmpty() ||
         (line.mode != Mode::Tray && line.mode != Mode::Launcher && line.mode != Mode::OpenForm &&
          line.mode != Mode::Configure && line.mode != Mode::Menu)) {
-        printLine(stderr, QStringLiteral("quilltray-tray: start quillTray with the command quilltray"));
+        std::fputs("quilltray-tray: start quillTray with the command quilltray\n", stderr);
         return 2;
     }
     const auto platform = createPlatform();
