@@ -12,6 +12,7 @@
 //                                  that filters the same entries naively)
 #include "core/app/menufind.h"
 #include "gui/app/frmmain.h"
+#include "gui/app/trayapplication.h"
 #include "gui/app/traymenufilter.h"
 #include "gui/dialogs/guidialogservice.h"
 #include "platform/platform.h"
@@ -299,6 +300,7 @@ int timeKeystrokes(const QString &configHome)
     auto platform = createPlatform();
     GuiDialogService dialogs;
     TfrmMain frm(*platform, dialogs, QApplication::arguments());
+    giveTrayItsWindows(frm, *platform, dialogs);
     frm.FormCreate(QString(), {});
     // "tool 12": the first letter matches nearly all of the 12,000 entries,
     // the last ones a few.
@@ -363,6 +365,7 @@ int timePopup(const QString &configHome)
     auto platform = createPlatform();
     GuiDialogService dialogs;
     TfrmMain frm(*platform, dialogs, QApplication::arguments());
+    giveTrayItsWindows(frm, *platform, dialogs);
     frm.FormCreate(QString(), {});
     std::vector<double> times;
     for (int i = 0; i < 7; ++i) {

@@ -1,5 +1,6 @@
 #include "core/config/inistore.h"
 #include "gui/app/frmmain.h"
+#include "gui/app/trayapplication.h"
 #include "gui/launchers/launcherforms.h"
 #include "gui/resources/menuimages.h"
 #include "platform/fake/fakeplatform.h"
@@ -341,6 +342,7 @@ void TestFrmCustLauncher::aButtonOpensTheFormItNamesInTheProgram()
     platform.userFolders.insert(QStringLiteral("appdata"), m_dir.filePath("appdata"));
     RecordingDialogs dialogs;
     TfrmMain frm(platform, dialogs, {});
+    giveTrayItsWindows(frm, platform, dialogs);
     frm.FormCreate(cfg(), {});
     const auto forms = [] {
         QStringList names;

@@ -1,4 +1,5 @@
 #include "gui/app/frmmain.h"
+#include "gui/app/trayapplication.h"
 #include "gui/configdlg/frmdlgadddir.h"
 #include "gui/configdlg/frmdlgconfig.h"
 #include "gui/configdlg/frmdlgentry.h"
@@ -867,6 +868,7 @@ void TestFrmDLGConfig::trayMiddleClickOpensItAndOkRebuildsTheMenu()
     platform.userFolders.insert(QStringLiteral("appdata"), file("appdata"));
     RecordingDialogs dialogs;
     TfrmMain tray(platform, dialogs, {});
+    giveTrayItsWindows(tray, platform, dialogs);
     tray.FormCreate(cfg(), {});
     const auto findDialog = [] {
         TfrmDLGConfig *found = nullptr;
@@ -898,6 +900,7 @@ void TestFrmDLGConfig::optionsTakeEffectInTheRunningTray()
     FakePlatform platform;
     RecordingDialogs dialogs;
     TfrmMain tray(platform, dialogs, {});
+    giveTrayItsWindows(tray, platform, dialogs);
     tray.FormCreate(cfg(), {});
     tray.sysTrayActivated(QSystemTrayIcon::MiddleClick);
     TfrmDLGConfig *frm = nullptr;
@@ -928,6 +931,7 @@ void TestFrmDLGConfig::aLaterStartAsksForTheConfiguration()
     FakePlatform platform;
     RecordingDialogs dialogs;
     TfrmMain tray(platform, dialogs, {});
+    giveTrayItsWindows(tray, platform, dialogs);
     QStringList calls;
     tray.setWindows(std::make_unique<RecordingTrayWindows>(calls));
     tray.sysUniqueOtherInstance({QStringLiteral("--configure")});

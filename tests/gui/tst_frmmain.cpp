@@ -1,6 +1,7 @@
 #include "core/app/windowrequest.h"
 #include "gui/app/frmmain.h"
 #include "gui/app/globalhotkey.h"
+#include "gui/app/trayapplication.h"
 #include "gui/app/traymenufilter.h"
 #include "gui/common/lazymodule.h"
 #include "gui/common/waithold.h"
@@ -69,7 +70,11 @@ QString currentFound(const TfrmMain &frm)
 // The tray form on a fake platform, with the scan folder and the rest of the
 // user's folders inside the test's folder, and dialogs that record.
 struct Tray {
-    explicit Tray(const QString &appData) { platform.userFolders.insert(QStringLiteral("appdata"), appData); }
+    explicit Tray(const QString &appData)
+    {
+        platform.userFolders.insert(QStringLiteral("appdata"), appData);
+        giveTrayItsWindows(frm, platform, dialogs);
+    }
     FakePlatform platform;
     RecordingDialogs dialogs;
     TfrmMain frm{platform, dialogs, {}};

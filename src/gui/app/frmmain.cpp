@@ -12,11 +12,11 @@
 #include "core/dialogs/dialogservice.h"
 #include "core/launch/dispatch.h"
 #include "gui/app/globalhotkey.h"
-#include "gui/app/programwindows.h"
 #include "gui/app/singleinstance.h"
 #include "gui/app/traymenufilter.h"
 #include "gui/common/freedmemory.h"
 #include "gui/common/programend.h"
+#include "gui/common/traywindows.h"
 #include "gui/common/waithold.h"
 #include "gui/resources/itemicons.h"
 #include "gui/resources/trayicon.h"
@@ -37,8 +37,7 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList progr
                    QObject *parent)
     : QObject(parent), m_platform(platform),
       m_dialogs(dialogs), m_scripts{platform, m_dialogs, m_clock, std::move(programCommandLine), {}, {}},
-      m_lifecycle(platform, m_clock, *this),
-      m_windows(std::make_unique<ProgramWindows>(*this, platform, dialogs))
+      m_lifecycle(platform, m_clock, *this)
 {
     setObjectName(QStringLiteral("frmMain"));
 

@@ -39,6 +39,8 @@ public:
 
     TrayLifecycle &lifecycle() { return m_lifecycle; }
     const std::vector<MenuEntry> &menuModel() const { return m_menu; }
+    // The windows the tray opens; handed in before FormCreate (see
+    // giveTrayItsWindows).
     void setWindows(std::unique_ptr<TrayWindows> windows);
     // The desktop's session services; without them balloons are the tray
     // icon's own and shut-down does not wait for the shut-down list.

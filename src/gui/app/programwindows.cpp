@@ -4,7 +4,6 @@
 #include "core/common/apperror.h"
 #include "core/common/datafolder.h"
 #include "core/dialogs/dialogservice.h"
-#include "gui/app/frmmain.h"
 #include "gui/common/lazymodule.h"
 #include "gui/configdlg/frmdlgconfig.h"
 #include "gui/dialogs/frmdlgabout.h"
@@ -16,10 +15,12 @@
 
 #include <QCoreApplication>
 
-ProgramWindows::ProgramWindows(TfrmMain &tray, Platform &platform, DialogService &dialogs)
-    : m_tray(tray), m_platform(platform), m_lifecycle(tray.lifecycle()), m_dialogs(dialogs),
-      m_images(tray.ilMenu_22px), m_formServices{platform, m_lifecycle, dialogs,
-                                                 *this,    m_images,    m_lifecycle.ConfigFilePath},
+ProgramWindows::ProgramWindows(Platform &platform, TrayLifecycle &lifecycle, DialogService &dialogs,
+                               const MenuImageList &images, std::function<void()> buildTrayMenu)
+    : m_platform(platform), m_lifecycle(lifecycle), m_dialogs(dialogs), m_images(images),
+      m_buildTrayMenu(std::move(buildTrayMenu)), m_formServices{platform, m_lifecycle,
+                                                                dialogs,  *this,
+                                                                m_images, m_lifecycle.ConfigFilePath},
       m_forms(std::make_unique<LauncherForms>(m_formServices))
 {}
 
@@ -72,7 +73,7 @@ TfrmDLGConfig &ProgramWindows::configDialog()
     if (m_config)
         return *m_config;
     m_config = std::make_unique<TfrmDLGConfig>(m_platform, m_dialogs, m_images, m_lifecycle.ConfigFilePath);
-    m_config->buildTrayMenu = [this] { m_tray.BuildTrayMenu(); };
+    m_config->buildTrayMenu = m_buildTrayMenu;
     m_config->editScript = [this](QWidget *owner, const QString &file, ScriptEdit how) {
         return editScript(owner, file, how);
     };

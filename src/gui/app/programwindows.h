@@ -15,14 +15,15 @@ class MenuImageList;
 class Platform;
 class TfrmDLGConfig;
 class TfrmLaunch;
-class TfrmMain;
 class TrayLifecycle;
 
 // The program's windows, owned here and each made when it is first asked
-// for.
+// for. The configuration dialog rebuilds the tray menu through
+// `buildTrayMenu` when it closes.
 class ProgramWindows final : public TrayWindows {
 public:
-    ProgramWindows(TfrmMain &tray, Platform &platform, DialogService &dialogs);
+    ProgramWindows(Platform &platform, TrayLifecycle &lifecycle, DialogService &dialogs,
+                   const MenuImageList &images, std::function<void()> buildTrayMenu);
     ~ProgramWindows() override;
 
     void showLauncherWindow(const QPoint &pointerPosition, const QRect &iconArea) override;
@@ -43,11 +44,11 @@ private:
     // Runs an opener; what stops it is shown, not raised into the tray.
     void guarded(const std::function<void()> &open);
 
-    TfrmMain &m_tray;
     Platform &m_platform;
     TrayLifecycle &m_lifecycle;
     DialogService &m_dialogs;
     const MenuImageList &m_images;
+    std::function<void()> m_buildTrayMenu;
     std::unique_ptr<TfrmDLGConfig> m_config;
     QPointer<TfrmLaunch> m_launcher; // made on the first left click, kept for the program's life
     LauncherFormServices m_formServices;

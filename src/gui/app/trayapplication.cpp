@@ -1,6 +1,7 @@
 #include "gui/app/trayapplication.h"
 
 #include "gui/app/frmmain.h"
+#include "gui/app/programwindows.h"
 #include "gui/app/singleinstance.h"
 #include "gui/app/terminationsignals.h"
 #include "gui/common/focusmarks.h"
@@ -61,6 +62,12 @@ bool hasDisplay()
 
 } // namespace
 
+void giveTrayItsWindows(TfrmMain &tray, Platform &platform, DialogService &dialogs)
+{
+    tray.setWindows(std::make_unique<ProgramWindows>(platform, tray.lifecycle(), dialogs, tray.ilMenu_22px,
+                                                     [&tray] { tray.BuildTrayMenu(); }));
+}
+
 int runTrayApplication(int &argc, char **argv, Platform &platform, const QString &configFile,
                        const QStringList &scripts, const QStringList &windowRequest)
 {
@@ -110,6 +117,7 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
     QStringList commandLine = QApplication::arguments();
     GuiDialogService dialogs;
     TfrmMain frmMain(platform, dialogs, commandLine);
+    giveTrayItsWindows(frmMain, platform, dialogs);
     QObject::connect(&frmMain, &TfrmMain::finished, &app, &QCoreApplication::quit);
     // Signals are taken from here on, before anything a later start can see
     // (the socket) and before the first window asks anything.

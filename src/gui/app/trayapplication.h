@@ -3,7 +3,14 @@
 #include <QString>
 #include <QStringList>
 
+class DialogService;
 class Platform;
+class TfrmMain;
+
+// Hands the tray the program's windows, made from the tray's lifecycle and
+// menu pictures. The tray program does this once at start; a test that wants
+// the real windows does the same.
+void giveTrayItsWindows(TfrmMain &tray, Platform &platform, DialogService &dialogs);
 
 // Runs the tray program until the user exits it; returns the exit status.
 // A second start hands its scripts to the running instance and ends at once.
