@@ -1,3 +1,4 @@
+#include "gui/launchers/dropdownbox.h"
 #include "gui/launchers/frmlaunch.h"
 #include "gui/launchers/launcherrow.h"
 #include "gui/resources/menuimages.h"
@@ -221,7 +222,7 @@ void TestFrmLaunch::commonFolderRows()
     QDir(m_dir.filePath("config")).removeRecursively();
     Launcher l(m_dir.path());
     show(l);
-    auto *widget = l.frm.findChild<TLauncherRow *>(row);
+    auto *widget = l.frm.findChild<LauncherRow *>(row);
     QVERIFY(widget);
     QCOMPARE(widget->accessibleName(), QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(widget->text->text(), QString::fromLatin1(QTest::currentDataTag()));
@@ -301,7 +302,7 @@ void TestFrmLaunch::hoverRaisesTheRow()
     configure("");
     Launcher l(m_dir.path());
     show(l);
-    TLauncherRow *row = l.frm.folderRows.front();
+    LauncherRow *row = l.frm.folderRows.front();
     QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
     QApplication::sendEvent(row, &enter);
     QCOMPARE(row->frameShadow(), QFrame::Raised);

@@ -13,12 +13,6 @@
 
 namespace {
 
-// The address as written on the page: QUrl keeps a "\" only as "%5C".
-QString writtenAddress(const QUrl &url)
-{
-    return QUrl::fromPercentEncoding(url.toEncoded());
-}
-
 QByteArray fileContent(const QString &path)
 {
     QFile file(path);
@@ -26,15 +20,6 @@ QByteArray fileContent(const QString &path)
 }
 
 } // namespace
-
-THelpBrowser::THelpBrowser(TfrmDLGHTMLViewer &viewer, QWidget *parent)
-    : QTextBrowser(parent), m_viewer(viewer)
-{}
-
-QVariant THelpBrowser::loadResource(int type, const QUrl &name)
-{
-    return m_viewer.HTMLGetImageX(type, writtenAddress(name));
-}
 
 TfrmDLGHTMLViewer::TfrmDLGHTMLViewer(DesktopShell &shell, QWidget *parent) : QDialog(parent), m_shell(shell)
 {
@@ -45,7 +30,7 @@ TfrmDLGHTMLViewer::TfrmDLGHTMLViewer(DesktopShell &shell, QWidget *parent) : QDi
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     resize(800, 608);
 
-    htmViewer = new THelpBrowser(*this, this);
+    htmViewer = new HelpBrowser(*this, this);
     htmViewer->setObjectName(QStringLiteral("htmViewer"));
     htmViewer->setAccessibleName(QStringLiteral("Help page"));
     htmViewer->setOpenLinks(false);
@@ -99,7 +84,7 @@ QVariant TfrmDLGHTMLViewer::HTMLGetImageX(int type, const QString &address) cons
 
 void TfrmDLGHTMLViewer::htmViewerHotClick(const QUrl &link)
 {
-    const HelpTarget target = ResolveHelpAddress(CurrentFile, writtenAddress(link));
+    const HelpTarget target = ResolveHelpAddress(CurrentFile, HelpBrowser::writtenAddress(link));
     switch (target.kind) {
     case HelpTarget::Kind::Web:
         m_shell.openDocument(target.path);

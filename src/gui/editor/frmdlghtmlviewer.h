@@ -1,23 +1,11 @@
 #pragma once
 
+#include "gui/editor/helpbrowser.h"
+
 #include <QDialog>
-#include <QTextBrowser>
 
 class DesktopShell;
 class QPushButton;
-class TfrmDLGHTMLViewer;
-
-// The page view of the help viewer: pictures and style sheets come from
-// the viewer, which finds them beside the page shown.
-class THelpBrowser final : public QTextBrowser {
-    Q_OBJECT
-public:
-    THelpBrowser(TfrmDLGHTMLViewer &viewer, QWidget *parent);
-    QVariant loadResource(int type, const QUrl &name) override;
-
-private:
-    TfrmDLGHTMLViewer &m_viewer;
-};
 
 // The help viewer: one local HTML page at a time. Links to other pages load
 // them in place (there is no history); web and mail links go to the
@@ -33,7 +21,7 @@ public:
     void LoadHTMLPage(const QString &path);
 
     QString CurrentFile; // the page shown; its folder is the base of its addresses
-    THelpBrowser *htmViewer = nullptr;
+    HelpBrowser *htmViewer = nullptr;
     QPushButton *btnClose = nullptr;
 
     // A picture or style sheet of the page: the file's content, or nothing.

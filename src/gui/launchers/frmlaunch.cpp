@@ -13,6 +13,7 @@
 #include "gui/common/freedmemory.h"
 #include "gui/common/placement.h"
 #include "gui/common/traywindows.h"
+#include "gui/launchers/dropdownbox.h"
 #include "gui/launchers/launcherrow.h"
 #include "gui/resources/itemicons.h"
 #include "gui/resources/menuimages.h"
@@ -114,27 +115,27 @@ TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dial
     pnlCommonFolders = panel;
     int y = 4;
     for (const CommonFolderRow &row : CommonFolderRows()) {
-        auto *widget = new TLauncherRow(row.name, m_images.icon(row.image), row.caption, panel);
+        auto *widget = new LauncherRow(row.name, m_images.icon(row.image), row.caption, panel);
         widget->setGeometry(4, y, 126, 22);
         y += 24;
-        connect(widget, &TLauncherRow::clicked, this, [this, &row] {
+        connect(widget, &LauncherRow::clicked, this, [this, &row] {
             OpenDocument(m_platform, row.target(m_platform));
             if (row.closesWindow)
                 hide();
         });
         folderRows.push_back(widget);
     }
-    rowConfigure = new TLauncherRow(QStringLiteral("rowConfigure"), m_images.icon(5),
-                                    QStringLiteral("Configure"), panel);
+    rowConfigure =
+        new LauncherRow(QStringLiteral("rowConfigure"), m_images.icon(5), QStringLiteral("Configure"), panel);
     rowConfigure->setGeometry(4, 310 - 4 - 22, 126, 22);
-    connect(rowConfigure, &TLauncherRow::clicked, this, &TfrmLaunch::ConfigureClick);
+    connect(rowConfigure, &LauncherRow::clicked, this, &TfrmLaunch::ConfigureClick);
 
-    cboDrives = new TDropDownBox(panel);
+    cboDrives = new DropDownBox(panel);
     cboDrives->setObjectName(QStringLiteral("cboDrives"));
     cboDrives->setAccessibleName(QStringLiteral("Drives"));
     cboDrives->setCursor(Qt::PointingHandCursor);
     cboDrives->setGeometry(4, 310 - 4 - 22 - 4 - 23, 126, 23);
-    connect(cboDrives, &TDropDownBox::droppingDown, this, &TfrmLaunch::cboDrivesDropDown);
+    connect(cboDrives, &DropDownBox::droppingDown, this, &TfrmLaunch::cboDrivesDropDown);
     connect(cboDrives, &QComboBox::activated, this, &TfrmLaunch::cboDrivesChange);
 
     btnClose = new QPushButton(m_images.icon(59), QStringLiteral("Close"), this);

@@ -17,8 +17,8 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TDropDownBox;
-class TLauncherRow;
+class DropDownBox;
+class LauncherRow;
 class TrayWindows;
 struct LaunchRules;
 
@@ -57,10 +57,10 @@ public:
     QLineEdit *txtFilter = nullptr; // find as you type: the tree shows the matching items
     QTreeWidget *tvLauncher = nullptr;
     QWidget *pnlCommonFolders = nullptr;
-    TDropDownBox *cboDrives = nullptr;
-    TLauncherRow *rowConfigure = nullptr;
+    DropDownBox *cboDrives = nullptr;
+    LauncherRow *rowConfigure = nullptr;
     QPushButton *btnClose = nullptr;
-    std::vector<TLauncherRow *> folderRows; // as CommonFolderRows() lists them
+    std::vector<LauncherRow *> folderRows; // as CommonFolderRows() lists them
     QStringList ItemLines;
 
 protected:

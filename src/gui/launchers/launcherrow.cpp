@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-TLauncherRow::TLauncherRow(const QString &name, const QIcon &icon, const QString &caption, QWidget *parent)
+LauncherRow::LauncherRow(const QString &name, const QIcon &icon, const QString &caption, QWidget *parent)
     : QFrame(parent)
 {
     setObjectName(name);
@@ -35,19 +35,19 @@ TLauncherRow::TLauncherRow(const QString &name, const QIcon &icon, const QString
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TLauncherRow::enterEvent(QEnterEvent *event)
+void LauncherRow::enterEvent(QEnterEvent *event)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     QFrame::enterEvent(event);
 }
 
-void TLauncherRow::leaveEvent(QEvent *event)
+void LauncherRow::leaveEvent(QEvent *event)
 {
     setFrameStyle(QFrame::NoFrame);
     QFrame::leaveEvent(event);
 }
 
-void TLauncherRow::focusInEvent(QFocusEvent *event)
+void LauncherRow::focusInEvent(QFocusEvent *event)
 {
     // The focused row's text shows in the selection colours.
     text->setBackgroundRole(QPalette::Highlight);
@@ -55,14 +55,14 @@ void TLauncherRow::focusInEvent(QFocusEvent *event)
     QFrame::focusInEvent(event);
 }
 
-void TLauncherRow::focusOutEvent(QFocusEvent *event)
+void LauncherRow::focusOutEvent(QFocusEvent *event)
 {
     text->setBackgroundRole(QPalette::Button);
     text->setForegroundRole(QPalette::ButtonText);
     QFrame::focusOutEvent(event);
 }
 
-void TLauncherRow::keyPressEvent(QKeyEvent *event)
+void LauncherRow::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Space:
@@ -75,15 +75,9 @@ void TLauncherRow::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void TLauncherRow::mouseReleaseEvent(QMouseEvent *event)
+void LauncherRow::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     QFrame::mouseReleaseEvent(event);
-}
-
-void TDropDownBox::showPopup()
-{
-    emit droppingDown();
-    QComboBox::showPopup();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QComboBox>
 #include <QFrame>
 
 class QIcon;
@@ -9,10 +8,10 @@ class QLabel;
 // One row of the launcher window's right-hand panel: a picture and a text.
 // A click anywhere on it is one click; under the mouse its bevel is raised.
 // It takes the focus like a button: Space or Enter clicks it.
-class TLauncherRow final : public QFrame {
+class LauncherRow final : public QFrame {
     Q_OBJECT
 public:
-    TLauncherRow(const QString &name, const QIcon &picture, const QString &caption, QWidget *parent);
+    LauncherRow(const QString &name, const QIcon &picture, const QString &caption, QWidget *parent);
 
     QLabel *picture = nullptr;
     QLabel *text = nullptr;
@@ -27,16 +26,4 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-};
-
-// A drop-down list that says when it is about to drop down, so that its
-// entries can be read afresh.
-class TDropDownBox final : public QComboBox {
-    Q_OBJECT
-public:
-    using QComboBox::QComboBox;
-    void showPopup() override;
-
-signals:
-    void droppingDown();
 };

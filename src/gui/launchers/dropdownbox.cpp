@@ -1,0 +1,7 @@
+#include "gui/launchers/dropdownbox.h"
+
+void DropDownBox::showPopup()
+{
+    emit droppingDown();
+    QComboBox::showPopup();
+}
