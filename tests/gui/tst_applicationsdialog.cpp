@@ -1,5 +1,5 @@
 #include "core/app/installedapps.h"
-#include "gui/dialogs/frmdlgapplications.h"
+#include "gui/dialogs/applicationsdialog.h"
 #include "gui/resources/menuimages.h"
 #include "support/desktopfixture.h"
 
@@ -103,4 +103,4 @@ void TestFrmDLGApplications::severalChosen()
 }
 
 QTEST_MAIN(TestFrmDLGApplications)
-#include "tst_frmdlgapplications.moc"
+#include "tst_applicationsdialog.moc"

@@ -1,4 +1,4 @@
-#include "gui/dialogs/frmdlgapplications.h"
+#include "gui/dialogs/applicationsdialog.h"
 
 #include "core/app/fileimages.h"
 #include "gui/common/dialogrows.h"
