@@ -11,7 +11,7 @@
 
 // The chooser over the fixture's applications (tests/data/desktop), driven
 // by keys in its find box.
-class TestFrmDLGApplications : public QObject {
+class TestApplicationsDialog : public QObject {
     Q_OBJECT
 
     std::vector<InstalledApplication> fixture() const
@@ -20,7 +20,7 @@ class TestFrmDLGApplications : public QObject {
             {QFINDTESTDATA("data/desktop/home"), QFINDTESTDATA("data/desktop/system")}, {},
             QStringLiteral("C"));
     }
-    static QStringList shown(const TfrmDLGApplications &dialog)
+    static QStringList shown(const ApplicationsDialog &dialog)
     {
         QStringList names;
         for (int i = 0; i < dialog.lvApplications->count(); ++i) {
@@ -40,7 +40,7 @@ private slots:
     void severalChosen();
 };
 
-void TestFrmDLGApplications::findAndChoose_data()
+void TestApplicationsDialog::findAndChoose_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("downs");
@@ -62,14 +62,14 @@ void TestFrmDLGApplications::findAndChoose_data()
     QTest::newRow("no match: nothing to choose") << "zzq" << 0 << QStringList{} << QStringList{};
 }
 
-void TestFrmDLGApplications::findAndChoose()
+void TestApplicationsDialog::findAndChoose()
 {
     QFETCH(QString, typed);
     QFETCH(int, downs);
     QFETCH(QStringList, names);
     QFETCH(QStringList, chosen);
     const MenuImageList images;
-    TfrmDLGApplications dialog(fixture(), false, images);
+    ApplicationsDialog dialog(fixture(), false, images);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.focusWidget(), dialog.txtFilter);
@@ -83,10 +83,10 @@ void TestFrmDLGApplications::findAndChoose()
     QCOMPARE(dialog.chosenFiles(), chosen);
 }
 
-void TestFrmDLGApplications::severalChosen()
+void TestApplicationsDialog::severalChosen()
 {
     const MenuImageList images;
-    TfrmDLGApplications dialog(fixture(), true, images);
+    ApplicationsDialog dialog(fixture(), true, images);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::keyClicks(dialog.txtFilter, "e");
@@ -102,5 +102,5 @@ void TestFrmDLGApplications::severalChosen()
              (QStringList{system("writer.desktop"), system("firefox.desktop"), system("gnometerm.desktop")}));
 }
 
-QTEST_MAIN(TestFrmDLGApplications)
+QTEST_MAIN(TestApplicationsDialog)
 #include "tst_applicationsdialog.moc"

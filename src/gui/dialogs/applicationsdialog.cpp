@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmDLGApplications::TfrmDLGApplications(std::vector<InstalledApplication> applications, bool several,
-                                         const MenuImageList &images, QWidget *parent)
+ApplicationsDialog::ApplicationsDialog(std::vector<InstalledApplication> applications, bool several,
+                                       const MenuImageList &images, QWidget *parent)
     : QDialog(parent), m_applications(std::move(applications))
 {
     setObjectName(QStringLiteral("frmDLGApplications"));
@@ -48,18 +48,18 @@ TfrmDLGApplications::TfrmDLGApplications(std::vector<InstalledApplication> appli
     layout->addWidget(lvApplications, 1);
     layout->addWidget(buttons);
 
-    connect(txtFilter, &QLineEdit::textChanged, this, &TfrmDLGApplications::txtFilterChange);
+    connect(txtFilter, &QLineEdit::textChanged, this, &ApplicationsDialog::txtFilterChange);
     connect(txtFilter, &QLineEdit::returnPressed, this, [this] {
         if (OKButton->isEnabled())
             accept();
     });
-    connect(lvApplications, &QListWidget::itemSelectionChanged, this, &TfrmDLGApplications::updateButtons);
+    connect(lvApplications, &QListWidget::itemSelectionChanged, this, &ApplicationsDialog::updateButtons);
     connect(lvApplications, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     updateButtons();
     txtFilter->setFocus();
 }
 
-void TfrmDLGApplications::txtFilterChange(const QString &text)
+void ApplicationsDialog::txtFilterChange(const QString &text)
 {
     const TextFilter filter(text);
     QListWidgetItem *first = nullptr;
@@ -78,7 +78,7 @@ void TfrmDLGApplications::txtFilterChange(const QString &text)
     updateButtons();
 }
 
-QStringList TfrmDLGApplications::chosenFiles() const
+QStringList ApplicationsDialog::chosenFiles() const
 {
     QStringList files;
     for (int i = 0; i < lvApplications->count(); ++i) {
@@ -88,12 +88,12 @@ QStringList TfrmDLGApplications::chosenFiles() const
     return files;
 }
 
-void TfrmDLGApplications::updateButtons()
+void ApplicationsDialog::updateButtons()
 {
     OKButton->setEnabled(!chosenFiles().isEmpty());
 }
 
-bool TfrmDLGApplications::eventFilter(QObject *watched, QEvent *event)
+bool ApplicationsDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtFilter && SendNavigationKeyTo(lvApplications, event))
         return true;

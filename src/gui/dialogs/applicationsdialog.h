@@ -15,11 +15,11 @@ class QPushButton;
 // The installed applications to choose from, sorted by name, with their
 // icons and a find-as-you-type box above them (focused when the window
 // opens). The arrows move in the list, Enter or a double click chooses.
-class TfrmDLGApplications final : public QDialog {
+class ApplicationsDialog final : public QDialog {
     Q_OBJECT
 public:
-    TfrmDLGApplications(std::vector<InstalledApplication> applications, bool several,
-                        const MenuImageList &images, QWidget *parent = nullptr);
+    ApplicationsDialog(std::vector<InstalledApplication> applications, bool several,
+                       const MenuImageList &images, QWidget *parent = nullptr);
 
     // The ".desktop" files of the chosen applications, in list order.
     QStringList chosenFiles() const;

@@ -171,7 +171,7 @@ QStringList GuiDialogService::chooseApplications(bool several)
     if (answeredWithoutWindow())
         return {};
     const MenuImageList images;
-    TfrmDLGApplications dialog(
+    ApplicationsDialog dialog(
         ListInstalledApplications(XdgDataFolders(), CurrentDesktops(), CurrentMessagesLocale()), several,
         images);
     return dialog.exec() == QDialog::Accepted ? dialog.chosenFiles() : QStringList();
