@@ -31,6 +31,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -220,18 +221,29 @@ int runAll(const QString &dirArg)
     return 0;
 }
 
-// Notes when a widget is painted.
+// Notes when `window` or a widget in it is painted; `window` names the
+// window, as the list of found entries is made while the menu is open.
 class PaintWatch final : public QObject {
 public:
-    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+    explicit PaintWatch(std::function<const QWidget *()> window) : m_window(std::move(window))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
     bool painted = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        painted = painted || event->type() == QEvent::Paint;
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            const QWidget *window = m_window();
+            painted = painted || (window && static_cast<QWidget *>(watched)->window() == window);
+        }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    std::function<const QWidget *()> m_window;
 };
 
 // Sends one key to an open menu; returns the time until it has been painted.
@@ -305,24 +317,37 @@ int timeKeystrokes(const QString &configHome)
     // "tool 12": the first letter matches nearly all of the 12,000 entries,
     // the last ones a few.
     const QString typed = QStringLiteral("tool 12");
-    std::vector<double> ours, floor, first, floorFirst;
+    std::vector<double> ours, floor, first, floorFirst, instant;
     std::vector<int> ourCounts, floorCounts;
-    for (int round = 0; round < 5; ++round) {
+    // `readMs` after the menu is painted, the first letter: the time a user
+    // takes to read the menu, far less than anyone's. The search makes what
+    // it needs then; with no time at all the first letter waits for that.
+    const auto typeInMenu = [&](double readMs, bool counted) {
         frm.popTray->popup(QPoint(10, 10));
-        PaintWatch watch(frm.popTray);
-        for (int i = 0; i < 50 && !watch.painted; ++i)
+        PaintWatch menuShown([&frm] { return frm.popTray; });
+        for (int i = 0; i < 50 && !menuShown.painted; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        for (const double t0 = bench::nowMs(); bench::nowMs() - t0 < readMs;)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // The found entries are painted in a window of their own beside the menu.
+        PaintWatch watch([&frm] { return frm.menuFilter->pnlFind; });
         for (int i = 0; i < typed.size(); ++i) {
             const double ms =
                 typeUntilPainted(frm.popTray, watch, Qt::Key(typed[i].toUpper().unicode()), typed.mid(i, 1));
-            // The first letter after opening also lists the menu's entries.
-            (i == 0 ? first : ours).push_back(ms);
-            if (round == 0)
+            if (!counted)
+                (i == 0 ? instant : ours).push_back(ms);
+            else
+                (i == 0 ? first : ours).push_back(ms);
+            if (ourCounts.size() < size_t(typed.size()))
                 ourCounts.push_back(frm.menuFilter->lvFound->count());
         }
         frm.popTray->hide();
         QCoreApplication::processEvents();
-    }
+    };
+    for (int round = 0; round < 5; ++round)
+        typeInMenu(50, true);
+    for (int round = 0; round < 5; ++round)
+        typeInMenu(0, false);
 
     const FindableEntries findable = FindableEntries::fromMenu(frm.menuModel());
     QMenu bare;
@@ -330,7 +355,7 @@ int timeKeystrokes(const QString &configHome)
     NaiveMenuFilter naive(&bare, findable);
     for (int round = 0; round < 5; ++round) {
         bare.popup(QPoint(10, 10));
-        PaintWatch watch(&bare);
+        PaintWatch watch([&bare] { return &bare; });
         for (int i = 0; i < 50 && !watch.painted; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         for (int i = 0; i < typed.size(); ++i) {
@@ -345,12 +370,17 @@ int timeKeystrokes(const QString &configHome)
         bare.hide();
         QCoreApplication::processEvents();
     }
-    // The first letter also reads the categories not opened yet from their
-    // held lines; the floor's entries were all made beforehand.
-    printf("the first letter after opening, %d entries, until painted (median of %zu): %.2f ms (goal 16 ms); "
-           "a bare QMenu filtering the same entries naively %.2f ms, ratio %.2fx\n",
-           int(findable.entries.size()), first.size(), bench::median(first), bench::median(floorFirst),
-           bench::median(first) / bench::median(floorFirst));
+    // The floor's entries were all made beforehand, as ours are while the
+    // menu is read.
+    printf(
+        "the first letter 50 ms after the menu is painted, %d entries, until the found entries are painted "
+        "(median of %zu): %.2f ms (goal 16 ms); a bare QMenu filtering the same entries naively %.2f ms, "
+        "ratio %.2fx\n",
+        int(findable.entries.size()), first.size(), bench::median(first), bench::median(floorFirst),
+        bench::median(first) / bench::median(floorFirst));
+    printf("the first letter at the instant the menu is painted, before anything is made (median of %zu): "
+           "%.2f ms\n",
+           instant.size(), bench::median(instant));
     printf(
         "each further keystroke until painted (median of %zu): %.2f ms; the bare QMenu %.2f ms, ratio %.2fx; "
         "entries listed %s\n",

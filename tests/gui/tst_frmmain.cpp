@@ -34,16 +34,14 @@
 #include <QTest>
 #include <QTime>
 #include <QTimer>
-#include <QWidgetAction>
 
 namespace {
 
-// What the find-as-you-type list at the top of the tray menu shows: its
-// header, then each found entry's caption and category.
+// What the find-as-you-type list beside the tray menu shows: its header,
+// then each found entry's caption and category.
 QStringList foundEntries(const TfrmMain &frm)
 {
-    const auto *top = qobject_cast<QWidgetAction *>(frm.popTray->actions().value(0));
-    if (!top || !top->defaultWidget()->isAncestorOf(frm.menuFilter->lvFound))
+    if (!frm.menuFilter->pnlFind || !frm.menuFilter->pnlFind->isVisible())
         return {};
     QStringList out{frm.menuFilter->lblFind->text()};
     for (int i = 0; i < frm.menuFilter->lvFound->count(); ++i) {
@@ -474,8 +472,11 @@ void TestFrmMain::typedLettersFilterTheMenu()
     QTest::keyClicks(frm.popTray, "fire");
     QCOMPARE(foundEntries(frm), (QStringList{"Find: fire", "Firefox\tWeb", "bonfire\tScanned", "Mail\tWeb"}));
     QCOMPARE(currentFound(frm), QStringLiteral("Firefox"));
-    // The menu itself is all still there below the list.
-    QCOMPARE(captions(frm.popTray).mid(2), plainMenu);
+    // The menu itself is left as it was; the list lies beside it.
+    QCOMPARE(captions(frm.popTray), plainMenu);
+    const QRect list = frm.menuFilter->pnlFind->geometry();
+    QVERIFY(!list.intersects(frm.popTray->geometry()));
+    QCOMPARE(list.top(), frm.popTray->geometry().top());
 
     // More words narrow it; the arrows move; Enter launches by the tray's rules.
     QTest::keyClicks(frm.popTray, " mail");
@@ -672,24 +673,35 @@ void TestFrmMain::foundListStaysOnScreen()
     QVERIFY(QTest::qWaitForWindowExposed(frm.popTray));
 
     QTest::keyClicks(frm.popTray, "findme short");
-    QVERIFY2(area.contains(frm.popTray->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                    .arg(frm.popTray->x())
-                                                                    .arg(frm.popTray->y())
-                                                                    .arg(frm.popTray->width())
-                                                                    .arg(frm.popTray->height())));
+    const QRect placed = frm.menuFilter->pnlFind->geometry();
+    QVERIFY2(area.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                   .arg(placed.x())
+                                                   .arg(placed.y())
+                                                   .arg(placed.width())
+                                                   .arg(placed.height())));
+    // The menu at the right edge: the list at its left.
+    QCOMPARE(placed.right() + 1, frm.popTray->geometry().left());
     const int narrow = frm.menuFilter->lvFound->width();
     QVERIFY(frm.menuFilter->lvFound->item(0)->toolTip().isEmpty());
 
     QTest::keyClick(frm.popTray, Qt::Key_Escape);
     QTest::keyClicks(frm.popTray, "findme");
-    QVERIFY(area.contains(frm.popTray->geometry()));
-    const QListWidget *list = frm.menuFilter->lvFound;
+    QVERIFY(area.contains(frm.menuFilter->pnlFind->geometry()));
+    QListWidget *list = frm.menuFilter->lvFound;
     QVERIFY(list->width() > narrow);
     QVERIFY(list->width() <= area.width() / 2);
     QCOMPARE(list->item(0)->text(), longCaption);
     QCOMPARE(list->item(0)->toolTip(), longCaption);
     QVERIFY(list->item(1)->toolTip().isEmpty());
-    frm.popTray->hide();
+
+    // The menu keeps the pointer; over the list it points at rows, and a
+    // click there chooses one.
+    const QPoint second = list->visualItemRect(list->item(1)).center();
+    QTest::mouseMove(list->viewport(), second);
+    QTRY_COMPARE(list->currentRow(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    QTRY_VERIFY(!frm.popTray->isVisible());
+    QCOMPARE(platform.calls.last(), QStringLiteral("open\thttps://example.org/2"));
 }
 
 void TestFrmMain::applicationItemsShowTheirOwnIcon()

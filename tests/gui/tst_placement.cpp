@@ -9,6 +9,8 @@ private slots:
     void nextToTheIcon();
     void keptInside_data();
     void keptInside();
+    void besideTheMenu_data();
+    void besideTheMenu();
 };
 
 void TestPlacement::nextToTheIcon_data()
@@ -73,6 +75,30 @@ void TestPlacement::keptInside()
     QFETCH(QRect, rect);
     QFETCH(QRect, expected);
     QCOMPARE(KeptInside(rect, QRect(0, 0, 1280, 800)), expected);
+}
+
+void TestPlacement::besideTheMenu_data()
+{
+    QTest::addColumn<QRect>("menu");
+    QTest::addColumn<QRect>("expected");
+    const QSize list(500, 300);
+    QTest::newRow("room at the right") << QRect(100, 200, 300, 400) << QRect(QPoint(400, 200), list);
+    QTest::newRow("menu at the right edge") << QRect(900, 100, 300, 600) << QRect(QPoint(400, 100), list);
+    // The menu low on the screen: the list moves up to stay inside.
+    QTest::newRow("menu at the bottom") << QRect(100, 700, 300, 100) << QRect(QPoint(400, 500), list);
+    // No room on either side: over the menu's edge, on the roomier side.
+    QTest::newRow("wide menu, roomier left") << QRect(300, 0, 900, 700) << QRect(QPoint(0, 0), list);
+    QTest::newRow("wide menu, roomier right") << QRect(50, 0, 900, 700) << QRect(QPoint(780, 0), list);
+}
+
+void TestPlacement::besideTheMenu()
+{
+    QFETCH(QRect, menu);
+    QFETCH(QRect, expected);
+    const QRect area(0, 0, 1280, 800);
+    const QRect placed = PlacedBeside(expected.size(), menu, area);
+    QCOMPARE(placed, expected);
+    QVERIFY(area.contains(placed));
 }
 
 QTEST_GUILESS_MAIN(TestPlacement)

@@ -5,16 +5,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
+#include <QStyleOptionMenuItem>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWidgetAction>
+#include <QWheelEvent>
 
 namespace {
 
@@ -58,6 +61,30 @@ public:
                                  : opt.palette.color(QPalette::Disabled, QPalette::Text));
         painter->drawText(opt.rect.adjusted(0, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter, category);
         painter->restore();
+    }
+};
+
+// The window of found entries, drawn as a menu is.
+class FoundPanel final : public QFrame {
+public:
+    FoundPanel() : QFrame(nullptr, Qt::ToolTip | Qt::FramelessWindowHint) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QStyleOptionMenuItem panel;
+        panel.initFrom(this);
+        panel.rect = rect();
+        panel.state = QStyle::State_None;
+        panel.menuItemType = QStyleOptionMenuItem::EmptyArea;
+        panel.checkType = QStyleOptionMenuItem::NotCheckable;
+        style()->drawPrimitive(QStyle::PE_PanelMenu, &panel, &painter, this);
+        QStyleOptionFrame frame;
+        frame.initFrom(this);
+        frame.rect = rect();
+        frame.lineWidth = style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, this);
+        style()->drawPrimitive(QStyle::PE_FrameMenu, &frame, &painter, this);
     }
 };
 
@@ -108,13 +135,19 @@ void TrayMenuFilter::menuChanged()
 
 void TrayMenuFilter::makeList()
 {
-    auto *panel = new QWidget;
-    panel->setObjectName(QStringLiteral("pnlFind"));
-    lblFind = new QLabel(panel);
+    // A window of its own that never takes the focus or the pointer's grab
+    // from the menu, drawn like the menu.
+    pnlFind = new FoundPanel;
+    pnlFind->setParent(m_menu, pnlFind->windowFlags());
+    pnlFind->setObjectName(QStringLiteral("pnlFind"));
+    pnlFind->setAccessibleName(tr("Find in the menu"));
+    pnlFind->setAttribute(Qt::WA_ShowWithoutActivating);
+    pnlFind->setPalette(m_menu->palette());
+    lblFind = new QLabel(pnlFind);
     lblFind->setObjectName(QStringLiteral("lblFind"));
     lblFind->setEnabled(false);
     lblFind->setTextFormat(Qt::PlainText);
-    lvFound = new QListWidget(panel);
+    lvFound = new QListWidget(pnlFind);
     lvFound->setObjectName(QStringLiteral("lvFound"));
     lvFound->setAccessibleName(tr("Found entries"));
     // The keys stay with the menu, which hands the arrows and Enter on.
@@ -127,20 +160,14 @@ void TrayMenuFilter::makeList()
     lvFound->setItemDelegate(new FoundEntryDelegate(lvFound));
     lvFound->setAutoFillBackground(false);
     lvFound->viewport()->setAutoFillBackground(false);
-    lvFound->setMouseTracking(true);
-    connect(lvFound, &QListWidget::itemEntered, lvFound,
-            [this](QListWidgetItem *item) { lvFound->setCurrentItem(item); });
     connect(lvFound, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { chooseRow(lvFound->row(item)); });
-    auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(4, 4, 4, 0);
+    auto *layout = new QVBoxLayout(pnlFind);
+    layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(2);
     layout->addWidget(lblFind);
     layout->addWidget(lvFound);
-    m_found = new QWidgetAction(this);
-    m_found->setDefaultWidget(panel);
-    m_divider = new QAction(this);
-    m_divider->setSeparator(true);
+    fitList(0, 0, 1);
 }
 
 // What the first letter needs is made once the menu shows, while the user
@@ -149,10 +176,11 @@ void TrayMenuFilter::prepare()
 {
     if (!m_menu->isVisible())
         return;
-    if (!m_found)
+    if (!pnlFind)
         makeList();
-    m_found->defaultWidget()->ensurePolished();
-    lvFound->ensurePolished();
+    // Its window is made now, so that showing it at the first letter only
+    // maps it.
+    pnlFind->winId();
     if (!m_listed) {
         m_findable = FindableEntries::fromMenu(m_entries());
         m_listed = true;
@@ -168,6 +196,8 @@ bool TrayMenuFilter::eventFilter(QObject *watched, QEvent *event)
             prepare();
         });
     }
+    if (!m_text.isEmpty() && qobject_cast<QMenu *>(watched) && mouseOnList(event))
+        return true;
     if (event->type() != QEvent::KeyPress || !qobject_cast<QMenu *>(watched))
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
@@ -234,20 +264,60 @@ void TrayMenuFilter::chooseRow(int row)
     m_choose(entry);
 }
 
+// The menu holds the pointer while it is open: what it is given over the
+// list is the list's.
+bool TrayMenuFilter::mouseOnList(QEvent *event)
+{
+    QPointF global;
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        global = static_cast<QMouseEvent *>(event)->globalPosition();
+        break;
+    case QEvent::Wheel:
+        global = static_cast<QWheelEvent *>(event)->globalPosition();
+        break;
+    default:
+        return false;
+    }
+    if (!pnlFind->isVisible() || !pnlFind->geometry().contains(global.toPoint()))
+        return false;
+    const QModelIndex index = lvFound->indexAt(lvFound->viewport()->mapFromGlobal(global.toPoint()));
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (index.isValid())
+            lvFound->setCurrentRow(index.row());
+        break;
+    case QEvent::MouseButtonRelease:
+        if (index.isValid() && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            chooseRow(index.row());
+        break;
+    case QEvent::Wheel: {
+        QScrollBar *bar = lvFound->verticalScrollBar();
+        const int steps = static_cast<QWheelEvent *>(event)->angleDelta().y() / 120;
+        bar->setValue(bar->value() - steps * bar->singleStep() * 3);
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
 void TrayMenuFilter::setText(const QString &text)
 {
     m_text = text;
     if (m_text.isEmpty()) {
-        if (m_found && m_menu->actions().contains(m_found)) {
-            m_menu->removeAction(m_found);
-            m_menu->removeAction(m_divider);
+        if (pnlFind && pnlFind->isVisible()) {
+            pnlFind->hide();
             lvFound->clear();
             m_rows.clear();
-            m_menu->adjustSize();
         }
         return;
     }
-    if (!m_found)
+    if (!pnlFind)
         makeList();
     if (!m_listed) {
         m_findable = FindableEntries::fromMenu(m_entries());
@@ -272,7 +342,7 @@ void TrayMenuFilter::setText(const QString &text)
         longestCaption = std::max(longestCaption, metrics.horizontalAdvance(item->text()));
         longestCategory = std::max(longestCategory, metrics.horizontalAdvance(entry.category));
     }
-    fitList(longestCaption, longestCategory);
+    fitList(longestCaption, longestCategory, std::max(shown, 1));
     // The whole caption as a tooltip where the row cuts it.
     for (int row = 0; row < lvFound->count(); ++row) {
         QListWidgetItem *item = lvFound->item(row);
@@ -290,39 +360,43 @@ void TrayMenuFilter::setText(const QString &text)
         lblFind->setText(tr("Find: %1 (the first %2 of %3)").arg(m_text).arg(shown).arg(found.size()));
     else
         lblFind->setText(tr("Find: %1").arg(m_text));
-    if (!m_menu->actions().contains(m_found)) {
-        QAction *first = m_menu->actions().value(0);
-        m_menu->insertActions(first, QList<QAction *>{m_found, m_divider});
+    placeList();
+    if (!pnlFind->isVisible()) {
+        pnlFind->show();
         m_menu->setActiveAction(nullptr);
     }
-    keepMenuOnScreen();
 }
 
 // As wide as the longest caption listed with its category, up to about half
-// the screen; longer captions are cut in the middle.
-void TrayMenuFilter::fitList(int longestCaption, int longestCategory)
+// the screen; longer captions are cut in the middle. As tall as its rows, up
+// to a page of them.
+void TrayMenuFilter::fitList(int longestCaption, int longestCategory, int rows)
 {
     const int scrollBar = lvFound->verticalScrollBar()->sizeHint().width();
     const int wanted = kIconSize + kRowPadding + longestCaption +
                        (longestCategory > 0 ? kCategoryGap + longestCategory : 0) + scrollBar;
-    const int widest = std::max(kMinimumListWidth, AvailableAreaUnderPointer().width() / 2);
+    const int widest = std::max(kMinimumListWidth, screenArea().width() / 2);
     const int width = std::clamp(wanted, kMinimumListWidth, widest);
     const int rowHeight = std::max(lvFound->fontMetrics().height() + 6, kIconSize + 2);
-    const QSize size(width, rowHeight * kListRows + 2 * lvFound->frameWidth());
+    const QSize size(width, rowHeight * std::min(rows, kListRows) + 2 * lvFound->frameWidth());
     if (lvFound->size() == size)
         return;
     lvFound->setFixedSize(size);
-    m_found->defaultWidget()->adjustSize();
-    // The menu measures its entries again when one of them says it changed.
-    m_found->setData(width);
+    pnlFind->adjustSize();
 }
 
-// The menu grew with the list: it moves to stay inside the screen under the
-// pointer rather than run off its edges.
-void TrayMenuFilter::keepMenuOnScreen()
+// The menu opens at the pointer: the list belongs on the menu's screen.
+// (Asking the display server where the pointer is would cost a round trip
+// at every letter.)
+QRect TrayMenuFilter::screenArea() const
 {
-    m_menu->adjustSize();
-    const QRect kept = KeptInside(m_menu->geometry(), AvailableAreaUnderPointer());
-    if (kept.topLeft() != m_menu->pos())
-        m_menu->move(kept.topLeft());
+    return AvailableAreaAt(m_menu->geometry().center());
+}
+
+// Beside the menu, inside the screen under the pointer.
+void TrayMenuFilter::placeList()
+{
+    const QRect placed = PlacedBeside(pnlFind->size(), m_menu->geometry(), screenArea());
+    if (placed.topLeft() != pnlFind->pos())
+        pnlFind->move(placed.topLeft());
 }

@@ -3,6 +3,7 @@
 #include "core/app/menufind.h"
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -12,21 +13,24 @@ class QIcon;
 class QLabel;
 class QListWidget;
 class QMenu;
-class QWidgetAction;
+class QMouseEvent;
+class QWheelEvent;
 
 // Find as you type in the tray menu: while the menu or one of its submenus
 // is open, every printable letter typed starts or extends a search (the "&"
 // letters act with Alt held). Found are every launchable entry, launcher form
 // and command of the program whose caption or command's file name holds
-// every typed word; they are listed flat at the top of the menu (caption,
-// picture, the category in grey). The search closes the open submenus and
-// takes the keyboard: the arrows move through the list, Enter chooses the
-// highlighted entry, Backspace takes a letter back, Escape clears the search
-// and a second Escape closes the menu.
+// every typed word; they are listed in a window of their own beside the menu
+// (caption, picture, the category in grey). The search closes the open
+// submenus and takes the keyboard: the arrows move through the list, Enter
+// chooses the highlighted entry, Backspace takes a letter back, Escape clears
+// the search and a second Escape closes the menu.
 //
-// The list is one widget in the menu, not an entry per match: the menu lays
-// all its entries out again for every entry added, which for a menu of
-// hundreds of categories is slower than a keystroke may take.
+// The list is not part of the menu: a menu of hundreds of categories lays
+// all its entries out again, and paints them all, whenever one of them
+// changes, which is slower than a keystroke may take. The menu keeps the
+// keyboard and the mouse (it is the open popup); what lands on the list is
+// handed on to it.
 class TrayMenuFilter final : public QObject {
     Q_OBJECT
 public:
@@ -46,7 +50,8 @@ public:
     // At most this many entries are listed; the header says how many matched.
     static constexpr int kShown = 40;
 
-    // Made when the first letter is typed.
+    // Made when the menu first shows; shown while something is typed.
+    QWidget *pnlFind = nullptr;     // the window beside the menu holding these two
     QLabel *lblFind = nullptr;      // "Find: " and the typed text
     QListWidget *lvFound = nullptr; // the matching entries, best first
 
@@ -58,8 +63,10 @@ private:
     void prepare();
     void closeSubmenus();
     void setText(const QString &text);
-    void fitList(int longestCaption, int longestCategory);
-    void keepMenuOnScreen();
+    void fitList(int longestCaption, int longestCategory, int rows);
+    void placeList();
+    QRect screenArea() const;
+    bool mouseOnList(QEvent *event);
     void chooseRow(int row);
     void moveBy(int rows);
 
@@ -74,8 +81,4 @@ private:
     bool m_preparing = false; // prepare() is on its way
     std::vector<int> m_rows;  // the entry of each listed row
     QString m_text;
-    // At the top of the menu while something is typed: lblFind and lvFound,
-    // and a divider below them.
-    QWidgetAction *m_found = nullptr;
-    QAction *m_divider = nullptr;
 };

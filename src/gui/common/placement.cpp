@@ -37,6 +37,19 @@ QRect CentredIn(const QSize &size, const QRect &area)
     return KeptInside(rect, area);
 }
 
+QRect PlacedBeside(const QSize &size, const QRect &anchor, const QRect &area)
+{
+    QRect rect(QPoint(anchor.right() + 1, anchor.top()), size);
+    if (!area.isEmpty() && rect.right() > area.right()) {
+        QRect left(QPoint(anchor.left() - size.width(), anchor.top()), size);
+        // The side with more room: a list too wide for either covers the
+        // less of the menu there.
+        if (left.left() >= area.left() || anchor.left() - area.left() > area.right() - anchor.right())
+            rect = left;
+    }
+    return KeptInside(rect, area);
+}
+
 QRect PlacedNextTo(const QSize &size, const QRect &icon, const QRect &area)
 {
     const bool lower = icon.center().y() > area.center().y();

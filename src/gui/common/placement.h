@@ -21,6 +21,11 @@ QRect KeptInside(QRect rect, const QRect &area);
 // `size` centred in `area`.
 QRect CentredIn(const QSize &size, const QRect &area);
 
+// A window of `size` beside `anchor` (an open menu), its top lined up with
+// the anchor's: at the right when it fits there, else at the left, else over
+// the anchor's edge; always inside `area`.
+QRect PlacedBeside(const QSize &size, const QRect &anchor, const QRect &area);
+
 // A window of `size` next to the tray icon at `icon`, inside `area` and never
 // over the icon: above an icon in the lower half of the screen, below one in
 // the upper half, its edge lined up with the icon's; beside an icon in a side

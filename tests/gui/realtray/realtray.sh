@@ -81,21 +81,23 @@ grep -qF "cannot find the script \"$work/no-such.qtx\"" "$work/missing.err" || f
 (cd "$work" && timeout 10 "$bin" sound.qtx) || fail "handing over the sound script failed"
 wait_for 5 test -e "$work/sound-played" || fail "the sound script did not run"
 
-# The menu's window: "X Y WIDTH HEIGHT".
-menu_geometry() {
+# The program's popups (the menu, the list of found entries beside it), one
+# "X Y WIDTH HEIGHT" line each.
+popup_geometries() {
   local w width height
   while read -r w width height; do
-    [ "$height" -gt 100 ] || continue
+    [ "$height" -gt 40 ] || continue
     xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
     xwininfo -id "$w" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
       /^ *Width/{wd=$2} /^ *Height/{h=$2} END{print x, y, wd, h}'
-    return
   done < <(session_windows)
 }
+menu_geometry() { popup_geometries | head -n 1; }
+two_popups() { [ "$(popup_geometries | wc -l)" = 2 ]; }
 
 # `quilltray --menu` (a desktop's keyboard shortcut): the tray menu at the
-# pointer. Typing searches: "e" is no "&Exit"; the menu grows with the list
-# of found entries and stays on the screen; "exit" and Enter run the
+# pointer. Typing searches: "e" is no "&Exit"; the list of found entries
+# shows beside the menu, both on the screen; "exit" and Enter run the
 # shut-down list and end the program.
 xdotool mousemove --sync 400 300
 timeout 10 "$bin" --menu || fail "quilltray --menu did not end cleanly"
@@ -106,11 +108,13 @@ xdotool type --delay 60 e
 sleep 0.5
 kill -0 "$tray" 2>/dev/null || fail "typing e in the menu ended the program"
 tray_menu_open || fail "typing e closed the menu"
-read -r mx my mw mh < <(menu_geometry)
+wait_for 5 two_popups || fail "typing e showed no list of found entries beside the menu"
 screen_w=$(xwininfo -root | awk '/^ *Width/{print $2}')
 screen_h=$(xwininfo -root | awk '/^ *Height/{print $2}')
-[ "$mx" -ge 0 ] && [ "$my" -ge 0 ] && [ $((mx + mw)) -le "$screen_w" ] && [ $((my + mh)) -le "$screen_h" ] ||
-  fail "the menu with the found entries left the screen: $mw x $mh at $mx,$my"
+while read -r mx my mw mh; do
+  [ "$mx" -ge 0 ] && [ "$my" -ge 0 ] && [ $((mx + mw)) -le "$screen_w" ] && [ $((my + mh)) -le "$screen_h" ] ||
+    fail "a popup left the screen: $mw x $mh at $mx,$my"
+done < <(popup_geometries)
 [ -n "${REALTRAY_SHOTS:-}" ] && session_shot "$REALTRAY_SHOTS/menu-found.png"
 xdotool type --delay 60 xit
 xdotool key Return
