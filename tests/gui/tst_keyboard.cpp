@@ -6,6 +6,7 @@
 #include "gui/configdlg/frmdlgadddir.h"
 #include "gui/configdlg/frmdlgconfig.h"
 #include "gui/configdlg/frmdlgentry.h"
+#include "gui/dialogs/applicationsdialog.h"
 #include "gui/dialogs/frmask.h"
 #include "gui/dialogs/frmdlgabout.h"
 #include "gui/dialogs/frmdlgwarning.h"
@@ -13,8 +14,10 @@
 #include "gui/editor/frmdlghtmlviewer.h"
 #include "gui/editor/frmdlgqtxeditor.h"
 #include "gui/launchers/frmlaunch.h"
+#include "gui/launchers/launcherforms.h"
 #include "gui/launchers/launcherrow.h"
 #include "gui/resources/menuimages.h"
+#include "gui/script/frmlaunchfile.h"
 #include "platform/fake/fakeplatform.h"
 #include "support/keyboardwalk.h"
 #include "support/recordinghost.h"
@@ -28,9 +31,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <functional>
 #include <memory>
@@ -44,7 +49,10 @@ struct Surroundings {
         platform.userFolders.insert(QStringLiteral("appdata"), dir + QStringLiteral("/config"));
         testfiles::write(configFile,
                          "[Cats]\nCount=2\n1=Tools\n2=Games\n[CatTools]\nCount=1\n1=/bin/sh||Shell|||||||\n"
-                         "[QTForms]\nCount=1\n1=Main\n[About]\nUpdateURL=\n");
+                         "[QTForms]\nCount=1\n1=Main\n[About]\nUpdateURL=\n"
+                         "[Form_Main]\nTop=40\nLeft=40\nButtonCount=3\nButton0_Command=/bin/sh\n"
+                         "Button0_Caption=Shell\nButton1_Command=/bin/ls\nButton1_Caption=List\n"
+                         "Button2_Command=/bin/true\nButton2_Caption=True\n");
     }
     FakePlatform platform;
     RecordingHost host{platform.calls};
@@ -67,6 +75,33 @@ template <typename Window> Opened opened(std::shared_ptr<Window> window)
     window->show();
     return {window, window.get(), {}};
 }
+
+// The configuration dialog opened at the page its selector names `caption`
+// (on the launcher-forms page, at its tab `tab`).
+Opened configurationPage(Surroundings &s, const QString &caption, int tab = 0)
+{
+    auto frm = std::make_shared<TfrmDLGConfig>(s.platform, s.dialogs, s.images, s.configFile);
+    frm->model().pause = [](int) {};
+    frm->FormCreate();
+    for (QTreeWidgetItemIterator it(frm->tvSelector); *it; ++it) {
+        if ((*it)->text(0) == caption) {
+            frm->tvSelector->setCurrentItem(*it);
+            emit frm->tvSelector->itemClicked(*it, 0);
+            frm->pcForms->setCurrentIndex(tab);
+            return opened(frm);
+        }
+    }
+    qFatal("no configuration page \"%s\"", qPrintable(caption));
+}
+
+// A launcher form of three buttons, opened as the tray's submenu opens one.
+struct OpenForm {
+    explicit OpenForm(Surroundings &s)
+        : services{s.platform, s.host, s.dialogs, s.windows, s.images, s.configFile}
+    {}
+    LauncherFormServices services;
+    LauncherForms forms{services};
+};
 
 } // namespace
 
@@ -97,21 +132,20 @@ void TestKeyboard::tabAndEscape_data()
         frm->ShowLauncherWindow({s.configFile, false}, QPoint(5, 5));
         return Opened{frm, frm.get(), {}};
     }) << true;
-    QTest::newRow("configuration dialog, categories page") << Open([](Surroundings &s) {
-        auto frm = std::make_shared<TfrmDLGConfig>(s.platform, s.dialogs, s.images, s.configFile);
-        frm->model().pause = [](int) {};
-        frm->FormCreate();
-        return opened(frm);
-    }) << true;
-    QTest::newRow("configuration dialog, options page") << Open([](Surroundings &s) {
-        auto frm = std::make_shared<TfrmDLGConfig>(s.platform, s.dialogs, s.images, s.configFile);
-        frm->model().pause = [](int) {};
-        frm->FormCreate();
-        QTreeWidgetItem *options = frm->tvSelector->topLevelItem(frm->tvSelector->topLevelItemCount() - 1);
-        frm->tvSelector->setCurrentItem(options);
-        emit frm->tvSelector->itemClicked(options, 0);
-        return opened(frm);
-    }) << true;
+    // Every page of the configuration dialog ("Auto Run/Open" shows the
+    // start-up page).
+    for (const char *page : {"Launcher Categories (Menu and Launcher)", "Edit Category Content",
+                             "Launcher Forms", "Auto Run on Start-Up", "Auto Run on Shut-Down",
+                             "Auto Open Launcher Forms", "Auto Run Hourly", "Options"}) {
+        const QString caption = QString::fromLatin1(page);
+        QTest::addRow("configuration dialog, %s", page)
+            << Open([caption](Surroundings &s) { return configurationPage(s, caption); }) << true;
+    }
+    for (const int tab : {1, 2}) {
+        QTest::addRow("configuration dialog, Launcher Forms, tab %d", tab) << Open([tab](Surroundings &s) {
+            return configurationPage(s, QStringLiteral("Launcher Forms"), tab);
+        }) << true;
+    }
     QTest::newRow("script editor") << Open([](Surroundings &s) {
         Opened editor = opened(std::make_shared<TfrmDLGQTXEditor>(s.dialogs, s.windows, QString()));
         editor.keepTab << static_cast<TfrmDLGQTXEditor *>(editor.window)->synEdit;
@@ -137,6 +171,20 @@ void TestKeyboard::tabAndEscape_data()
     QTest::newRow("document viewer") << Open([](Surroundings &) {
         return opened(std::make_shared<TfrmDLGCTDViewer>());
     }) << true;
+    QTest::newRow("launcher form") << Open([](Surroundings &s) {
+        auto form = std::make_shared<OpenForm>(s);
+        form->forms.mnuFormItemClick(QStringLiteral("Main"));
+        const QList<TfrmCustLauncher *> open = form->forms.openForms();
+        return Opened{form, open.value(0), {}};
+    }) << true;
+    QTest::newRow("script log window")
+        << Open([](Surroundings &s) { return opened(std::make_shared<TfrmLaunchFile>(s.dialogs)); }) << true;
+    QTest::newRow("applications chooser") << Open([](Surroundings &s) {
+        std::vector<InstalledApplication> apps{
+            {QStringLiteral("Calculator"), QStringLiteral("/usr/share/applications/calc.desktop"), {}, {}},
+            {QStringLiteral("Editor"), QStringLiteral("/usr/share/applications/editor.desktop"), {}, {}}};
+        return opened(std::make_shared<ApplicationsDialog>(std::move(apps), false, s.images));
+    }) << true;
     QTest::newRow("help viewer") << Open([](Surroundings &s) {
         return opened(std::make_shared<TfrmDLGHTMLViewer>(s.platform));
     }) << true;
@@ -149,6 +197,8 @@ void TestKeyboard::tabAndEscape()
     Surroundings surroundings(m_dir.path());
     const Opened shown = open(surroundings);
     QWidget *window = shown.window;
+    QVERIFY(window);
+    const QPointer<QWidget> alive = window; // a launcher form frees itself as it closes
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
 
@@ -169,7 +219,7 @@ void TestKeyboard::tabAndEscape()
 
     expected.first()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!window->isVisible());
+    QTRY_VERIFY(!alive || !alive->isVisible());
 }
 
 void TestKeyboard::launcherEscapeEmptiesTheFindBoxFirst()

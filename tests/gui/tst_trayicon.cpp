@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 #include <algorithm>
@@ -56,6 +57,12 @@ QPalette paletteWithWindow(QColor window)
     return palette;
 }
 
+// The colour in the middle of the quill.
+QColor quillMiddle(const QIcon &icon)
+{
+    return icon.pixmap(44, 44).toImage().pixelColor(26, 18);
+}
+
 } // namespace
 
 class TestTrayIcon : public QObject {
@@ -65,6 +72,7 @@ private slots:
     void readsOnThePanel_data();
     void readsOnThePanel();
     void theFillFollowsThePalette();
+    void aNewPaletteRepaintsTheTray();
 };
 
 void TestTrayIcon::readsOnThePanel_data()
@@ -110,11 +118,24 @@ void TestTrayIcon::theFillFollowsThePalette()
     QVERIFY(isDarkPalette(paletteWithWindow(QColor(0x30, 0x30, 0x30))));
     QVERIFY(!isDarkPalette(paletteWithWindow(QColor(0xEF, 0xEF, 0xEF))));
     // The quill's middle is light on a dark desktop and dark on a light one.
-    const auto quillMiddle = [](QColor window) {
-        return trayIcon(paletteWithWindow(window)).pixmap(44, 44).toImage().pixelColor(26, 18);
-    };
-    QVERIFY(quillMiddle(QColor(0x30, 0x30, 0x30)).lightnessF() > 0.6);
-    QVERIFY(quillMiddle(QColor(0xEF, 0xEF, 0xEF)).lightnessF() < 0.4);
+    QVERIFY(quillMiddle(trayIcon(paletteWithWindow(QColor(0x30, 0x30, 0x30)))).lightnessF() > 0.6);
+    QVERIFY(quillMiddle(trayIcon(paletteWithWindow(QColor(0xEF, 0xEF, 0xEF)))).lightnessF() < 0.4);
+}
+
+void TestTrayIcon::aNewPaletteRepaintsTheTray()
+{
+    const QPalette before = QGuiApplication::palette();
+    QGuiApplication::setPalette(paletteWithWindow(QColor(0xEF, 0xEF, 0xEF)));
+    QSystemTrayIcon tray;
+    tray.setIcon(trayIcon(QGuiApplication::palette()));
+    followPalette(&tray);
+    QVERIFY(quillMiddle(tray.icon()).lightnessF() < 0.4);
+    // The desktop switches to a dark scheme, and back.
+    QGuiApplication::setPalette(paletteWithWindow(QColor(0x30, 0x30, 0x30)));
+    QVERIFY(quillMiddle(tray.icon()).lightnessF() > 0.6);
+    QGuiApplication::setPalette(paletteWithWindow(QColor(0xEF, 0xEF, 0xEF)));
+    QVERIFY(quillMiddle(tray.icon()).lightnessF() < 0.4);
+    QGuiApplication::setPalette(before);
 }
 
 QTEST_MAIN(TestTrayIcon)

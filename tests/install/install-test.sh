@@ -51,6 +51,7 @@ check_tree() { # ROOT: the staged /usr
     expect_file "$usr/share/applications/$id.desktop"
     expect_file "$usr/share/metainfo/$id.metainfo.xml"
     expect_file "$usr/share/icons/hicolor/scalable/apps/$id.svg"
+    expect_file "$usr/share/icons/hicolor/symbolic/apps/$id-symbolic.svg"
     grep -qx "Icon=$id" "$usr/share/applications/$id.desktop" || fail "the desktop entry's icon is not $id"
     grep -q "<id>$id</id>" "$usr/share/metainfo/$id.metainfo.xml" || fail "the AppStream id is not $id"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$usr/share/metainfo/$id.metainfo.xml" ||

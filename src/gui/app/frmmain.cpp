@@ -60,6 +60,7 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList progr
     sysTray->setObjectName(QStringLiteral("sysTray"));
     // Its own picture, readable on a light or a dark panel.
     sysTray->setIcon(trayIcon(QGuiApplication::palette()));
+    followPalette(sysTray);
     sysTray->setContextMenu(popTray);
     connect(sysTray, &QSystemTrayIcon::activated, this, &TfrmMain::sysTrayActivated);
 

@@ -68,6 +68,7 @@ TfrmDLGConfig::TfrmDLGConfig(Platform &platform, DialogService &dialogs, const M
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(main, 1);
     layout->addLayout(buttons);
+    orderFormsPageTabs();
     setFixedSize(1083, 501);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -35,7 +35,9 @@ QTableWidget *createItemView(const QString &name, QWidget *parent)
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setFrameShape(QFrame::NoFrame);
+    // Its frame is where the focus shows; Tab leaves the list (the arrows
+    // move within it), so the keyboard can pass it.
+    view->setTabKeyNavigation(false);
     view->setIconSize(QSize(MenuImageList::kSize, MenuImageList::kSize));
     view->setWordWrap(false);
     keepSelectionVisible(view);

@@ -78,6 +78,15 @@ QWidget *LauncherFormsPage::createFormsPage(ConfigPageHost &host)
     return pg;
 }
 
+void LauncherFormsPage::orderFormsPageTabs()
+{
+    // The form box stands left of its buttons; a spin box and its scroll
+    // bar share a row above the options.
+    chainTabOrder({cboForms, ToolButton23, ToolButton31, ToolButton32});
+    chainTabOrder({txtFormCaption, seWidth, sbFormWidth, chkFormStayOnTop});
+    chainTabOrder({chkFormFlatButtons, seFormButtonHeight, sbButtonHeight, cbBackGround});
+}
+
 QWidget *LauncherFormsPage::createFormContentTab()
 {
     auto *tab = configPage(QStringLiteral("tsFormContent"));

@@ -68,6 +68,10 @@ public:
 
 protected:
     QWidget *createFormsPage(ConfigPageHost &host);
+    // Tab follows the rows as they show where a control was put in its row
+    // after the controls below it were made; called once the page sits in
+    // its window.
+    void orderFormsPageTabs();
     void showLauncherForms(const ConfigDialogModel &model);
 
 private:

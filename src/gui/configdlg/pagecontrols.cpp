@@ -103,6 +103,16 @@ QWidget *pairedControls(QSpinBox *spin, QScrollBar *bar)
     return pair;
 }
 
+void chainTabOrder(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 void setItems(QComboBox *box, const QStringList &entries)
 {
     QStringList shown;

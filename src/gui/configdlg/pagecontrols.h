@@ -58,6 +58,10 @@ QFormLayout *labelledGroup(QBoxLayout *layout, const QString &title, int labelWi
 // A spin box beside the scroll bar it mirrors.
 QWidget *pairedControls(QSpinBox *spin, QScrollBar *bar);
 
+// Tab visits `controls` one after the other. Set once every control sits
+// in its window for good: a new parent puts a control last again.
+void chainTabOrder(std::initializer_list<QWidget *> controls);
+
 // Refills a box only when its entries differ, so its selection stays.
 void setItems(QComboBox *box, const QStringList &entries);
 // The selected entry of a list box, -1 when none is.

@@ -18,6 +18,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -300,6 +301,16 @@ void TfrmCustLauncher::contextMenuEvent(QContextMenuEvent *event)
     // The caption bar, its text and buttons, the button area and every
     // button leave their right click to the form.
     popCustom->popup(event->globalPos());
+}
+
+void TfrmCustLauncher::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the form as its close button does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        btnCloseClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool TfrmCustLauncher::eventFilter(QObject *watched, QEvent *event)

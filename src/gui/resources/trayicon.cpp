@@ -2,9 +2,12 @@
 
 #include "gui/resources/drawnicon.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QSystemTrayIcon>
 
 namespace {
 
@@ -45,6 +48,33 @@ void drawTrayPicture(QPainter &p, const QRectF &r, const TrayColors &colors)
     p.drawPath(quill);
 }
 
+// Watches the application for palette changes and repaints the tray with the
+// variant the new palette asks for. A theme change reaches the application
+// as a palette change when it changes the colours.
+class PaletteFollower final : public QObject {
+public:
+    explicit PaletteFollower(QSystemTrayIcon *tray) : QObject(tray), m_tray(tray)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange && watched == qApp) {
+            const bool dark = isDarkPalette(QGuiApplication::palette());
+            if (dark != m_dark) {
+                m_dark = dark;
+                m_tray->setIcon(trayIcon(QGuiApplication::palette()));
+            }
+        }
+        return false;
+    }
+
+private:
+    QSystemTrayIcon *m_tray;
+    bool m_dark = isDarkPalette(QGuiApplication::palette());
+};
+
 } // namespace
 
 bool isDarkPalette(const QPalette &palette)
@@ -56,4 +86,9 @@ QIcon trayIcon(const QPalette &palette)
 {
     const TrayColors colors = colorsFor(isDarkPalette(palette));
     return drawnIcon([colors](QPainter &p, const QRectF &square) { drawTrayPicture(p, square, colors); });
+}
+
+void followPalette(QSystemTrayIcon *tray)
+{
+    new PaletteFollower(tray);
 }

@@ -3,6 +3,7 @@
 #include <QIcon>
 
 class QPalette;
+class QSystemTrayIcon;
 
 // The tray's own picture: a quill over a tray, drawn as vectors (sharp at
 // any scale) and ringed by an outline of the opposite lightness, so that it
@@ -13,3 +14,8 @@ QIcon trayIcon(const QPalette &palette);
 
 // Whether a palette is a dark one: its window colour is closer to black.
 bool isDarkPalette(const QPalette &palette);
+
+// Keeps the tray's picture in step with the desktop: the variant is chosen
+// again whenever the application's palette changes (a switch between a
+// light and a dark colour scheme or theme), for as long as `tray` lives.
+void followPalette(QSystemTrayIcon *tray);

@@ -7,6 +7,7 @@
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -103,6 +104,17 @@ TfrmLaunchFile::TfrmLaunchFile(DialogService &dialogs, QWidget *parent)
 TfrmLaunchFile::~TfrmLaunchFile()
 {
     m_log.changed = nullptr;
+}
+
+void TfrmLaunchFile::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the window as its close box does; the script runs on
+    // (its Cancel button stops it).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TfrmLaunchFile::showStatus(const QString &text)

@@ -37,6 +37,9 @@ public:
     void btnClearLogClick();
     void btnSaveLogClick();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     DialogService &m_dialogs;
     MemoryScriptLog m_log;

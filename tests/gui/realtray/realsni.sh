@@ -8,48 +8,14 @@
 set -u
 bin=$(realpath "$1")
 . "$(dirname "$(realpath "$0")")/../support/realsession.sh"
-session_need xfce4-panel gdbus
-xfconfd=$(ls /usr/lib/*/xfce4/xfconf/xfconfd 2>/dev/null | head -n 1)
-[ -n "$xfconfd" ] || { echo "skipped: xfconfd is not installed"; exit 77; }
+xfce_panel_need
 REALSESSION_SCREEN=1280x800x24
 session_start --no-tray
 shot() { [ -n "${REALTRAY_SHOTS:-}" ] && session_shot "$REALTRAY_SHOTS/$1"; return 0; }
 
 # One panel along the bottom edge holding only the tray.
-panel_xml="$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
-mkdir -p "$panel_xml" "$XDG_CONFIG_HOME/QuillTray"
-cat >"$panel_xml/xfce4-panel.xml" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<channel name="xfce4-panel" version="1.0">
-  <property name="configver" type="int" value="2"/>
-  <property name="panels" type="array">
-    <value type="int" value="1"/>
-    <property name="panel-1" type="empty">
-      <property name="position" type="string" value="p=10;x=0;y=0"/>
-      <property name="length" type="uint" value="100"/>
-      <property name="position-locked" type="bool" value="true"/>
-      <property name="size" type="uint" value="28"/>
-      <property name="plugin-ids" type="array">
-        <value type="int" value="1"/>
-      </property>
-    </property>
-  </property>
-  <property name="plugins" type="empty">
-    <property name="plugin-1" type="string" value="systray"/>
-  </property>
-</channel>
-XML
-# The settings daemon reads the panel's settings from this session's folder.
-"$xfconfd" </dev/null >"$work/xfconfd.log" 2>&1 &
-pids+=($!)
-sleep 0.5
-xfce4-panel --disable-wm-check </dev/null >"$work/panel.log" 2>&1 &
-pids+=($!)
-has_name() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
-}
-wait_for 20 has_name org.kde.StatusNotifierWatcher || fail "the panel's tray did not start: $(cat "$work/panel.log")"
+mkdir -p "$XDG_CONFIG_HOME/QuillTray"
+xfce_panel_start 28
 
 cat >"$XDG_CONFIG_HOME/QuillTray/QuillTray.cfg" <<CFG
 [Options]

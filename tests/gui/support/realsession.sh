@@ -31,6 +31,12 @@
 #                         holds; a right click's CHECK is tray_menu_open
 #   tray_menu_open        whether a popup menu of the program is showing
 #   session_shot FILE     a screenshot of the whole screen
+#   xfce_panel_start SIZE [R G B]
+#                         a status-notifier tray instead of the XEmbed one
+#                         (after session_start --no-tray): xfce4-panel along
+#                         the bottom edge, SIZE pixels high, holding only its
+#                         tray, painted R G B (0..1) when given; skips
+#                         (exit 77) without the panel
 # and wait_for SECONDS COMMAND..., fail MESSAGE (prints $work/tray.log).
 
 pids=()
@@ -232,4 +238,58 @@ tray_click() { # tray_click left|middle|right [CHECK...]
     fi
   done
   return 1
+}
+
+xfce_panel_need() {
+  session_need xfce4-panel gdbus
+  xfconfd=$(ls /usr/lib/*/xfce4/xfconf/xfconfd 2>/dev/null | head -n 1)
+  [ -n "$xfconfd" ] || { echo "skipped: xfconfd is not installed"; exit 77; }
+}
+
+xfce_panel_start() { # xfce_panel_start SIZE [R G B]
+  local size=$1 background=""
+  xfce_panel_need
+  if [ $# -eq 4 ]; then
+    background="<property name=\"background-style\" type=\"uint\" value=\"1\"/>
+      <property name=\"background-rgba\" type=\"array\">
+        <value type=\"double\" value=\"$2\"/><value type=\"double\" value=\"$3\"/>
+        <value type=\"double\" value=\"$4\"/><value type=\"double\" value=\"1\"/>
+      </property>"
+  fi
+  local panel_xml="$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+  mkdir -p "$panel_xml"
+  cat >"$panel_xml/xfce4-panel.xml" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=10;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="$size"/>
+      $background
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="systray"/>
+  </property>
+</channel>
+XML
+  # The settings daemon reads the panel's settings from this session's folder.
+  "$xfconfd" </dev/null >"$work/xfconfd.log" 2>&1 &
+  pids+=($!)
+  sleep 0.5
+  xfce4-panel --disable-wm-check </dev/null >"$work/panel.log" 2>&1 &
+  pids+=($!)
+  wait_for 20 xfce_panel_tray_up || fail "the panel's tray did not start: $(cat "$work/panel.log")"
+}
+
+xfce_panel_tray_up() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.kde.StatusNotifierWatcher 2>/dev/null | grep -q 'boolean true'
 }
