@@ -70,8 +70,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The libraries the programs link, found by dpkg-shlibdeps; beside them what
 # is loaded at run time: libzip (opened when an archive is first used; its
 # Debian package is named after its SONAME, libzip.so.4 → libzip4), Qt's
-# platform plugins and the desktop's default handler (xdg-open).
+# platform plugins, Qt's own translations and the desktop's default handler
+# (xdg-open).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(REGEX REPLACE "^lib(.+)\\.so\\.([0-9]+)$" "lib\\1\\2" LIBZIP_PACKAGE "${LIBZIP_SONAME}")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${LIBZIP_PACKAGE}, qt6-qpa-plugins, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${LIBZIP_PACKAGE}, qt6-qpa-plugins, qt6-translations-l10n, xdg-utils")
 include(CPack)

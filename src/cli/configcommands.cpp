@@ -2,6 +2,7 @@
 
 #include "cli/consoleoutput.h"
 #include "core/common/apperror.h"
+#include "core/common/translation.h"
 #include "core/config/inistore.h"
 #include "core/config/modifyconfig.h"
 
@@ -10,8 +11,10 @@ int runGetCommand(const QString &configFile, const QString &section, const QStri
     try {
         TIniStore store(configFile);
         if (!store.ValueExists(section, key)) {
-            printLine(err, QStringLiteral("quilltray: no key \"%1\" in section \"%2\" of %3")
-                               .arg(key, section, configFile));
+            printLine(
+                err,
+                QStringLiteral("quilltray: ") +
+                    Tr("Console", "no key \"%1\" in section \"%2\" of %3").arg(key, section, configFile));
             return 1;
         }
         printLine(out, store.ReadString(section, key, QString()));
@@ -26,12 +29,14 @@ int runSetCommand(const QString &configFile, const QString &section, const QStri
                   FILE *err)
 {
     if (section.isEmpty() || key.isEmpty()) {
-        printLine(err, QStringLiteral("quilltray: --set needs a non-empty SECTION and KEY"));
+        printLine(err,
+                  QStringLiteral("quilltray: ") + Tr("Console", "--set needs a non-empty SECTION and KEY"));
         return 2;
     }
     const QString problem = TIniStore::entryProblem(section, key, value);
     if (!problem.isEmpty()) {
-        printLine(err, QStringLiteral("quilltray: --set cannot write this: %1").arg(problem));
+        printLine(err,
+                  QStringLiteral("quilltray: ") + Tr("Console", "--set cannot write this: %1").arg(problem));
         return 2;
     }
     try {

@@ -1,6 +1,7 @@
 #include "cli/ctdcommands.h"
 
 #include "cli/consoleoutput.h"
+#include "core/common/translation.h"
 #include "core/editor/ctddocument.h"
 
 #include <QFileInfo>
@@ -18,8 +19,8 @@ int runCtdCommand(const QStringList &arguments, const QString &dataFolder, FILE 
         return 1;
     }
     if (sectionGiven && document.problem().isEmpty() && !document.hasSection(section)) {
-        printForeignLine(err,
-                         QStringLiteral("quilltray: \"%1\" has no section \"%2\"").arg(fileName, section));
+        printForeignLine(err, QStringLiteral("quilltray: ") +
+                                  Tr("Console", "\"%1\" has no section \"%2\"").arg(fileName, section));
         return 1;
     }
     const QStringList lines = sectionGiven ? document.section(section) : document.sectionNames();

@@ -2,6 +2,7 @@
 
 #include "cli/consoleoutput.h"
 #include "core/common/apperror.h"
+#include "core/common/translation.h"
 #include "core/config/inistore.h"
 #include "core/launch/dispatch.h"
 
@@ -19,9 +20,9 @@ int runRunListCommand(const QString &configFile, const QString &section, Platfor
         // One write for all: the error stream is written unbuffered.
         QString failures;
         for (const QString &entry : notLaunched)
-            failures +=
-                QStringLiteral("quilltray: not launched (nothing found or it could not be opened): ") +
-                entry + u'\n';
+            failures += QStringLiteral("quilltray: ") +
+                        Tr("Console", "not launched (nothing found or it could not be opened): ") + entry +
+                        u'\n';
         printText(err, failures);
         return notLaunched.isEmpty() ? 0 : 1;
     } catch (const AppError &error) {
@@ -35,10 +36,12 @@ int runLaunchCommand(const QString &line, Platform &platform, LaunchHost &host, 
     try {
         switch (DispatchLaunchLine(launchrules::TrayEntry, line, platform, host)) {
         case LaunchOutcome::NotFound:
-            printLine(err, QStringLiteral("quilltray: Not Found : ") + line.section(u'|', 0, 0));
+            printLine(err, QStringLiteral("quilltray: ") +
+                               Tr("Dispatch", "Not Found : %1").arg(line.section(u'|', 0, 0)));
             return 1;
         case LaunchOutcome::NotOpened:
-            printLine(err, QStringLiteral("quilltray: Could Not Open : ") + line.section(u'|', 0, 0));
+            printLine(err, QStringLiteral("quilltray: ") +
+                               Tr("Dispatch", "Could Not Open : %1").arg(line.section(u'|', 0, 0)));
             return 1;
         case LaunchOutcome::Launched:
         case LaunchOutcome::Skipped:

@@ -2,6 +2,7 @@
 
 #include "cli/consoleoutput.h"
 #include "core/common/apperror.h"
+#include "core/common/translation.h"
 #include "core/config/configtransfer.h"
 
 #include <QStringList>
@@ -19,8 +20,10 @@ int printed(FILE *out, FILE *err, const std::function<ImportResult()> &transfer)
         for (const QString &name : result.names)
             printLine(out, name);
         if (!result.keptIn.isEmpty())
-            printLine(err, QStringLiteral("quilltray: the files the import replaced are kept in \"%1\".")
-                               .arg(result.keptIn));
+            printLine(
+                err,
+                QStringLiteral("quilltray: ") +
+                    Tr("Console", "the files the import replaced are kept in \"%1\".").arg(result.keptIn));
         return 0;
     } catch (const AppError &error) {
         printLine(err, QStringLiteral("quilltray: ") + error.message());

@@ -3,6 +3,7 @@
 #include "cli/consoleoutput.h"
 #include "commandline/commandline.h"
 #include "core/app/windowrequest.h"
+#include "core/common/translation.h"
 #include "platform/linux/instancesocket.h"
 
 #include <QByteArray>
@@ -37,16 +38,18 @@ int execHelperProgram(const QByteArray &name, char **argv)
 {
     const QByteArray path = helperProgramPath(name);
     if (path.isEmpty()) {
-        printLine(stderr, QStringLiteral("quilltray: cannot find the program %1 beside this "
-                                         "program or in ../lib/quilltray/; reinstall quillTray")
-                              .arg(QString::fromLatin1(name)));
+        printLine(stderr, QStringLiteral("quilltray: ") +
+                              Tr("Console", "cannot find the program %1 beside this "
+                                            "program or in ../lib/quilltray/; reinstall quillTray")
+                                  .arg(QString::fromLatin1(name)));
         return 1;
     }
     // argv[0] stays as the user typed it: it names the program in the
     // desktop's window list and is list 0's first entry in scripts.
     ::execv(path.constData(), argv);
-    printLine(stderr, QStringLiteral("quilltray: cannot start %1: %2")
-                          .arg(QString::fromLocal8Bit(path), QString::fromLocal8Bit(std::strerror(errno))));
+    printLine(stderr, QStringLiteral("quilltray: ") + Tr("Console", "cannot start %1: %2")
+                                                          .arg(QString::fromLocal8Bit(path),
+                                                               QString::fromLocal8Bit(std::strerror(errno))));
     return 1;
 }
 
@@ -84,7 +87,8 @@ int RebuildRunningMenu()
         InstanceSocket::forwardToRunning(EncodeWindowRequest({WindowRequest::Kind::RebuildMenu, QString()}));
     if (forwarded != InstanceSocket::Forward::NoAnswer)
         return 0;
-    printLine(stderr, QStringLiteral("quilltray: quillTray is running but did not answer; its menu "
-                                     "shows the new configuration once rebuilt (Rebuild Menu)"));
+    printLine(stderr, QStringLiteral("quilltray: ") +
+                          Tr("Console", "quillTray is running but did not answer; its menu "
+                                        "shows the new configuration once rebuilt (Rebuild Menu)"));
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "commandline/commandline.h"
 
 #include "core/app/windowrequest.h"
+#include "core/common/translation.h"
 
 #include <QFileInfo>
 
@@ -80,7 +81,7 @@ CommandLine parseCommandLine(const QStringList &args)
         const bool scriptsGiven = !modeSeen && !line.arguments.isEmpty();
         if ((arg == u"--run" || findMode(arg)) && scriptsGiven)
             return failed(
-                QStringLiteral("unexpected argument \"%1\" (see --help)").arg(line.arguments.first()));
+                Tr("Console", "unexpected argument \"%1\" (see --help)").arg(line.arguments.first()));
         if (arg == u"--run") {
             // Everything after the script belongs to the script.
             if (modeSeen)
@@ -103,13 +104,13 @@ CommandLine parseCommandLine(const QStringList &args)
             continue;
         }
         if (arg.startsWith(u"--") || (arg.startsWith(u'-') && arg.size() > 1))
-            return failed(QStringLiteral("unknown option %1 (see --help)").arg(arg));
+            return failed(Tr("Console", "unknown option %1 (see --help)").arg(arg));
         if (modeSeen && line.mode == CommandLine::Mode::Ctd && line.arguments.size() == 1) {
             line.arguments.append(arg); // the optional SECTION
             continue;
         }
         if (modeSeen)
-            return failed(QStringLiteral("unexpected argument \"%1\" (see --help)").arg(arg));
+            return failed(Tr("Console", "unexpected argument \"%1\" (see --help)").arg(arg));
         line.arguments.append(arg); // a script for the tray to run
     }
     if (line.mode == CommandLine::Mode::Autostart && line.arguments.value(0) != u"on" &&

@@ -87,6 +87,13 @@ check_tree() { # ROOT: the staged /usr
         done
     fi
 
+    # The translations: the installed program finds them in its data folder.
+    expect_file "$usr/share/quilltray/translations/quilltray_de.qm"
+    expect_file "$usr/share/quilltray/translations/quilltray_fr.qm"
+    local german
+    german=$(LANGUAGE=de LC_ALL=de_DE.UTF-8 "$usr/bin/quilltray" --bogus 2>&1)
+    [[ "$german" == *"unbekannte Option"* ]] || fail "the installed program does not speak German: $german"
+
     version=$("$usr/bin/quilltray" --version) || fail "--version failed"
     [[ "$version" =~ ^quillTray\ [0-9]+\.[0-9]+\.[0-9]+ ]] || fail "--version printed \"$version\""
 
@@ -113,7 +120,7 @@ fi
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null)
 deb=$(ls "$work"/package/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6core6 libqt6widgets6 libqt6network6 libzip4 qt6-qpa-plugins xdg-utils; do
+for needed in libqt6core6 libqt6widgets6 libqt6network6 libzip4 qt6-qpa-plugins qt6-translations-l10n xdg-utils; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 dpkg-deb -x "$deb" "$work/deb"

@@ -2,6 +2,7 @@
 
 #include "cli/consoleoutput.h"
 #include "core/common/apperror.h"
+#include "core/common/translation.h"
 #include "core/update/aboutaddresses.h"
 #include "core/update/productinfo.h"
 #include "platform/network/downloadfile.h"
@@ -19,9 +20,9 @@ int runCheckUpdateCommand(const QString &configFile, const DownloadFile::Limits 
         return 1;
     }
     if (addresses.updateUrl.isEmpty()) {
-        printLine(err,
-                  QStringLiteral("quilltray: no update address is set (key UpdateURL of section About in %1)")
-                      .arg(configFile));
+        printLine(err, QStringLiteral("quilltray: ") +
+                           Tr("Console", "no update address is set (key UpdateURL of section About in %1)")
+                               .arg(configFile));
         return 1;
     }
 
@@ -40,7 +41,8 @@ int runCheckUpdateCommand(const QString &configFile, const DownloadFile::Limits 
     // notes, its reason phrase in an error).
 
     if (!result.ok) {
-        printForeignLine(err, QStringLiteral("quilltray: the update check failed: %1").arg(result.error));
+        printForeignLine(err, QStringLiteral("quilltray: ") +
+                                  Tr("Console", "the update check failed: %1").arg(result.error));
         return 1;
     }
     printLine(out, QStringLiteral("Installed version: %1").arg(installed));

@@ -93,8 +93,9 @@ FindableEntries FindableEntries::fromMenu(const std::vector<MenuEntry> &menu)
         const MenuEntry &entry = menu[top];
         if (entry.kind == MenuEntry::Kind::Item && entry.action != Action::None &&
             entry.action != Action::Launch) {
-            out.entries.push_back({entry.caption, QString(), entry.hint, entry.image, entry.action, false});
-            out.texts.push_back(MakeFilterText(entry.caption, englishWords(entry.action)));
+            const QString caption = ShownCaption(entry);
+            out.entries.push_back({caption, QString(), entry.hint, entry.image, entry.action, false});
+            out.texts.push_back(MakeFilterText(caption, englishWords(entry.action)));
             continue;
         }
         if (entry.kind != MenuEntry::Kind::Submenu)
@@ -106,7 +107,7 @@ FindableEntries FindableEntries::fromMenu(const std::vector<MenuEntry> &menu)
         // The scan folder's own "Open Scan Dir..." closes the first submenu:
         // a command, not one of the files.
         const size_t count = top == 0 && !entry.items.empty() ? entry.items.size() - 1 : entry.items.size();
-        const QString category = WithoutAccelerators(entry.caption);
+        const QString category = WithoutAccelerators(ShownCaption(entry));
         for (size_t i = 0; i < count; ++i) {
             const MenuEntry &item = entry.items[i];
             if (item.kind != MenuEntry::Kind::Item)

@@ -1,4 +1,5 @@
 #include "core/app/startermenu.h"
+#include "core/common/translation.h"
 
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
@@ -115,20 +116,20 @@ QString OfferStarterMenu(DialogService &dialogs, const QString &configFile,
     if (menu.empty())
         return {};
     const qsizetype groupsOfApplications = qsizetype(menu.size()) - (folders.empty() ? 0 : 1);
-    QString made =
-        QStringLiteral("a menu of the installed applications (%1, in %2 %3)")
-            .arg(applications.size())
-            .arg(groupsOfApplications)
-            .arg(groupsOfApplications == 1 ? QStringLiteral("category") : QStringLiteral("categories"));
+    QString made = (groupsOfApplications == 1
+                        ? Tr("StarterMenu", "a menu of the installed applications (%1, in %2 category)")
+                        : Tr("StarterMenu", "a menu of the installed applications (%1, in %2 categories)"))
+                       .arg(applications.size())
+                       .arg(groupsOfApplications);
     if (!folders.empty())
-        made += QStringLiteral(" and your folders (%1)").arg(folders.size());
+        made = Tr("StarterMenu", "%1 and your folders (%2)").arg(made).arg(folders.size());
     const QString question =
-        QStringLiteral(
-            "quillTray has no configuration yet. Start with %1?\n\nEverything in it can be changed "
-            "in the configuration later. Without it the menu starts empty.")
+        Tr("StarterMenu", "quillTray has no configuration yet. Start with %1?\n\nEverything in "
+                          "it can be changed in the configuration later. Without it the menu "
+                          "starts empty.")
             .arg(made);
     if (dialogs.askProgramQuestion(question) != DialogService::Yes)
         return {};
     WriteStarterMenu(configFile, menu);
-    return QStringLiteral("Made %1 in %2. Right-click the tray icon to see it.").arg(made, configFile);
+    return Tr("StarterMenu", "Made %1 in %2. Right-click the tray icon to see it.").arg(made, configFile);
 }

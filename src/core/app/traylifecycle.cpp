@@ -1,4 +1,5 @@
 #include "core/app/traylifecycle.h"
+#include "core/common/translation.h"
 
 #include "core/common/apperror.h"
 #include "core/common/clock.h"
@@ -26,8 +27,8 @@ void TrayLifecycle::StartUp(const QString &configFile, const QStringList &argume
 {
     ConfigFilePath = configFile.isEmpty() ? ::ConfigFilePath(m_platform) : configFile;
     QDir().mkpath(QFileInfo(ConfigFilePath).absolutePath());
-    m_shell.setToolTip(QStringLiteral("Right Click to show menu.\nLeft Click for launcher.\n"
-                                      "Middle Click for configuration and options."));
+    m_shell.setToolTip(Tr("TrayLifecycle", "Right Click to show menu.\nLeft Click for launcher.\n"
+                                           "Middle Click for configuration and options."));
     // No store stays open while a list runs: its scripts process events, and
     // whatever writes the file meanwhile must not be overwritten by a stale copy.
     bool startUpEnabled = false, autoFormsEnabled = false;
@@ -43,9 +44,9 @@ void TrayLifecycle::StartUp(const QString &configFile, const QStringList &argume
     }
     try {
         if (startUpEnabled)
-            reportLaunches(QStringLiteral("Run (%1) Start-Up Launches!"), launchAll(startUpList));
+            reportLaunches(Tr("TrayLifecycle", "Run (%1) Start-Up Launches!"), launchAll(startUpList));
         if (autoFormsEnabled && openAutoForms() > 0)
-            ShowNotification(kTitle, QStringLiteral("Opened Start-Up Launcher Forms!"));
+            ShowNotification(kTitle, Tr("TrayLifecycle", "Opened Start-Up Launcher Forms!"));
     } catch (...) {
         // The sequence ends here, but the hourly check still needs the hour
         // that was last run.
@@ -117,7 +118,7 @@ void TrayLifecycle::HourlyTick()
     LastHour = hour;
     // Saved before the list runs, so a failing list is not retried this hour.
     saveUnderLock([hour](TIniStore &store) { schema::write(store, schema::LastHour, hour); });
-    reportLaunches(QStringLiteral("Hourly Run (%1) Launches!"), launchAll(readList(schema::HourlyList)));
+    reportLaunches(Tr("TrayLifecycle", "Hourly Run (%1) Launches!"), launchAll(readList(schema::HourlyList)));
 }
 
 QString TrayLifecycle::ShutDown()
@@ -147,7 +148,7 @@ QString TrayLifecycle::ShutDown()
             ReadNumberedList(store, schema::ShutDownList, entries);
     }
     if (enabled)
-        reportLaunches(QStringLiteral("Run (%1) Shut-Down Launches!"), launchAll(entries));
+        reportLaunches(Tr("TrayLifecycle", "Run (%1) Shut-Down Launches!"), launchAll(entries));
     return saveError;
 }
 

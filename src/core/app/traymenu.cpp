@@ -7,6 +7,7 @@
 #include "core/common/apperror.h"
 #include "core/common/jsonwriter.h"
 #include "core/common/texthelpers.h"
+#include "core/common/translation.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
 #include "core/launch/launchitem.h"
@@ -22,6 +23,14 @@ MenuEntry item(QString caption, int image, QString hint, MenuEntry::Action actio
     e.image = image;
     e.hint = std::move(hint);
     e.action = action;
+    return e;
+}
+
+// The program's own entry: its caption is marked for translation.
+MenuEntry ownItem(const char *caption, int image, QString hint, MenuEntry::Action action)
+{
+    MenuEntry e = item(QString::fromUtf8(caption), image, std::move(hint), action);
+    e.own = true;
     return e;
 }
 
@@ -99,6 +108,11 @@ void writeJson(JsonWriter &json, const MenuEntry &e)
 
 } // namespace
 
+QString ShownCaption(const MenuEntry &entry)
+{
+    return entry.own ? Tr("TrayMenu", entry.caption.toUtf8().constData()) : entry.caption;
+}
+
 MenuEntry MenuEntry::divider()
 {
     MenuEntry e;
@@ -111,7 +125,8 @@ MenuEntry BuildScanSubmenu(Platform &platform, QStringList *problems)
 {
     MenuEntry scanned;
     scanned.kind = MenuEntry::Kind::Submenu;
-    scanned.caption = QStringLiteral("Scanned");
+    scanned.caption = QStringLiteral(QT_TRANSLATE_NOOP("TrayMenu", "Scanned"));
+    scanned.own = true;
     scanned.image = images::ScanFolder;
     const QStringList files = ListScanFolder(platform);
     scanned.items.reserve(size_t(files.size()) + 2);
@@ -124,8 +139,8 @@ MenuEntry BuildScanSubmenu(Platform &platform, QStringList *problems)
     }
     if (!scanned.items.empty())
         scanned.items.push_back(MenuEntry::divider());
-    scanned.items.push_back(item(QStringLiteral("Open Scan Dir..."), images::Folder,
-                                 ScanFolderPath(platform) + QString(7, u'|'), MenuEntry::Action::Launch));
+    scanned.items.push_back(ownItem(QT_TRANSLATE_NOOP("TrayMenu", "Open Scan Dir..."), images::Folder,
+                                    ScanFolderPath(platform) + QString(7, u'|'), MenuEntry::Action::Launch));
     scanned.enabled = true;
     return scanned;
 }
@@ -163,7 +178,8 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<voi
 
     MenuEntry forms;
     forms.kind = MenuEntry::Kind::Submenu;
-    forms.caption = QStringLiteral("Launcher &Forms");
+    forms.caption = QStringLiteral(QT_TRANSLATE_NOOP("TrayMenu", "Launcher &Forms"));
+    forms.own = true;
     forms.image = images::LauncherForms;
     QStringList formNames;
     ReadNumberedList(store, schema::FormList, formNames);
@@ -174,14 +190,16 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<voi
 
     using A = MenuEntry::Action;
     add(MenuEntry::divider());
-    add(item(QStringLiteral("&Rebuild Menu"), images::RebuildMenu, QString(), A::Rebuild));
+    add(ownItem(QT_TRANSLATE_NOOP("TrayMenu", "&Rebuild Menu"), images::RebuildMenu, QString(), A::Rebuild));
     add(MenuEntry::divider());
-    add(item(QStringLiteral("Help &Contents"), images::HelpContents, QString(), A::HelpContents));
-    add(item(QStringLiteral("&About quillTray"), images::About, QString(), A::About));
+    add(ownItem(QT_TRANSLATE_NOOP("TrayMenu", "Help &Contents"), images::HelpContents, QString(),
+                A::HelpContents));
+    add(ownItem(QT_TRANSLATE_NOOP("TrayMenu", "&About quillTray"), images::About, QString(), A::About));
     add(MenuEntry::divider());
-    add(item(QStringLiteral("&Configuration"), images::Configuration, QString(), A::Configuration));
+    add(ownItem(QT_TRANSLATE_NOOP("TrayMenu", "&Configuration"), images::Configuration, QString(),
+                A::Configuration));
     add(MenuEntry::divider());
-    add(item(QStringLiteral("&Exit"), images::Exit, QString(), A::Exit));
+    add(ownItem(QT_TRANSLATE_NOOP("TrayMenu", "&Exit"), images::Exit, QString(), A::Exit));
 
     if (problems.isEmpty())
         return;

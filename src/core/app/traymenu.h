@@ -30,9 +30,16 @@ struct MenuEntry {
     int image = 0;
     Action action = Action::None;
     bool enabled = true;
+    // One of the program's own entries, whose caption is shown translated
+    // (ShownCaption); the printed menu keeps the English one.
+    bool own = false;
 
     static MenuEntry divider();
 };
+
+// The caption as the menu shows it: the program's own entries in the user's
+// language, the user's entries as they stand.
+QString ShownCaption(const MenuEntry &entry);
 
 // The first submenu: the scan folder's files and "Open Scan Dir...". A
 // shortcut that cannot be read shows its file name; the reason is added to

@@ -1,4 +1,5 @@
 #include "core/launch/dispatch.h"
+#include "core/common/translation.h"
 
 #include "core/common/shellqueries.h"
 #include "core/common/texthelpers.h"
@@ -130,7 +131,8 @@ LaunchOutcome DispatchLaunchLine(const LaunchRules &rules, const QString &line, 
             return LaunchOutcome::Skipped;
         const LaunchOutcome outcome = opened(OpenDocument(platform, payload));
         if (rules.bareLine == LaunchRules::BareLine::OpenDocumentWithNotice)
-            host.showNotification(QStringLiteral("quillTray"), QStringLiteral("Opened Document: ") + payload);
+            host.showNotification(QStringLiteral("quillTray"),
+                                  Tr("Dispatch", "Opened Document: %1").arg(payload));
         return outcome;
     }
 
@@ -142,13 +144,14 @@ LaunchOutcome DispatchLaunchLine(const LaunchRules &rules, const QString &line, 
     if (rules.ranNotice) {
         // Only what was launched is reported as run.
         if (outcome == LaunchOutcome::NotFound)
-            host.showNotification(QStringLiteral("quillTray"), QStringLiteral("Not Found : ") + command);
+            host.showNotification(QStringLiteral("quillTray"), Tr("Dispatch", "Not Found : %1").arg(command));
         else if (outcome == LaunchOutcome::NotOpened)
-            host.showNotification(QStringLiteral("quillTray"), QStringLiteral("Could Not Open : ") + command);
+            host.showNotification(QStringLiteral("quillTray"),
+                                  Tr("Dispatch", "Could Not Open : %1").arg(command));
         else
-            host.showNotification(QStringLiteral("quillTray"), QStringLiteral("Ran : ") + command +
-                                                                   QStringLiteral("\n\rParameters: ") +
-                                                                   parameters);
+            host.showNotification(QStringLiteral("quillTray"),
+                                  Tr("Dispatch", "Ran : %1").arg(command) + QStringLiteral("\n\r") +
+                                      Tr("Dispatch", "Parameters: %1").arg(parameters));
     }
     return outcome;
 }

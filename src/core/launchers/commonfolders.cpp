@@ -9,18 +9,19 @@
 const std::vector<CommonFolderRow> &CommonFolderRows()
 {
     static const std::vector<CommonFolderRow> rows{
-        {QStringLiteral("rowDocuments"), QStringLiteral("Documents"), 42, true,
-         [](Platform &p) { return GetShellFolder(p, u"Personal"); }},
-        {QStringLiteral("rowPictures"), QStringLiteral("Pictures"), 23, true,
-         [](Platform &p) { return GetShellFolder(p, u"My Pictures"); }},
-        {QStringLiteral("rowVideos"), QStringLiteral("Videos"), 24, true,
+        {QStringLiteral("rowDocuments"), QStringLiteral(QT_TRANSLATE_NOOP("CommonFolders", "Documents")), 42,
+         true, [](Platform &p) { return GetShellFolder(p, u"Personal"); }},
+        {QStringLiteral("rowPictures"), QStringLiteral(QT_TRANSLATE_NOOP("CommonFolders", "Pictures")), 23,
+         true, [](Platform &p) { return GetShellFolder(p, u"My Pictures"); }},
+        {QStringLiteral("rowVideos"), QStringLiteral(QT_TRANSLATE_NOOP("CommonFolders", "Videos")), 24, true,
          [](Platform &p) { return GetShellFolder(p, u"My Video"); }},
-        {QStringLiteral("rowMusic"), QStringLiteral("Music"), 24, true,
+        {QStringLiteral("rowMusic"), QStringLiteral(QT_TRANSLATE_NOOP("CommonFolders", "Music")), 24, true,
          [](Platform &p) { return GetShellFolder(p, u"My Music"); }},
         // The system's own folder is a place to look around in: the window stays.
-        {QStringLiteral("rowWindows"), QStringLiteral("System"), images::Folder, false,
-         [](Platform &p) { return GetWindowsFolder(p); }},
-        {QStringLiteral("rowAutoScanDir"), QStringLiteral("Auto Scan Dir"), images::ScanFolder, true,
+        {QStringLiteral("rowWindows"), QStringLiteral(QT_TRANSLATE_NOOP("CommonFolders", "System")),
+         images::Folder, false, [](Platform &p) { return GetWindowsFolder(p); }},
+        {QStringLiteral("rowAutoScanDir"),
+         QStringLiteral(QT_TRANSLATE_NOOP("CommonFolders", "Auto Scan Dir")), images::ScanFolder, true,
          [](Platform &p) {
              const QString folder = ScanFolderPath(p);
              QDir().mkpath(folder);

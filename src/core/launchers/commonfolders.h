@@ -10,7 +10,7 @@ class Platform;
 // what a click hands to the desktop, and whether the window closes after it.
 struct CommonFolderRow {
     QString name;    // the control's objectName
-    QString caption; // its text
+    QString caption; // its text, in English: shown through Tr("CommonFolders", …)
     int image = 0;
     bool closesWindow = true;
     QString (*target)(Platform &platform) = nullptr; // the folder to open

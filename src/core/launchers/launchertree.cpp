@@ -60,8 +60,12 @@ LauncherTree BuildLauncherTree(Platform &platform, TIniStore &store, QStringList
                                LauncherDetail detail)
 {
     LauncherTree tree;
-    LauncherNode scanned{
-        QStringLiteral("Scanned Items"), images::ScanFolder, images::ScanFolder, -1, {}, false};
+    LauncherNode scanned{QStringLiteral(QT_TRANSLATE_NOOP("LauncherTree", "Scanned Items")),
+                         images::ScanFolder,
+                         images::ScanFolder,
+                         -1,
+                         {},
+                         false};
     for (const QString &file : ListScanFolder(platform))
         addItem(tree, scanned, file + QStringLiteral("|||||||||"));
     tree.nodes.push_back(std::move(scanned));

@@ -1,6 +1,7 @@
 #include "core/update/updatedescription.h"
 
 #include "core/common/apperror.h"
+#include "core/common/translation.h"
 #include "core/config/inistore.h"
 
 #include <QTemporaryFile>
@@ -39,28 +40,28 @@ UpdateVerdict judgeUpdate(const QString &installedVersion, const UpdateDescripti
     verdict.offerDownload = verdict.order == VersionOrder::Newer && verdict.appPage;
     switch (verdict.order) {
     case VersionOrder::Same:
-        verdict.summary = QStringLiteral("You have the latest version, %1.").arg(installedVersion);
+        verdict.summary = Tr("UpdateDescription", "You have the latest version, %1.").arg(installedVersion);
         break;
     case VersionOrder::Newer:
-        verdict.summary = QStringLiteral("Version %1 is published; you have %2.")
+        verdict.summary = Tr("UpdateDescription", "Version %1 is published; you have %2.")
                               .arg(description.version, installedVersion);
         break;
     case VersionOrder::Older:
         verdict.summary =
-            QStringLiteral("The published version %1 is older than yours, %2; nothing to update.")
+            Tr("UpdateDescription", "The published version %1 is older than yours, %2; nothing to update.")
                 .arg(description.version, installedVersion);
         break;
     case VersionOrder::Unreadable:
         if (!description.versionGiven) {
             verdict.summary =
-                QStringLiteral("The update description gives no version (key Version of section "
-                               "[Header]); nothing to update.");
+                Tr("UpdateDescription", "The update description gives no version (key Version of section "
+                                        "[Header]); nothing to update.");
             break;
         }
-        verdict.summary =
-            QStringLiteral("The update description gives \"%1\" as the published version, which is not a "
-                           "version number; nothing to update.")
-                .arg(description.version);
+        verdict.summary = Tr("UpdateDescription",
+                             "The update description gives \"%1\" as the published version, which is not a "
+                             "version number; nothing to update.")
+                              .arg(description.version);
         break;
     }
     return verdict;

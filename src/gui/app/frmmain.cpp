@@ -182,7 +182,7 @@ void TfrmMain::followConfiguration()
     QString keys;
     try {
         if (m_session && m_lifecycle.ShutDownListWaiting())
-            m_session->holdShutdown(QStringLiteral("The shut-down list runs before the session ends"));
+            m_session->holdShutdown(tr("The shut-down list runs before the session ends"));
         else if (m_session)
             m_session->releaseShutdown();
         TIniStore store(m_lifecycle.ConfigFilePath);
@@ -273,7 +273,7 @@ void TfrmMain::fillMenu(QMenu *menu, std::vector<MenuEntry> &entries)
             continue;
         }
         if (entry.kind == MenuEntry::Kind::Submenu) {
-            QMenu *sub = menu->addMenu(ilMenu_22px.icon(entry.image), entry.caption);
+            QMenu *sub = menu->addMenu(ilMenu_22px.icon(entry.image), ShownCaption(entry));
             sub->setEnabled(entry.enabled);
             menuFilter->watchSubmenu(sub);
             sub->setSeparatorsCollapsible(false);
@@ -293,7 +293,7 @@ void TfrmMain::fillMenu(QMenu *menu, std::vector<MenuEntry> &entries)
         const QIcon icon = entry.action == MenuEntry::Action::Launch
                                ? ItemLineIcon(ilMenu_22px, entry.hint, entry.image)
                                : ilMenu_22px.icon(entry.image);
-        QAction *action = menu->addAction(icon, entry.caption);
+        QAction *action = menu->addAction(icon, ShownCaption(entry));
         action->setEnabled(entry.enabled);
         action->setData(entry.hint);
         const QString hint = entry.hint;
@@ -336,7 +336,7 @@ void TfrmMain::fillScanSubmenu()
     if (top.isEmpty() || !top.first()->menu() || m_menu.empty())
         return;
     QMenu *scanned = top.first()->menu();
-    scanned->setTitle(QStringLiteral("Scanned"));
+    scanned->setTitle(ShownCaption(m_menu.front()));
     clearMenu(scanned);
     scanned->setProperty("filled", true);
     guarded([&] {
@@ -443,7 +443,7 @@ void TfrmMain::mnuHelpContentsClick()
     const QString help =
         ProgramDataFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("help/index.html");
     if (QFileInfo::exists(help))
-        m_windows->showHelp(help, QStringLiteral("quillTray Help"));
+        m_windows->showHelp(help, tr("quillTray Help"));
 }
 
 void TfrmMain::mnuAboutQuillTrayClick()
@@ -517,7 +517,7 @@ void TfrmMain::checkTrayHost()
 {
     if (m_ended || trayHostAvailable())
         return;
-    const QString message = QStringLiteral(
+    const QString message = tr(
         "quillTray is running, but this desktop shows no tray icons. Add a tray to the desktop (on GNOME the "
         "extension \"AppIndicator and KStatusNotifierItem Support\"), or give the command \"quilltray "
         "--launcher\" a keyboard shortcut in the desktop's settings; starting quillTray again opens the "

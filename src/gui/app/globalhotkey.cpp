@@ -119,14 +119,14 @@ QString GlobalHotkey::set(const QKeySequence &keys)
         return {};
     const QString text = keys.toString(QKeySequence::NativeText);
     if (!available())
-        return QStringLiteral("This desktop lets no program take the key %1 for itself; bind a shortcut to "
-                              "the command \"quilltray --launcher\" in the desktop's keyboard settings.")
+        return tr("This desktop lets no program take the key %1 for itself; bind a shortcut to "
+                  "the command \"quilltray --launcher\" in the desktop's keyboard settings.")
             .arg(text);
     xcb_connection_t *c = connection();
     const QKeyCombination combination = keys[0];
     const quint8 keycode = keycodeOf(c, keysymOf(combination.key()));
     if (keycode == 0)
-        return QStringLiteral("The keyboard has no key for %1; choose another hotkey.").arg(text);
+        return tr("The keyboard has no key for %1; choose another hotkey.").arg(text);
     const quint16 modifiers = modifierMask(combination.keyboardModifiers());
     bool taken = false;
     for (const quint16 lock : kLockMasks) {
@@ -140,7 +140,7 @@ QString GlobalHotkey::set(const QKeySequence &keys)
     m_modifiers = modifiers;
     if (taken) {
         release();
-        return QStringLiteral("Another program already uses the key %1; choose another hotkey.").arg(text);
+        return tr("Another program already uses the key %1; choose another hotkey.").arg(text);
     }
     return {};
 }

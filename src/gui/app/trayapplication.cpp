@@ -1,5 +1,7 @@
 #include "gui/app/trayapplication.h"
 
+#include "core/common/datafolder.h"
+#include "core/common/translation.h"
 #include "gui/app/frmmain.h"
 #include "gui/app/programwindows.h"
 #include "gui/app/singleinstance.h"
@@ -38,10 +40,10 @@ void startUpMessageHandler(QtMsgType type, const QMessageLogContext &context, co
 {
     if (type == QtFatalMsg) {
         const QString display = qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"));
-        printError(
-            QStringLiteral("cannot open the display \"%1\" (%2); the console modes need none, see --help")
-                .arg(display,
-                     g_platformMessage.isEmpty() ? message.section(u'\n', 0, 0) : g_platformMessage));
+        printError(Tr("TrayApplication",
+                      "cannot open the display \"%1\" (%2); the console modes need none, see --help")
+                       .arg(display,
+                            g_platformMessage.isEmpty() ? message.section(u'\n', 0, 0) : g_platformMessage));
         std::_Exit(1);
     }
     if (QByteArray(context.category ? context.category : "").startsWith("qt.qpa")) {
@@ -87,8 +89,9 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
     const QStringList forwarded = InstanceSocket::handOverWords(scripts, windowRequest);
 
     if (!hasDisplay()) {
-        printError(QStringLiteral("no display: neither DISPLAY nor WAYLAND_DISPLAY is set; the tray needs a "
-                                  "desktop session (the console modes need none, see --help)"));
+        printError(Tr("TrayApplication",
+                      "no display: neither DISPLAY nor WAYLAND_DISPLAY is set; the tray needs a "
+                      "desktop session (the console modes need none, see --help)"));
         return 1;
     }
     // Under Wayland the program places its windows itself, which only X11
@@ -110,6 +113,7 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
     // The desktop matches the program's windows to its entry by this name.
     QApplication::setDesktopFileName(QStringLiteral(QUILLTRAY_APP_ID));
     QApplication::setApplicationVersion(QStringLiteral(QUILLTRAY_VERSION));
+    InstallTranslations(ProgramDataFolder(QCoreApplication::applicationDirPath()));
     // The program lives in the tray: closing a window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     UseFocusMarks();
@@ -139,10 +143,11 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
         return 1;
     case SingleInstance::Listen::Failed: {
         const QString path = SingleInstance::socketPath();
-        printError(path.isEmpty()
-                       ? QStringLiteral("no private folder for the single-instance socket "
+        printError(
+            path.isEmpty()
+                ? Tr("TrayApplication", "no private folder for the single-instance socket "
                                         "(set XDG_RUNTIME_DIR); a second start will run on its own")
-                       : QStringLiteral("cannot listen on %1; a second start will run on its own").arg(path));
+                : Tr("TrayApplication", "cannot listen on %1; a second start will run on its own").arg(path));
         break;
     }
     }

@@ -1,4 +1,5 @@
 #include "gui/common/lazymodule.h"
+#include "core/common/translation.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -27,7 +28,7 @@ ModuleEntry LoadModuleFile(const QString &file, QString *error)
     library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     const auto entry = reinterpret_cast<ModuleEntry>(library.resolve("quilltray_module_entry"));
     if (!entry && error)
-        *error = QStringLiteral("The module %1 cannot be loaded (%2); reinstall quillTray.")
+        *error = Tr("LazyModule", "The module %1 cannot be loaded (%2); reinstall quillTray.")
                      .arg(file, library.errorString());
     // Loaded for the rest of the program's life: QLibrary never unloads on
     // its own.

@@ -15,29 +15,25 @@
 
 HotkeyBox::HotkeyBox(DialogService &dialogs, const QString &configFile, bool grabAvailable,
                      std::function<void()> saved, QWidget *parent)
-    : QGroupBox(QStringLiteral("Hotkey"), parent), m_dialogs(dialogs), m_configFile(configFile),
-      m_saved(std::move(saved))
+    : QGroupBox(tr("Hotkey"), parent), m_dialogs(dialogs), m_configFile(configFile), m_saved(std::move(saved))
 {
     setObjectName(QStringLiteral("gbHotkey"));
     txtHotkey = namedControl<QKeySequenceEdit>(this, QStringLiteral("txtHotkey"),
-                                               QStringLiteral("Hotkey for the launcher window"));
-    btnClearHotkey =
-        namedControl<QPushButton>(this, QStringLiteral("btnClearHotkey"), QStringLiteral("No hotkey"));
-    btnClearHotkey->setText(QStringLiteral("&None"));
-    stHotkeyHelp =
-        namedControl<QLabel>(this, QStringLiteral("stHotkeyHelp"), QStringLiteral("About the hotkey"));
+                                               tr("Hotkey for the launcher window"));
+    btnClearHotkey = namedControl<QPushButton>(this, QStringLiteral("btnClearHotkey"), tr("No hotkey"));
+    btnClearHotkey->setText(tr("&None"));
+    stHotkeyHelp = namedControl<QLabel>(this, QStringLiteral("stHotkeyHelp"), tr("About the hotkey"));
     stHotkeyHelp->setWordWrap(true);
     stHotkeyHelp->setTextInteractionFlags(Qt::TextSelectableByMouse);
     stHotkeyHelp->setText(
-        grabAvailable
-            ? QStringLiteral("Press the keys that open the launcher window from anywhere, for example "
-                             "Meta+Space. The desktop's own shortcut settings can also run \"quilltray "
-                             "--launcher\" or \"quilltray --menu\" (the tray menu).")
-            : QStringLiteral("This desktop does not let quillTray take a key for itself: a hotkey set here "
-                             "works only where the desktop offers global shortcuts to programs (it may ask "
-                             "you to confirm the key). Otherwise add a custom shortcut in the desktop's "
-                             "keyboard settings with the command \"quilltray --launcher\" (the launcher "
-                             "window) or \"quilltray --menu\" (the tray menu)."));
+        grabAvailable ? tr("Press the keys that open the launcher window from anywhere, for example "
+                           "Meta+Space. The desktop's own shortcut settings can also run \"quilltray "
+                           "--launcher\" or \"quilltray --menu\" (the tray menu).")
+                      : tr("This desktop does not let quillTray take a key for itself: a hotkey set here "
+                           "works only where the desktop offers global shortcuts to programs (it may ask "
+                           "you to confirm the key). Otherwise add a custom shortcut in the desktop's "
+                           "keyboard settings with the command \"quilltray --launcher\" (the launcher "
+                           "window) or \"quilltray --menu\" (the tray menu)."));
 
     auto *row = new QHBoxLayout;
     row->addWidget(txtHotkey, 1);

@@ -18,16 +18,16 @@ ApplicationsDialog::ApplicationsDialog(std::vector<InstalledApplication> applica
     : QDialog(parent), m_applications(std::move(applications))
 {
     setObjectName(QStringLiteral("frmDLGApplications"));
-    setWindowTitle(several ? QStringLiteral("Add Applications") : QStringLiteral("Choose Application"));
+    setWindowTitle(several ? tr("Add Applications") : tr("Choose Application"));
     setModal(true);
     resize(420, 480);
 
-    txtFilter = namedControl<QLineEdit>(this, QStringLiteral("txtFilter"), QStringLiteral("Find"));
-    txtFilter->setPlaceholderText(QStringLiteral("Type to find an application"));
+    txtFilter = namedControl<QLineEdit>(this, QStringLiteral("txtFilter"), tr("Find"));
+    txtFilter->setPlaceholderText(tr("Type to find an application"));
     txtFilter->setClearButtonEnabled(true);
     txtFilter->installEventFilter(this);
-    lvApplications = namedControl<QListWidget>(this, QStringLiteral("lvApplications"),
-                                               QStringLiteral("Installed applications"));
+    lvApplications =
+        namedControl<QListWidget>(this, QStringLiteral("lvApplications"), tr("Installed applications"));
     lvApplications->setSelectionMode(several ? QAbstractItemView::ExtendedSelection
                                              : QAbstractItemView::SingleSelection);
     lvApplications->setIconSize(QSize(MenuImageList::kSize, MenuImageList::kSize));

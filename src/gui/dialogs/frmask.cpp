@@ -15,7 +15,7 @@
 TfrmAsk::TfrmAsk(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAsk"));
-    setWindowTitle(QStringLiteral("Question"));
+    setWindowTitle(tr("Question"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(457, 122);
 
@@ -30,11 +30,11 @@ TfrmAsk::TfrmAsk(QWidget *parent) : QDialog(parent)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setBackgroundVisible(false);
 
-    btnYes = new QPushButton(QStringLiteral("&Yes"), this);
+    btnYes = new QPushButton(tr("&Yes"), this);
     btnYes->setObjectName(QStringLiteral("btnYes"));
     btnYes->setFixedSize(75, 30);
     btnYes->setDefault(true);
-    btnNo = new QPushButton(QStringLiteral("&No"), this);
+    btnNo = new QPushButton(tr("&No"), this);
     btnNo->setObjectName(QStringLiteral("btnNo"));
     btnNo->setFixedSize(75, 30);
     connect(btnYes, &QPushButton::clicked, this, [this] { done(DialogService::Yes); });

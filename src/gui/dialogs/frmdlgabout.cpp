@@ -78,11 +78,12 @@ QWidget *titledPage(const QString &title, QWidget *content)
     return page;
 }
 
-const QString kReleaseNotesHint = QStringLiteral("Press \"Check for New Version\" to look for a new version "
-                                                 "of quillTray on the internet. The release notes "
-                                                 "of the published version will appear here. When a newer "
-                                                 "version than yours is published, its number turns "
-                                                 "red and \"Go to Download Page\" is enabled.");
+const char *const kReleaseNotesHint =
+    QT_TRANSLATE_NOOP("TfrmDLGAbout", "Press \"Check for New Version\" to look for a new version "
+                                      "of quillTray on the internet. The release notes "
+                                      "of the published version will appear here. When a newer "
+                                      "version than yours is published, its number turns "
+                                      "red and \"Go to Download Page\" is enabled.");
 
 } // namespace
 
@@ -107,15 +108,14 @@ TfrmDLGAbout::TfrmDLGAbout(Platform &platform, DialogService &dialogs, const QSt
     setFixedSize(687, 414);
     setAutoFillBackground(true);
 
-    stHeading = named(new QLabel(QStringLiteral("About quillTray")), QStringLiteral("stHeading"),
-                      QStringLiteral("About quillTray"));
+    stHeading = named(new QLabel(tr("About quillTray")), QStringLiteral("stHeading"), tr("About quillTray"));
     QFont heading(QStringLiteral("serif"));
     heading.setBold(true);
     heading.setPixelSize(35);
     stHeading->setFont(heading);
     stHeading->setStyleSheet(QStringLiteral("color: navy;"));
 
-    tvAbout = named(new QTreeWidget, QStringLiteral("tvAbout"), QStringLiteral("Pages"));
+    tvAbout = named(new QTreeWidget, QStringLiteral("tvAbout"), tr("Pages"));
     tvAbout->setFixedWidth(194);
     tvAbout->setIndentation(12); // room for the longest caption
     tvAbout->setHeaderHidden(true);
@@ -130,16 +130,16 @@ TfrmDLGAbout::TfrmDLGAbout(Platform &platform, DialogService &dialogs, const QSt
         item->setData(0, Qt::UserRole, int(page)); // the page this node shows
         return item;
     };
-    QTreeWidgetItem *top = node(nullptr, QStringLiteral("About quillTray"), images::About, AboutPage);
-    node(top, QStringLiteral("Application Details"), images::HelpContents, DetailsPage);
-    node(nullptr, QStringLiteral("Feedback"), FileTypeImageIndex(QStringLiteral("mailto:x")), FeedbackPage);
-    node(nullptr, QStringLiteral("With Thanks"), images::LauncherForms, ThanksPage);
-    node(nullptr, QStringLiteral("Updates"), images::RebuildMenu, UpdatesPage);
-    node(nullptr, QStringLiteral("Links"), FileTypeImageIndex(QStringLiteral("https://x")), LinksPage);
+    QTreeWidgetItem *top = node(nullptr, tr("About quillTray"), images::About, AboutPage);
+    node(top, tr("Application Details"), images::HelpContents, DetailsPage);
+    node(nullptr, tr("Feedback"), FileTypeImageIndex(QStringLiteral("mailto:x")), FeedbackPage);
+    node(nullptr, tr("With Thanks"), images::LauncherForms, ThanksPage);
+    node(nullptr, tr("Updates"), images::RebuildMenu, UpdatesPage);
+    node(nullptr, tr("Links"), FileTypeImageIndex(QStringLiteral("https://x")), LinksPage);
     tvAbout->expandAll();
     connect(tvAbout, &QTreeWidget::currentItemChanged, this, &TfrmDLGAbout::tvAboutClick);
 
-    nbAbout = named(new QStackedWidget, QStringLiteral("nbAbout"), QStringLiteral("Page"));
+    nbAbout = named(new QStackedWidget, QStringLiteral("nbAbout"), tr("Page"));
     nbAbout->addWidget(makeAboutPage());
     nbAbout->addWidget(makeDetailsPage());
     nbAbout->addWidget(makeFeedbackPage());
@@ -147,7 +147,7 @@ TfrmDLGAbout::TfrmDLGAbout(Platform &platform, DialogService &dialogs, const QSt
     nbAbout->addWidget(makeUpdatesPage());
     nbAbout->addWidget(makeLinksPage());
 
-    btnOK = named(new QPushButton(QStringLiteral("OK")), QStringLiteral("btnOK"), QStringLiteral("OK"));
+    btnOK = named(new QPushButton(tr("OK")), QStringLiteral("btnOK"), tr("OK"));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -171,16 +171,13 @@ TfrmDLGAbout::~TfrmDLGAbout() = default;
 void TfrmDLGAbout::FormCreate()
 {
     const ProductInfo product = productInfo();
-    setWindowTitle(QStringLiteral("About quillTray ") + product.fileVersion);
+    setWindowTitle(tr("About quillTray %1").arg(product.fileVersion));
     txtCurrentVersion->setText(product.fileVersion);
     const QString rows[][2] = {
-        {QStringLiteral("Version"), product.fileVersion},
-        {QStringLiteral("Product Version"), product.productVersion},
-        {QStringLiteral("Description"), product.description},
-        {QStringLiteral("Comments"), product.comments},
-        {QStringLiteral("Copyright"), product.copyright},
-        {QStringLiteral("Current Username"), m_platform.userLoginName()},
-        {QStringLiteral("Computer Name"), m_platform.hostName()},
+        {tr("Version"), product.fileVersion},         {tr("Product Version"), product.productVersion},
+        {tr("Description"), product.description},     {tr("Comments"), product.comments},
+        {tr("Copyright"), product.copyright},         {tr("Current Username"), m_platform.userLoginName()},
+        {tr("Computer Name"), m_platform.hostName()},
     };
     vlApp->setRowCount(int(std::size(rows)));
     for (int row = 0; row < vlApp->rowCount(); ++row) {
@@ -198,53 +195,50 @@ void TfrmDLGAbout::FormCreate()
 QWidget *TfrmDLGAbout::makeAboutPage()
 {
     memAbout = readOnlyText(
-        QStringLiteral("memAbout"), QStringLiteral("About quillTray"),
-        QStringLiteral(
-            "quillTray lives in the system tray of your desktop and keeps your programs, documents, folders "
-            "and "
-            "web links one click away.\n\n"
-            "A right click on its icon opens a popup menu of your categories of launch items and of the "
-            "files "
-            "dropped into its scan folder; a left click opens the launcher window, a middle click the "
-            "configuration dialog. Launcher forms float on the desktop as columns of buttons.\n\n"
-            "QTX launch scripts start programs, wait for them, copy, move and archive files and folders, and "
-            "log every step; run lists start items when quillTray starts, when it exits and every hour."));
-    return titledPage(QStringLiteral("quillTray - a popup launcher in the tray"), memAbout);
+        QStringLiteral("memAbout"), tr("About quillTray"),
+        tr("quillTray lives in the system tray of your desktop and keeps your programs, documents, folders "
+           "and "
+           "web links one click away.\n\n"
+           "A right click on its icon opens a popup menu of your categories of launch items and of the "
+           "files "
+           "dropped into its scan folder; a left click opens the launcher window, a middle click the "
+           "configuration dialog. Launcher forms float on the desktop as columns of buttons.\n\n"
+           "QTX launch scripts start programs, wait for them, copy, move and archive files and folders, and "
+           "log every step; run lists start items when quillTray starts, when it exits and every hour."));
+    return titledPage(tr("quillTray - a popup launcher in the tray"), memAbout);
 }
 
 QWidget *TfrmDLGAbout::makeDetailsPage()
 {
-    vlApp = named(new QTableWidget(0, 2), QStringLiteral("vlApp"), QStringLiteral("Application Details"));
-    vlApp->setHorizontalHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
+    vlApp = named(new QTableWidget(0, 2), QStringLiteral("vlApp"), tr("Application Details"));
+    vlApp->setHorizontalHeaderLabels({tr("Property"), tr("Value")});
     vlApp->verticalHeader()->hide();
     vlApp->horizontalHeader()->setStretchLastSection(true);
     vlApp->setColumnWidth(0, 140);
     vlApp->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vlApp->setSelectionBehavior(QAbstractItemView::SelectRows);
-    return titledPage(QStringLiteral("Application Details"), vlApp);
+    return titledPage(tr("Application Details"), vlApp);
 }
 
 QWidget *TfrmDLGAbout::makeFeedbackPage()
 {
     auto *page = new QWidget;
-    txtFeedbackSubject =
-        named(new QLineEdit, QStringLiteral("txtFeedbackSubject"), QStringLiteral("Subject"));
-    txtFeedbackSubject->setPlaceholderText(QStringLiteral("Enter your additional subject here"));
-    memMessage = named(new QPlainTextEdit, QStringLiteral("memMessage"), QStringLiteral("Message"));
+    txtFeedbackSubject = named(new QLineEdit, QStringLiteral("txtFeedbackSubject"), tr("Subject"));
+    txtFeedbackSubject->setPlaceholderText(tr("Enter your additional subject here"));
+    memMessage = named(new QPlainTextEdit, QStringLiteral("memMessage"), tr("Message"));
     memMessage->setTabChangesFocus(false); // tab characters belong to the message
-    SpeedButton1 =
-        named(new QPushButton(QStringLiteral("Send Message using default E-Mail handler")),
-              QStringLiteral("SpeedButton1"), QStringLiteral("Send Message using default E-Mail handler"));
+    SpeedButton1 = named(new QPushButton(tr("Send Message using default E-Mail handler")),
+                         QStringLiteral("SpeedButton1"), tr("Send Message using default E-Mail handler"));
     connect(SpeedButton1, &QPushButton::clicked, this, &TfrmDLGAbout::SpeedButton1Click);
 
     auto *subject = new QHBoxLayout;
-    subject->addWidget(new QLabel(QStringLiteral("Feedback on quillTray   ")));
+    subject->addWidget(new QLabel(tr("Feedback on quillTray   ")));
     subject->addWidget(txtFeedbackSubject, 1);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Subject : "), subject);
-    form->addRow(QStringLiteral("Message : "), memMessage);
+    form->addRow(tr("Subject : "), subject);
+    form->addRow(tr("Message : "), memMessage);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(pageTitle(QStringLiteral("Sending feedback")));
+    layout->addWidget(pageTitle(tr("Sending feedback")));
     layout->addLayout(form, 1);
     layout->addWidget(SpeedButton1, 0, Qt::AlignRight);
     return page;
@@ -262,7 +256,7 @@ QWidget *TfrmDLGAbout::makeThanksPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(pageTitle(QStringLiteral("With Thanks")));
+    layout->addWidget(pageTitle(tr("With Thanks")));
     const QString thanks[][3] = {
         {QStringLiteral("lblThanksQt"), QStringLiteral("Qt"), QStringLiteral("https://www.qt.io/")},
         {QStringLiteral("lblThanksLibzip"), QStringLiteral("libzip"), QStringLiteral("https://libzip.org/")},
@@ -270,9 +264,9 @@ QWidget *TfrmDLGAbout::makeThanksPage()
          QStringLiteral("https://www.riverbankcomputing.com/software/qscintilla/")},
     };
     const QString notes[] = {
-        QStringLiteral("the toolkit every window, the tray icon and the downloads are built with."),
-        QStringLiteral("reads and writes the ZIP archives of launch scripts."),
-        QStringLiteral("the text editor of the script editor, with its colouring and line numbers."),
+        tr("the toolkit every window, the tray icon and the downloads are built with."),
+        tr("reads and writes the ZIP archives of launch scripts."),
+        tr("the text editor of the script editor, with its colouring and line numbers."),
     };
     for (size_t i = 0; i < std::size(thanks); ++i) {
         LinkLabel *label = linkLabel(thanks[i][1], thanks[i][2]);
@@ -289,42 +283,39 @@ QWidget *TfrmDLGAbout::makeThanksPage()
 QWidget *TfrmDLGAbout::makeUpdatesPage()
 {
     auto *page = new QWidget;
-    txtCurrentVersion =
-        readOnlyField(QStringLiteral("txtCurrentVersion"), QStringLiteral("Current Application Version"));
+    txtCurrentVersion = readOnlyField(QStringLiteral("txtCurrentVersion"), tr("Current Application Version"));
     setTextStyle(txtCurrentVersion, Qt::blue, true);
-    txtInternetVersion =
-        readOnlyField(QStringLiteral("txtInternetVersion"), QStringLiteral("Internet Version"));
+    txtInternetVersion = readOnlyField(QStringLiteral("txtInternetVersion"), tr("Internet Version"));
     // No version is claimed before one was read from the update address.
     txtInternetVersion->setText(tr("not checked"));
     setTextStyle(txtInternetVersion, Qt::black, true);
-    txtDownloadURL = readOnlyField(QStringLiteral("txtDownloadURL"), QStringLiteral("Direct Download URL"));
+    txtDownloadURL = readOnlyField(QStringLiteral("txtDownloadURL"), tr("Direct Download URL"));
     txtDownloadURL->setPlaceholderText(
-        QStringLiteral("Direct Download Link will appear here, if available.  Click button to launch"));
-    btnDirectDownload = named(new QToolButton, QStringLiteral("btnDirectDownload"),
-                              QStringLiteral("Open the direct download URL"));
+        tr("Direct Download Link will appear here, if available.  Click button to launch"));
+    btnDirectDownload =
+        named(new QToolButton, QStringLiteral("btnDirectDownload"), tr("Open the direct download URL"));
     btnDirectDownload->setText(QStringLiteral("..."));
     btnDirectDownload->setToolTip(
-        QStringLiteral("Click to directly launch the direct download URL in your default browser"));
+        tr("Click to directly launch the direct download URL in your default browser"));
     btnDirectDownload->setEnabled(false);
     connect(btnDirectDownload, &QToolButton::clicked, this, &TfrmDLGAbout::btnDirectDownloadClick);
-    txtAppURL = readOnlyField(QStringLiteral("txtAppURL"), QStringLiteral("Application Website"));
-    btnAppURL =
-        named(new QToolButton, QStringLiteral("btnAppURL"), QStringLiteral("Open the application website"));
+    txtAppURL = readOnlyField(QStringLiteral("txtAppURL"), tr("Application Website"));
+    btnAppURL = named(new QToolButton, QStringLiteral("btnAppURL"), tr("Open the application website"));
     btnAppURL->setText(QStringLiteral("..."));
-    btnAppURL->setToolTip(QStringLiteral("Click to open the application website in your default browser"));
+    btnAppURL->setToolTip(tr("Click to open the application website in your default browser"));
     btnAppURL->setEnabled(false);
     connect(btnAppURL, &QToolButton::clicked, this, &TfrmDLGAbout::btnAppURLClick);
     memReleaseNotes =
-        readOnlyText(QStringLiteral("memReleaseNotes"), QStringLiteral("Release Notes"), kReleaseNotesHint);
+        readOnlyText(QStringLiteral("memReleaseNotes"), tr("Release Notes"), tr(kReleaseNotesHint));
     memReleaseNotes->setFont(QFont(QStringLiteral("Courier New")));
     memReleaseNotes->setStyleSheet(QStringLiteral("QPlainTextEdit { color: lime; background: black; }"));
-    stUpdateStatus = named(new QLabel, QStringLiteral("stUpdateStatus"), QStringLiteral("Update status"));
+    stUpdateStatus = named(new QLabel, QStringLiteral("stUpdateStatus"), tr("Update status"));
     stUpdateStatus->setWordWrap(true);
-    SpeedButton3 = named(new QPushButton(QStringLiteral("Check for New Version")),
-                         QStringLiteral("SpeedButton3"), QStringLiteral("Check for New Version"));
+    SpeedButton3 = named(new QPushButton(tr("Check for New Version")), QStringLiteral("SpeedButton3"),
+                         tr("Check for New Version"));
     connect(SpeedButton3, &QPushButton::clicked, this, &TfrmDLGAbout::SpeedButton3Click);
-    btnDownload = named(new QPushButton(QStringLiteral("Go to Download Page  ")),
-                        QStringLiteral("btnDownload"), QStringLiteral("Go to Download Page"));
+    btnDownload = named(new QPushButton(tr("Go to Download Page  ")), QStringLiteral("btnDownload"),
+                        tr("Go to Download Page"));
     btnDownload->setEnabled(false);
     connect(btnDownload, &QPushButton::clicked, this, &TfrmDLGAbout::btnDownloadClick);
 
@@ -335,11 +326,11 @@ QWidget *TfrmDLGAbout::makeUpdatesPage()
         return row;
     };
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Current Application Version : "), txtCurrentVersion);
-    form->addRow(QStringLiteral("Internet Version : "), txtInternetVersion);
-    form->addRow(QStringLiteral("Direct Download URL : "), withButton(txtDownloadURL, btnDirectDownload));
-    form->addRow(QStringLiteral("Application Website : "), withButton(txtAppURL, btnAppURL));
-    form->addRow(QStringLiteral("Release Notes : "), memReleaseNotes);
+    form->addRow(tr("Current Application Version : "), txtCurrentVersion);
+    form->addRow(tr("Internet Version : "), txtInternetVersion);
+    form->addRow(tr("Direct Download URL : "), withButton(txtDownloadURL, btnDirectDownload));
+    form->addRow(tr("Application Website : "), withButton(txtAppURL, btnAppURL));
+    form->addRow(tr("Release Notes : "), memReleaseNotes);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(stUpdateStatus, 1);
     buttons->addWidget(SpeedButton3);
@@ -354,19 +345,18 @@ QWidget *TfrmDLGAbout::makeLinksPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(pageTitle(QStringLiteral("Links")));
-    LinkLabel *site = linkLabel(QStringLiteral("quillTray on the web"), m_addresses.appUrl);
+    layout->addWidget(pageTitle(tr("Links")));
+    LinkLabel *site = linkLabel(tr("quillTray on the web"), m_addresses.appUrl);
     site->setObjectName(QStringLiteral("lblAppWebsite"));
     layout->addWidget(site);
-    layout->addWidget(new QLabel(QStringLiteral("News, releases and the help pages of quillTray.")));
+    layout->addWidget(new QLabel(tr("News, releases and the help pages of quillTray.")));
     LinkLabel *tray =
-        linkLabel(QStringLiteral("The system tray on Linux desktops"),
+        linkLabel(tr("The system tray on Linux desktops"),
                   QStringLiteral("https://specifications.freedesktop.org/systemtray-spec/latest/"));
     tray->setObjectName(QStringLiteral("lblTraySpec"));
     layout->addWidget(tray);
-    layout->addWidget(
-        new QLabel(QStringLiteral("quillTray needs a tray on the panel; this describes how desktops "
-                                  "provide one.")));
+    layout->addWidget(new QLabel(tr("quillTray needs a tray on the panel; this describes how desktops "
+                                    "provide one.")));
     layout->addStretch(1);
     return page;
 }
@@ -391,13 +381,13 @@ void TfrmDLGAbout::SpeedButton3Click()
     if (m_check->isRunning())
         return;
     if (!m_settingsError.isEmpty()) {
-        stUpdateStatus->setText(QStringLiteral("No update check: %1").arg(m_settingsError));
+        stUpdateStatus->setText(tr("No update check: %1").arg(m_settingsError));
         return;
     }
     if (m_addresses.updateUrl.isEmpty()) {
         stUpdateStatus->setText(
-            QStringLiteral("No update address is set, so quillTray does not check for updates (key UpdateURL "
-                           "of section [About] in %1).")
+            tr("No update address is set, so quillTray does not check for updates (key UpdateURL "
+               "of section [About] in %1).")
                 .arg(m_configFile));
         SpeedButton3->setEnabled(false);
         // The usual hint points at the button just disabled.
@@ -406,7 +396,7 @@ void TfrmDLGAbout::SpeedButton3Click()
         return;
     }
     SpeedButton3->setEnabled(false);
-    stUpdateStatus->setText(QStringLiteral("Checking for a new version..."));
+    stUpdateStatus->setText(tr("Checking for a new version..."));
     m_check->start(m_addresses.updateUrl, txtCurrentVersion->text(), m_addresses.appUrl);
 }
 
@@ -415,8 +405,8 @@ void TfrmDLGAbout::updateChecked(const UpdateCheckResult &result)
     SpeedButton3->setEnabled(true);
     if (!result.ok) {
         // The form keeps what it showed before the check.
-        stUpdateStatus->setText(QStringLiteral("The update check failed."));
-        m_dialogs.showWarning(QStringLiteral("Download Error!"), result.error);
+        stUpdateStatus->setText(tr("The update check failed."));
+        m_dialogs.showWarning(tr("Download Error!"), result.error);
         return;
     }
     const UpdateDescription &d = result.description;

@@ -16,7 +16,7 @@
 TfrmDLGWarning::TfrmDLGWarning(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDLGWarning"));
-    setWindowTitle(QStringLiteral("Warning / Message"));
+    setWindowTitle(tr("Warning / Message"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(438, 170);
@@ -28,7 +28,7 @@ TfrmDLGWarning::TfrmDLGWarning(QWidget *parent) : QDialog(parent)
     imgWarning->setAlignment(Qt::AlignCenter);
     imgWarning->setPixmap(pictures::warningTriangle(112, devicePixelRatioF()));
 
-    stTitle = new QLabel(QStringLiteral("Warning!"), this);
+    stTitle = new QLabel(tr("Warning!"), this);
     stTitle->setObjectName(QStringLiteral("stTitle"));
     stTitle->setAlignment(Qt::AlignCenter);
     QFont heading = stTitle->font();
@@ -43,7 +43,7 @@ TfrmDLGWarning::TfrmDLGWarning(QWidget *parent) : QDialog(parent)
     memMSG->setFrameShape(QFrame::NoFrame);
     memMSG->setStyleSheet(QStringLiteral("background: white;"));
 
-    chkDontShow = new QCheckBox(QStringLiteral("Don't Show Again ? "), this);
+    chkDontShow = new QCheckBox(tr("Don't Show Again ? "), this);
     chkDontShow->setObjectName(QStringLiteral("chkDontShow"));
     chkDontShow->setChecked(true);
     chkDontShow->hide();

@@ -51,7 +51,7 @@ private:
 TfrmDLGCTDViewer::TfrmDLGCTDViewer(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDLGCTDViewer"));
-    setWindowTitle(QStringLiteral("CTD Viewer"));
+    setWindowTitle(tr("CTD Viewer"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     resize(953, 695);
@@ -62,12 +62,12 @@ TfrmDLGCTDViewer::TfrmDLGCTDViewer(QWidget *parent) : QDialog(parent)
     auto *buttons = new QDialogButtonBox(this);
     btnClose = buttons->addButton(QDialogButtonBox::Close);
     btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setAccessibleName(QStringLiteral("Close"));
+    btnClose->setAccessibleName(tr("Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     lbSections = new QListWidget(this);
     lbSections->setObjectName(QStringLiteral("lbSections"));
-    lbSections->setAccessibleName(QStringLiteral("Sections"));
+    lbSections->setAccessibleName(tr("Sections"));
     lbSections->setFont(courier13());
     lbSections->setUniformItemSizes(true);
     lbSections->setItemDelegate(new SectionRowDelegate(this));
@@ -79,7 +79,7 @@ TfrmDLGCTDViewer::TfrmDLGCTDViewer(QWidget *parent) : QDialog(parent)
 
     memView = new QPlainTextEdit(this);
     memView->setObjectName(QStringLiteral("memView"));
-    memView->setAccessibleName(QStringLiteral("Section text"));
+    memView->setAccessibleName(tr("Section text"));
     memView->setReadOnly(true);
     // A thin frame: it shows when the text has the keyboard focus.
     memView->setFrameShape(QFrame::StyledPanel);

@@ -24,7 +24,7 @@ QByteArray fileContent(const QString &path)
 TfrmDLGHTMLViewer::TfrmDLGHTMLViewer(DesktopShell &shell, QWidget *parent) : QDialog(parent), m_shell(shell)
 {
     setObjectName(QStringLiteral("frmDLGHTMLViewer"));
-    setWindowTitle(QStringLiteral("HTML Viewer"));
+    setWindowTitle(tr("HTML Viewer"));
     // A window of its own on the task bar, with close and maximise boxes.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
@@ -32,7 +32,7 @@ TfrmDLGHTMLViewer::TfrmDLGHTMLViewer(DesktopShell &shell, QWidget *parent) : QDi
 
     htmViewer = new HelpBrowser(*this, this);
     htmViewer->setObjectName(QStringLiteral("htmViewer"));
-    htmViewer->setAccessibleName(QStringLiteral("Help page"));
+    htmViewer->setAccessibleName(tr("Help page"));
     htmViewer->setOpenLinks(false);
     QFont font = htmViewer->font();
     font.setPointSize(12);

@@ -83,7 +83,7 @@ TfrmDLGQTXEditor::TfrmDLGQTXEditor(DialogService &dialogs, TrayWindows &windows,
     : QDialog(parent), m_dialogs(dialogs), m_windows(windows), m_dataFolder(std::move(dataFolder))
 {
     setObjectName(QStringLiteral("frmDLGQTXEditor"));
-    setWindowTitle(QStringLiteral("QTX Editor"));
+    setWindowTitle(tr("QTX Editor"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     resize(916, 619);
@@ -103,7 +103,7 @@ void TfrmDLGQTXEditor::buildEditor()
 {
     synEdit = new QsciScintilla(this);
     synEdit->setObjectName(QStringLiteral("synEdit"));
-    synEdit->setAccessibleName(QStringLiteral("Script text"));
+    synEdit->setAccessibleName(tr("Script text"));
     synEdit->setFrameShape(QFrame::NoFrame);
     synEdit->setUtf8(true);
     synEdit->setEolMode(QsciScintilla::EolUnix);
@@ -175,40 +175,53 @@ void TfrmDLGQTXEditor::buildCommands()
         std::function<void()> handler;
     };
     const Command commands[] = {
-        {"mnuExit", "btnExit", "QTX", "Exit", "&File", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_F4),
-         QStyle::SP_DialogOkButton, [this] { mnuExitClick(); }},
-        {"mnuNew", "btnNew", "File", "New", "&File", "&New", QKeySequence(Qt::CTRL | Qt::Key_N),
-         QStyle::SP_FileIcon, [this] { bntNewClick(); }},
-        {"mnuOpen", "btnOpen", "File", "Open", "&File", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O),
-         QStyle::SP_DialogOpenButton, [this] { btnOpenClick(); }},
-        {"mnuSave", "btnSave", "File", "Save", "&File", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S),
-         QStyle::SP_DialogSaveButton, [this] { btnSaveClick(); }},
-        {"mnuSaveAs", "btnSaveAs", "File", "Save As", "&File", "Save &As...", QKeySequence(Qt::Key_F12),
-         QStyle::SP_DriveFDIcon, [this] { btnSaveAsClick(); }},
-        {"mnuCut", "btnCut", "Clipboard", "Cut", "&Edit", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X),
-         QStyle::SP_DialogDiscardButton, [this] { btnCutClick(); }},
-        {"mnuCopy", "btnCopy", "Clipboard", "Copy", "&Edit", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C),
-         QStyle::SP_FileDialogDetailedView, [this] { btnCopyClick(); }},
-        {"mnuPaste", "btnPaste", "Clipboard", "Paste", "&Edit", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V),
-         QStyle::SP_DialogApplyButton, [this] { btnPasteClick(); }},
-        {"mnuUndo", "btnUndo", "Edit", "Undo", "&Edit", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z),
-         QStyle::SP_ArrowBack, [this] { mnuUndoClick(); }},
-        {"mnuRedo", "btnRedo", "Edit", "Redo", "&Edit", "&Redo",
-         QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z), QStyle::SP_ArrowForward, [this] { mnuRedoClick(); }},
-        {"mnuInsertDir", "btnInsertDir", "Insert", "Directory", "&Insert", "Directory Name",
-         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), QStyle::SP_DirIcon, [this] { btnInsertDirClick(); }},
-        {"mnuInsertFiles", "btnInsertFiles", "Insert", "File(s)", "&Insert", "File Name(s)",
-         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F), QStyle::SP_FileLinkIcon,
-         [this] { btnInsertFilesClick(); }},
-        {"mnuFromFile", "btnFromFile", "Insert", "From File...", "&Insert", "From File...",
+        {"mnuExit", "btnExit", QT_TR_NOOP("QTX"), QT_TR_NOOP("Exit"), QT_TR_NOOP("&File"),
+         QT_TR_NOOP("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_F4), QStyle::SP_DialogOkButton,
+         [this] { mnuExitClick(); }},
+        {"mnuNew", "btnNew", QT_TR_NOOP("File"), QT_TR_NOOP("New"), QT_TR_NOOP("&File"), QT_TR_NOOP("&New"),
+         QKeySequence(Qt::CTRL | Qt::Key_N), QStyle::SP_FileIcon, [this] { bntNewClick(); }},
+        {"mnuOpen", "btnOpen", QT_TR_NOOP("File"), QT_TR_NOOP("Open"), QT_TR_NOOP("&File"),
+         QT_TR_NOOP("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), QStyle::SP_DialogOpenButton,
+         [this] { btnOpenClick(); }},
+        {"mnuSave", "btnSave", QT_TR_NOOP("File"), QT_TR_NOOP("Save"), QT_TR_NOOP("&File"),
+         QT_TR_NOOP("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), QStyle::SP_DialogSaveButton,
+         [this] { btnSaveClick(); }},
+        {"mnuSaveAs", "btnSaveAs", QT_TR_NOOP("File"), QT_TR_NOOP("Save As"), QT_TR_NOOP("&File"),
+         QT_TR_NOOP("Save &As..."), QKeySequence(Qt::Key_F12), QStyle::SP_DriveFDIcon,
+         [this] { btnSaveAsClick(); }},
+        {"mnuCut", "btnCut", QT_TR_NOOP("Clipboard"), QT_TR_NOOP("Cut"), QT_TR_NOOP("&Edit"),
+         QT_TR_NOOP("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), QStyle::SP_DialogDiscardButton,
+         [this] { btnCutClick(); }},
+        {"mnuCopy", "btnCopy", QT_TR_NOOP("Clipboard"), QT_TR_NOOP("Copy"), QT_TR_NOOP("&Edit"),
+         QT_TR_NOOP("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), QStyle::SP_FileDialogDetailedView,
+         [this] { btnCopyClick(); }},
+        {"mnuPaste", "btnPaste", QT_TR_NOOP("Clipboard"), QT_TR_NOOP("Paste"), QT_TR_NOOP("&Edit"),
+         QT_TR_NOOP("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), QStyle::SP_DialogApplyButton,
+         [this] { btnPasteClick(); }},
+        {"mnuUndo", "btnUndo", QT_TR_NOOP("Edit"), QT_TR_NOOP("Undo"), QT_TR_NOOP("&Edit"),
+         QT_TR_NOOP("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), QStyle::SP_ArrowBack,
+         [this] { mnuUndoClick(); }},
+        {"mnuRedo", "btnRedo", QT_TR_NOOP("Edit"), QT_TR_NOOP("Redo"), QT_TR_NOOP("&Edit"),
+         QT_TR_NOOP("&Redo"), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z), QStyle::SP_ArrowForward,
+         [this] { mnuRedoClick(); }},
+        {"mnuInsertDir", "btnInsertDir", QT_TR_NOOP("Insert"), QT_TR_NOOP("Directory"), QT_TR_NOOP("&Insert"),
+         QT_TR_NOOP("Directory Name"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), QStyle::SP_DirIcon,
+         [this] { btnInsertDirClick(); }},
+        {"mnuInsertFiles", "btnInsertFiles", QT_TR_NOOP("Insert"), QT_TR_NOOP("File(s)"),
+         QT_TR_NOOP("&Insert"), QT_TR_NOOP("File Name(s)"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F),
+         QStyle::SP_FileLinkIcon, [this] { btnInsertFilesClick(); }},
+        {"mnuFromFile", "btnFromFile", QT_TR_NOOP("Insert"), QT_TR_NOOP("From File..."),
+         QT_TR_NOOP("&Insert"), QT_TR_NOOP("From File..."),
          QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_F), QStyle::SP_FileDialogContentsView,
          [this] { mnuFromFileClick(); }},
-        {"mnuHelpContents", "btnHelpContents", "Help", "Contents", "&Help", "Contents",
-         QKeySequence(Qt::Key_F1), QStyle::SP_DialogHelpButton, [this] { mnuHelpContentsClick(); }},
-        {"mnuCTDFile", "btnCTDFile", "Help", "QTX Info", "&Help", "&QTX File Description",
-         QKeySequence(Qt::ALT | Qt::Key_F1), QStyle::SP_FileDialogInfoView, [this] { mnuCTDFileClick(); }},
-        {"mnuHelpAbout", "btnHelpAbout", "Help", "About", "&Help", "About",
-         QKeySequence(Qt::CTRL | Qt::Key_F1), QStyle::SP_MessageBoxInformation,
+        {"mnuHelpContents", "btnHelpContents", QT_TR_NOOP("Help"), QT_TR_NOOP("Contents"),
+         QT_TR_NOOP("&Help"), QT_TR_NOOP("Contents"), QKeySequence(Qt::Key_F1), QStyle::SP_DialogHelpButton,
+         [this] { mnuHelpContentsClick(); }},
+        {"mnuCTDFile", "btnCTDFile", QT_TR_NOOP("Help"), QT_TR_NOOP("QTX Info"), QT_TR_NOOP("&Help"),
+         QT_TR_NOOP("&QTX File Description"), QKeySequence(Qt::ALT | Qt::Key_F1),
+         QStyle::SP_FileDialogInfoView, [this] { mnuCTDFileClick(); }},
+        {"mnuHelpAbout", "btnHelpAbout", QT_TR_NOOP("Help"), QT_TR_NOOP("About"), QT_TR_NOOP("&Help"),
+         QT_TR_NOOP("About"), QKeySequence(Qt::CTRL | Qt::Key_F1), QStyle::SP_MessageBoxInformation,
          [this] { mnuHelpAboutClick(); }},
     };
 
@@ -220,7 +233,7 @@ void TfrmDLGQTXEditor::buildCommands()
     auto *general = new QWidget(spkQTXEditor);
     auto *panes = new QHBoxLayout(general);
     panes->setContentsMargins(2, 0, 2, 0);
-    spkQTXEditor->addTab(general, QStringLiteral("General"));
+    spkQTXEditor->addTab(general, tr("General"));
 
     QHash<QString, QMenu *> menus;
     QHash<QString, QHBoxLayout *> paneLayouts;
@@ -229,8 +242,8 @@ void TfrmDLGQTXEditor::buildCommands()
         const QString menuTitle = QString::fromLatin1(c.menu);
         QMenu *&menu = menus[menuTitle];
         if (!menu)
-            menu = mnuMain->addMenu(menuTitle);
-        QAction *action = menu->addAction(QString::fromLatin1(c.menuText));
+            menu = mnuMain->addMenu(tr(c.menu));
+        QAction *action = menu->addAction(tr(c.menuText));
         action->setObjectName(QString::fromLatin1(c.handlerName));
         action->setShortcut(c.shortcut);
         connect(action, &QAction::triggered, this, c.handler);
@@ -238,15 +251,15 @@ void TfrmDLGQTXEditor::buildCommands()
         const QString paneTitle = QString::fromLatin1(c.pane);
         QHBoxLayout *&paneLayout = paneLayouts[paneTitle];
         if (!paneLayout) {
-            auto *pane = new QGroupBox(paneTitle, general);
+            auto *pane = new QGroupBox(tr(c.pane), general);
             pane->setObjectName(QStringLiteral("pane") + paneTitle);
             paneLayout = new QHBoxLayout(pane);
             paneLayout->setContentsMargins(2, 0, 2, 0);
             panes->addWidget(pane);
         }
-        QToolButton *button = ribbonButton(QString::fromLatin1(c.buttonName),
-                                           QString::fromLatin1(c.buttonText), style()->standardIcon(c.icon));
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(c.menuText).remove(u'&'),
+        QToolButton *button =
+            ribbonButton(QString::fromLatin1(c.buttonName), tr(c.buttonText), style()->standardIcon(c.icon));
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(tr(c.menuText).remove(u'&'),
                                                          c.shortcut.toString(QKeySequence::NativeText)));
         connect(button, &QToolButton::clicked, this, c.handler);
         paneLayout->addWidget(button);
@@ -270,16 +283,16 @@ void TfrmDLGQTXEditor::buildCommands()
         const char *text;
         const char *shortcutOf;
     } popEntries[] = {
-        {"popCut", "Cu&t", "mnuCut"},
-        {"popCopy", "&Copy", "mnuCopy"},
-        {"popPaste", "&Paste", "mnuPaste"},
-        {"popInsertDir", "Insert - Directory", "mnuInsertDir"},
-        {"popInsertFiles", "Insert - File Name(s)", "mnuInsertFiles"},
-        {"popFromFile", "Insert - From File", "mnuFromFile"},
+        {"popCut", QT_TR_NOOP("Cu&t"), "mnuCut"},
+        {"popCopy", QT_TR_NOOP("&Copy"), "mnuCopy"},
+        {"popPaste", QT_TR_NOOP("&Paste"), "mnuPaste"},
+        {"popInsertDir", QT_TR_NOOP("Insert - Directory"), "mnuInsertDir"},
+        {"popInsertFiles", QT_TR_NOOP("Insert - File Name(s)"), "mnuInsertFiles"},
+        {"popFromFile", QT_TR_NOOP("Insert - From File"), "mnuFromFile"},
     };
     for (const auto &entry : popEntries) {
         const QAction *main = mnuMain->findChild<QAction *>(QString::fromLatin1(entry.shortcutOf));
-        QAction *action = popEditor->addAction(QString::fromLatin1(entry.text) + u'\t' +
+        QAction *action = popEditor->addAction(tr(entry.text) + u'\t' +
                                                main->shortcut().toString(QKeySequence::NativeText));
         action->setObjectName(QString::fromLatin1(entry.name));
         connect(action, &QAction::triggered, main, &QAction::trigger);
@@ -313,7 +326,7 @@ void TfrmDLGQTXEditor::buildCommands()
 
 bool TfrmDLGQTXEditor::LoadFromFile(const QString &fileName)
 {
-    const std::optional<QByteArray> bytes = readFile(fileName, QStringLiteral("open"));
+    const std::optional<QByteArray> bytes = readFile(fileName, tr("Cannot open \"%1\": %2"));
     if (!bytes)
         return false;
     // Saved again as it came: the same encoding, with or without its mark.
@@ -343,7 +356,7 @@ bool TfrmDLGQTXEditor::SaveToFile(const QString &fileName)
     const QByteArray bytes = encoder.encode(synEdit->text());
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_dialogs.showError(QStringLiteral("Cannot save \"%1\": %2").arg(fileName, file.errorString()));
+        m_dialogs.showError(tr("Cannot save \"%1\": %2").arg(fileName, file.errorString()));
         return false;
     }
     synEdit->setModified(false);
@@ -359,8 +372,7 @@ void TfrmDLGQTXEditor::mnuExitClick()
 void TfrmDLGQTXEditor::bntNewClick()
 {
     // Only Yes is consent: closing the question keeps the text too.
-    if (m_dialogs.askYesNo(QStringLiteral("This will clear the current editor, are you sure?")) ==
-        DialogService::Yes)
+    if (m_dialogs.askYesNo(tr("This will clear the current editor, are you sure?")) == DialogService::Yes)
         synEdit->clear();
     synEdit->setFocus();
 }
@@ -449,7 +461,7 @@ void TfrmDLGQTXEditor::mnuFromFileClick()
 {
     const QString fileName = m_dialogs.chooseOpenFile(dlgInsert);
     if (!fileName.isEmpty()) {
-        if (const std::optional<QByteArray> bytes = readFile(fileName, QStringLiteral("insert"))) {
+        if (const std::optional<QByteArray> bytes = readFile(fileName, tr("Cannot insert \"%1\": %2"))) {
             const QString text = decodeText(*bytes).text;
             QString lines;
             for (const QString &line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
@@ -472,24 +484,23 @@ void TfrmDLGQTXEditor::mnuHelpContentsClick()
 {
     const QString help = m_dataFolder + QStringLiteral("help/index.html");
     if (QFileInfo::exists(help))
-        m_windows.showHelp(help, QStringLiteral("quillTray Help"));
+        m_windows.showHelp(help, tr("quillTray Help"));
     else
-        m_dialogs.showWarning(QStringLiteral("quillTray"), QStringLiteral("Help Pages Missing!\n") + help);
+        m_dialogs.showWarning(QStringLiteral("quillTray"), tr("Help Pages Missing!\n") + help);
 }
 
 void TfrmDLGQTXEditor::mnuCTDFileClick()
 {
     const QString path = m_dataFolder + QStringLiteral("QTX Files.ctd");
     if (QFileInfo::exists(path))
-        ShowCTDDocument(path, QStringLiteral("QTX File Format"));
+        ShowCTDDocument(path, tr("QTX File Format"));
     else
-        m_dialogs.showWarning(QStringLiteral("quillTray"), QStringLiteral("QTX File Description Missing!"));
+        m_dialogs.showWarning(QStringLiteral("quillTray"), tr("QTX File Description Missing!"));
 }
 
 void TfrmDLGQTXEditor::tmrUpdateTimer()
 {
-    QString title = QStringLiteral("QTX Editor [") +
-                    (EditedFileName.isEmpty() ? QStringLiteral("Untitled") : EditedFileName) + u']';
+    QString title = tr("QTX Editor [%1]").arg(EditedFileName.isEmpty() ? tr("Untitled") : EditedFileName);
     if (synEdit->isModified())
         title += QStringLiteral(" - *");
     if (title != windowTitle())
@@ -533,10 +544,11 @@ bool TfrmDLGQTXEditor::changesSettled()
 {
     if (!synEdit->isModified())
         return true;
-    const QString what = EditedFileName.isEmpty() ? QStringLiteral("The untitled script")
-                                                  : QStringLiteral("The script \"%1\"").arg(EditedFileName);
-    switch (m_dialogs.askSaveChanges(what +
-                                     QStringLiteral(" has changes that are not saved. Save them first?"))) {
+    const QString question =
+        EditedFileName.isEmpty()
+            ? tr("The untitled script has changes that are not saved. Save them first?")
+            : tr("The script \"%1\" has changes that are not saved. Save them first?").arg(EditedFileName);
+    switch (m_dialogs.askSaveChanges(question)) {
     case DialogService::Yes:
         return btnSaveClick();
     case DialogService::No:
@@ -559,15 +571,14 @@ QString TfrmDLGQTXEditor::lineBreak() const
     return QStringLiteral("\n");
 }
 
-std::optional<QByteArray> TfrmDLGQTXEditor::readFile(const QString &fileName, const QString &purpose)
+std::optional<QByteArray> TfrmDLGQTXEditor::readFile(const QString &fileName, const QString &failure)
 {
     QFile file(fileName);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        m_dialogs.showError(
-            QStringLiteral("Cannot %1 \"%2\": %3").arg(purpose, fileName, file.errorString()));
+        m_dialogs.showError(failure.arg(fileName, file.errorString()));
         return std::nullopt;
     }
     return bytes;

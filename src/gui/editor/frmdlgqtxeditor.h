@@ -97,8 +97,8 @@ private:
     // True when the text may go: unchanged, saved, or discarded by the user.
     bool changesSettled();
     QString lineBreak() const;
-    // The file's bytes; nothing, and a reported error, when it cannot be read.
-    std::optional<QByteArray> readFile(const QString &fileName, const QString &purpose);
+    // The file's bytes, or nothing after showing `failure` (with %1 the file, %2 why).
+    std::optional<QByteArray> readFile(const QString &fileName, const QString &failure);
     void updateLineNumbers();
     void markChangedLines(int position, int modificationType, int linesAdded);
     void markChangesSaved();

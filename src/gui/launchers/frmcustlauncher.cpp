@@ -69,21 +69,20 @@ TfrmCustLauncher::TfrmCustLauncher(const LauncherFormServices &services, QWidget
 
     pnlCaption = new QFrame(this);
     pnlCaption->setObjectName(QStringLiteral("pnlCaption"));
-    pnlCaption->setAccessibleName(QStringLiteral("Caption bar"));
+    pnlCaption->setAccessibleName(tr("Caption bar"));
     pnlCaption->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pnlCaption->setAutoFillBackground(true);
     stCaption = new QLabel(pnlCaption);
     stCaption->setObjectName(QStringLiteral("stCaption"));
-    stCaption->setToolTip(QStringLiteral("Click here and drag to move"));
+    stCaption->setToolTip(tr("Click here and drag to move"));
     stCaption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     stCaption->setIndent(2);
     stCaption->installEventFilter(this);
     btnMenu = captionButton(QStringLiteral("btnMenu"), images::LauncherForms, QString());
-    btnMenu->setAccessibleName(QStringLiteral("Menu"));
-    btnRefresh =
-        captionButton(QStringLiteral("btnRefresh"), images::ReloadForm, QStringLiteral("Click to Refresh"));
+    btnMenu->setAccessibleName(tr("Menu"));
+    btnRefresh = captionButton(QStringLiteral("btnRefresh"), images::ReloadForm, tr("Click to Refresh"));
     btnClose = captionButton(QStringLiteral("btnClose"), images::CloseForm,
-                             QStringLiteral("Click to close and free this launcher form"));
+                             tr("Click to close and free this launcher form"));
     auto *bar = new QHBoxLayout(pnlCaption);
     bar->setContentsMargins(2, 1, 2, 1);
     bar->setSpacing(0);
@@ -97,11 +96,11 @@ TfrmCustLauncher::TfrmCustLauncher(const LauncherFormServices &services, QWidget
 
     pnlButtons = new QWidget(this);
     pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
-    pnlButtons->setAccessibleName(QStringLiteral("Buttons"));
+    pnlButtons->setAccessibleName(tr("Buttons"));
 
     popCustom = new QMenu(this);
     popCustom->setObjectName(QStringLiteral("popCustom"));
-    popCustom->setAccessibleName(QStringLiteral("Launcher form menu"));
+    popCustom->setAccessibleName(tr("Launcher form menu"));
 }
 
 QToolButton *TfrmCustLauncher::captionButton(const QString &name, int image, const QString &hint)
@@ -213,16 +212,14 @@ void TfrmCustLauncher::BuildLauncherForm(const QString &name)
 
     popCustom->addSeparator();
     QAction *configure =
-        popCustom->addAction(m_services.images.icon(images::Configuration), QStringLiteral("&Configuration"));
+        popCustom->addAction(m_services.images.icon(images::Configuration), tr("&Configuration"));
     configure->setObjectName(QStringLiteral("mnuConfiguration"));
     connect(configure, &QAction::triggered, this, [this] { m_services.windows.showConfiguration(); });
     popCustom->addSeparator();
-    QAction *reload =
-        popCustom->addAction(m_services.images.icon(images::ReloadForm), QStringLiteral("&Reload Form"));
+    QAction *reload = popCustom->addAction(m_services.images.icon(images::ReloadForm), tr("&Reload Form"));
     reload->setObjectName(QStringLiteral("mnuReloadForm"));
     connect(reload, &QAction::triggered, this, &TfrmCustLauncher::btnRefreshClick);
-    QAction *closeForm =
-        popCustom->addAction(m_services.images.icon(images::CloseForm), QStringLiteral("&Close Form"));
+    QAction *closeForm = popCustom->addAction(m_services.images.icon(images::CloseForm), tr("&Close Form"));
     closeForm->setObjectName(QStringLiteral("mnuCloseForm"));
     connect(closeForm, &QAction::triggered, this, &TfrmCustLauncher::btnCloseClick);
 

@@ -1,7 +1,9 @@
 #include "gui/launchers/frmlaunch.h"
 
+#include "core/app/fileimages.h"
 #include "core/common/apperror.h"
 #include "core/common/shellqueries.h"
+#include "core/common/translation.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
 #include "core/dialogs/dialogservice.h"
@@ -48,15 +50,15 @@ TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dial
 {
     setObjectName(QStringLiteral("frmLaunch"));
     setWindowTitle(QStringLiteral("quillTray"));
-    setAccessibleName(QStringLiteral("quillTray launcher"));
+    setAccessibleName(tr("quillTray launcher"));
     setFixedSize(kWidth, kHeight);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
 
     lblTitle = new QLabel(QStringLiteral("quillTray"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setAccessibleName(QStringLiteral("quillTray: Configure"));
-    lblTitle->setToolTip(QStringLiteral("Click to Configure"));
+    lblTitle->setAccessibleName(tr("quillTray: Configure"));
+    lblTitle->setToolTip(tr("Click to Configure"));
     lblTitle->setCursor(Qt::PointingHandCursor);
     QFont titleFont = lblTitle->font();
     titleFont.setPixelSize(15);
@@ -73,8 +75,8 @@ TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dial
     // In the title row, beside the title: the tree keeps its place and size.
     txtFilter = new QLineEdit(this);
     txtFilter->setObjectName(QStringLiteral("txtFilter"));
-    txtFilter->setAccessibleName(QStringLiteral("Find"));
-    txtFilter->setPlaceholderText(QStringLiteral("Type to find an item"));
+    txtFilter->setAccessibleName(tr("Find"));
+    txtFilter->setPlaceholderText(tr("Type to find an item"));
     txtFilter->setClearButtonEnabled(true);
     txtFilter->setGeometry(136, 3, kWidth - 136 - 13, 22);
     txtFilter->installEventFilter(this);
@@ -86,7 +88,7 @@ TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dial
 
     tvLauncher = new QTreeWidget(this);
     tvLauncher->setObjectName(QStringLiteral("tvLauncher"));
-    tvLauncher->setAccessibleName(QStringLiteral("Categories"));
+    tvLauncher->setAccessibleName(tr("Categories"));
     tvLauncher->setHeaderHidden(true);
     tvLauncher->setIconSize(QSize(MenuImageList::kSize, MenuImageList::kSize));
     tvLauncher->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -109,13 +111,14 @@ TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dial
 
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("pnlCommonFolders"));
-    panel->setAccessibleName(QStringLiteral("Common folders"));
+    panel->setAccessibleName(tr("Common folders"));
     panel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     panel->setGeometry(247, 27, 134, 310);
     pnlCommonFolders = panel;
     int y = 4;
     for (const CommonFolderRow &row : CommonFolderRows()) {
-        auto *widget = new LauncherRow(row.name, m_images.icon(row.image), row.caption, panel);
+        auto *widget = new LauncherRow(row.name, m_images.icon(row.image),
+                                        Tr("CommonFolders", row.caption.toUtf8().constData()), panel);
         widget->setGeometry(4, y, 126, 22);
         y += 24;
         connect(widget, &LauncherRow::clicked, this, [this, &row] {
@@ -125,22 +128,21 @@ TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dial
         });
         folderRows.push_back(widget);
     }
-    rowConfigure =
-        new LauncherRow(QStringLiteral("rowConfigure"), m_images.icon(5), QStringLiteral("Configure"), panel);
+    rowConfigure = new LauncherRow(QStringLiteral("rowConfigure"), m_images.icon(5), tr("Configure"), panel);
     rowConfigure->setGeometry(4, 310 - 4 - 22, 126, 22);
     connect(rowConfigure, &LauncherRow::clicked, this, &TfrmLaunch::ConfigureClick);
 
     cboDrives = new DropDownBox(panel);
     cboDrives->setObjectName(QStringLiteral("cboDrives"));
-    cboDrives->setAccessibleName(QStringLiteral("Drives"));
+    cboDrives->setAccessibleName(tr("Drives"));
     cboDrives->setCursor(Qt::PointingHandCursor);
     cboDrives->setGeometry(4, 310 - 4 - 22 - 4 - 23, 126, 23);
     connect(cboDrives, &DropDownBox::droppingDown, this, &TfrmLaunch::cboDrivesDropDown);
     connect(cboDrives, &QComboBox::activated, this, &TfrmLaunch::cboDrivesChange);
 
-    btnClose = new QPushButton(m_images.icon(59), QStringLiteral("Close"), this);
+    btnClose = new QPushButton(m_images.icon(59), tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setAccessibleName(QStringLiteral("Close"));
+    btnClose->setAccessibleName(tr("Close"));
     btnClose->setFlat(true);
     btnClose->setGeometry(269, 344, 112, 22);
     // A flat button shows no focus: it stands up while it has it.
@@ -179,8 +181,8 @@ void TfrmLaunch::FormCreate()
 {
     BuildLauncherTree();
     tvLauncher->setToolTip(m_settings.launchOnSingle
-                               ? QStringLiteral("Click Folder to open, then click to launch item.")
-                               : QStringLiteral("Click Folder to open, then double click to launch item."));
+                               ? tr("Click Folder to open, then click to launch item.")
+                               : tr("Click Folder to open, then double click to launch item."));
     bool commonFolders = schema::CommonFolders.defaultValue;
     try {
         TIniStore store(m_settings.configFile);
@@ -247,7 +249,10 @@ void TfrmLaunch::showTree()
 
 QTreeWidgetItem *TfrmLaunch::makeNode(const LauncherNode &node) const
 {
-    auto *item = new QTreeWidgetItem(QStringList{node.caption});
+    // The scan folder's node is the program's own: its caption is translated.
+    const bool scanned = node.line < 0 && node.image == images::ScanFolder;
+    auto *item = new QTreeWidgetItem(
+        QStringList{scanned ? Tr("LauncherTree", node.caption.toUtf8().constData()) : node.caption});
     item->setIcon(0, nodeIcon(node.line, node.image));
     item->setData(0, kLineRole, node.line);
     item->setData(0, kImageRole, node.image);

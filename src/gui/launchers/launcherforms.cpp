@@ -1,4 +1,5 @@
 #include "gui/launchers/launcherforms.h"
+#include "core/common/translation.h"
 
 #include "core/common/apperror.h"
 #include "core/config/configschema.h"
@@ -48,7 +49,7 @@ void LauncherForms::mnuFormItemClick(const QString &hint)
     const QString section = schema::formSection(name);
     if (store.ReadInteger(section, schema::form::ButtonCount.key, schema::form::ButtonCount.defaultValue) ==
         -1) {
-        m_services.dialogs.showMessage(QStringLiteral("Empty Form!"));
+        m_services.dialogs.showMessage(Tr("LauncherForms", "Empty Form!"));
         return;
     }
     // Each choice opens a window of its own.
@@ -73,7 +74,7 @@ TfrmCustLauncher *LauncherForms::createForm(const QString &name, int top, int le
     } catch (const AppError &error) {
         delete form;
         m_services.dialogs.showError(
-            QStringLiteral("The launcher form \"%1\" cannot be opened: %2").arg(name, error.message()));
+            Tr("LauncherForms", "The launcher form \"%1\" cannot be opened: %2").arg(name, error.message()));
         return nullptr;
     }
     m_forms << form;

@@ -40,7 +40,7 @@ TfrmLaunchFile::TfrmLaunchFile(DialogService &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmLaunchFile"));
-    setWindowTitle(QStringLiteral("quillTray File"));
+    setWindowTitle(tr("quillTray File"));
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     resize(593, 403);
 
@@ -48,11 +48,11 @@ TfrmLaunchFile::TfrmLaunchFile(DialogService &dialogs, QWidget *parent)
     toolBar->setIconSize(QSize(22, 22));
     btnClearLog = new QToolButton(toolBar);
     btnClearLog->setObjectName(QStringLiteral("btnClearLog"));
-    btnClearLog->setToolTip(QStringLiteral("Clear Log"));
+    btnClearLog->setToolTip(tr("Clear Log"));
     btnClearLog->setIcon(QIcon(pictures::clearLog(22, devicePixelRatioF())));
     btnSaveLog = new QToolButton(toolBar);
     btnSaveLog->setObjectName(QStringLiteral("btnSaveLog"));
-    btnSaveLog->setToolTip(QStringLiteral("Save Log"));
+    btnSaveLog->setToolTip(tr("Save Log"));
     btnSaveLog->setIcon(QIcon(pictures::saveLog(22, devicePixelRatioF())));
     toolBar->addWidget(btnClearLog);
     toolBar->addSeparator();
@@ -84,7 +84,7 @@ TfrmLaunchFile::TfrmLaunchFile(DialogService &dialogs, QWidget *parent)
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(btnCancel, &QPushButton::clicked, this, [this] {
         m_cancelled = true;
-        showStatus(QStringLiteral("Stopping after the current line…"));
+        showStatus(tr("Stopping after the current line…"));
     });
 
     auto *bottom = new QHBoxLayout;
@@ -124,7 +124,7 @@ void TfrmLaunchFile::showStatus(const QString &text)
 
 void TfrmLaunchFile::btnClearLogClick()
 {
-    if (m_dialogs.askYesNo(QStringLiteral("Clear Log?")) == DialogService::Yes)
+    if (m_dialogs.askYesNo(tr("Clear Log?")) == DialogService::Yes)
         m_log.clear();
 }
 

@@ -1,4 +1,5 @@
 #include "gui/script/guiscripthost.h"
+#include "core/common/translation.h"
 
 #include "core/common/apperror.h"
 #include "core/common/clock.h"
@@ -97,7 +98,7 @@ void GuiScriptHost::playSound(const QString &file)
 
 void GuiScriptHost::progress(qint64 done, qint64 total)
 {
-    m_window.showStatus(QStringLiteral("%1 of %2").arg(done).arg(total));
+    m_window.showStatus(Tr("GuiScriptHost", "%1 of %2").arg(done).arg(total));
     keepReachable();
 }
 
@@ -130,8 +131,8 @@ QString ScriptFailureText(const QString &fileName, const QString &lineNumber, co
 {
     const QString name = QFileInfo(fileName).fileName();
     if (lineNumber.isEmpty())
-        return QStringLiteral("%1 did not run: %2").arg(name, error);
-    return QStringLiteral("%1 stopped at line %2: %3").arg(name, lineNumber, error);
+        return Tr("GuiScriptHost", "%1 did not run: %2").arg(name, error);
+    return Tr("GuiScriptHost", "%1 stopped at line %2: %3").arg(name, lineNumber, error);
 }
 
 void RunScriptFile(ScriptEnvironment &environment, const QString &fileName, int depth)

@@ -7,6 +7,9 @@ Usage: atspi.py APP COMMAND ROLE NAME    (APP: the program's name, any case)
   press  run its first action (a button's click)
   menu   exit 0 when the open popup menu holds an entry of that role and
          name (enabled or not); presses Down once to reach the menu
+  names  print "role<TAB>name" of every showing control of APP (ROLE and
+         NAME unused)
+  menu-names  print the entries of the open popup menu (presses Down)
 ROLE is an AT-SPI role name as pyatspi spells it ("push button", "text",
 "menu item"); NAME its accessible name. Waits up to 10 s.
 """
@@ -54,8 +57,39 @@ def popup_entries():
     return entries
 
 
+def showing_names(app_name):
+    names = []
+
+    def walk(node, depth):
+        if node is None or depth > 40:
+            return
+        try:
+            if not node.getState().contains(pyatspi.STATE_SHOWING):
+                return
+            names.append((node.getRoleName(), node.name or ""))
+            for child in node:
+                walk(child, depth + 1)
+        except Exception:  # a control that went away while it was read
+            return
+
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and (app.name or "").lower() == app_name.lower():
+            for window in app:
+                walk(window, 0)
+    return names
+
+
 def main():
-    app_name, command, role, name = sys.argv[1:5]
+    app_name, command = sys.argv[1:3]
+    role, name = (sys.argv[3:5] + ["", ""])[:2]
+    if command == "names":
+        for found_role, found_name in showing_names(app_name):
+            print(f"{found_role}\t{found_name}")
+        return 0
+    if command == "menu-names":
+        for found_role, found_name in popup_entries():
+            print(f"{found_role}\t{found_name}")
+        return 0
     if command == "menu":
         entries = popup_entries()
         if (role, name) in entries:

@@ -1,0 +1,1095 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CommonFolders</name>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Auto Scan Dir</source>
+        <translation>Scan-Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>Console</name>
+    <message>
+        <source>unexpected argument &quot;%1&quot; (see --help)</source>
+        <translation>unerwartetes Argument „%1“ (siehe --help)</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (see --help)</source>
+        <translation>unbekannte Option %1 (siehe --help)</translation>
+    </message>
+    <message>
+        <source>no key &quot;%1&quot; in section &quot;%2&quot; of %3</source>
+        <translation>kein Schlüssel „%1“ im Abschnitt „%2“ von %3</translation>
+    </message>
+    <message>
+        <source>--set needs a non-empty SECTION and KEY</source>
+        <translation>--set braucht einen nicht leeren ABSCHNITT und SCHLÜSSEL</translation>
+    </message>
+    <message>
+        <source>--set cannot write this: %1</source>
+        <translation>--set kann das nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no section &quot;%2&quot;</source>
+        <translation>„%1“ hat keinen Abschnitt „%2“</translation>
+    </message>
+    <message>
+        <source>not launched (nothing found or it could not be opened): </source>
+        <translation>nicht gestartet (nichts gefunden oder nicht zu öffnen): </translation>
+    </message>
+    <message>
+        <source>the files the import replaced are kept in &quot;%1&quot;.</source>
+        <translation>die vom Import ersetzten Dateien liegen in „%1“.</translation>
+    </message>
+    <message>
+        <source>cannot find the program %1 beside this program or in ../lib/quilltray/; reinstall quillTray</source>
+        <translation>das Programm %1 liegt weder neben diesem Programm noch in ../lib/quilltray/; installieren Sie quillTray neu</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>%1 kann nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>quillTray is running but did not answer; its menu shows the new configuration once rebuilt (Rebuild Menu)</source>
+        <translation>quillTray läuft, hat aber nicht geantwortet; sein Menü zeigt die neue Konfiguration, sobald es neu aufgebaut wird (Menü neu aufbauen)</translation>
+    </message>
+    <message>
+        <source>no update address is set (key UpdateURL of section About in %1)</source>
+        <translation>keine Update-Adresse gesetzt (Schlüssel UpdateURL im Abschnitt About in %1)</translation>
+    </message>
+    <message>
+        <source>the update check failed: %1</source>
+        <translation>die Update-Prüfung ist fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Dispatch</name>
+    <message>
+        <source>Not Found : %1</source>
+        <translation>Nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Could Not Open : %1</source>
+        <translation>Konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Opened Document: %1</source>
+        <translation>Dokument geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>Ran : %1</source>
+        <translation>Gestartet: %1</translation>
+    </message>
+    <message>
+        <source>Parameters: %1</source>
+        <translation>Parameter: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalHotkey</name>
+    <message>
+        <source>This desktop lets no program take the key %1 for itself; bind a shortcut to the command &quot;quilltray --launcher&quot; in the desktop&apos;s keyboard settings.</source>
+        <translation>Dieser Desktop lässt kein Programm die Taste %1 für sich belegen; legen Sie in den Tastatureinstellungen des Desktops ein Tastenkürzel für den Befehl „quilltray --launcher“ an.</translation>
+    </message>
+    <message>
+        <source>The keyboard has no key for %1; choose another hotkey.</source>
+        <translation>Die Tastatur hat keine Taste für %1; wählen Sie ein anderes Tastenkürzel.</translation>
+    </message>
+    <message>
+        <source>Another program already uses the key %1; choose another hotkey.</source>
+        <translation>Ein anderes Programm verwendet die Taste %1 bereits; wählen Sie ein anderes Tastenkürzel.</translation>
+    </message>
+</context>
+<context>
+    <name>GuiScriptHost</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 did not run: %2</source>
+        <translation>%1 wurde nicht ausgeführt: %2</translation>
+    </message>
+    <message>
+        <source>%1 stopped at line %2: %3</source>
+        <translation>%1 hielt in Zeile %2 an: %3</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyBox</name>
+    <message>
+        <source>Hotkey</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Hotkey for the launcher window</source>
+        <translation>Tastenkürzel für das Starterfenster</translation>
+    </message>
+    <message>
+        <source>No hotkey</source>
+        <translation>Kein Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keines</translation>
+    </message>
+    <message>
+        <source>About the hotkey</source>
+        <translation>Über das Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Press the keys that open the launcher window from anywhere, for example Meta+Space. The desktop&apos;s own shortcut settings can also run &quot;quilltray --launcher&quot; or &quot;quilltray --menu&quot; (the tray menu).</source>
+        <translation>Drücken Sie die Tasten, die das Starterfenster von überall aus öffnen, zum Beispiel Meta+Leertaste. Auch die Tastenkürzel-Einstellungen des Desktops können „quilltray --launcher“ oder „quilltray --menu“ (das Tray-Menü) ausführen.</translation>
+    </message>
+    <message>
+        <source>This desktop does not let quillTray take a key for itself: a hotkey set here works only where the desktop offers global shortcuts to programs (it may ask you to confirm the key). Otherwise add a custom shortcut in the desktop&apos;s keyboard settings with the command &quot;quilltray --launcher&quot; (the launcher window) or &quot;quilltray --menu&quot; (the tray menu).</source>
+        <translation>Dieser Desktop lässt quillTray keine Taste für sich belegen: Ein hier gesetztes Tastenkürzel wirkt nur, wo der Desktop Programmen globale Tastenkürzel anbietet (er fragt eventuell nach einer Bestätigung). Legen Sie sonst in den Tastatureinstellungen des Desktops ein eigenes Tastenkürzel mit dem Befehl „quilltray --launcher“ (das Starterfenster) oder „quilltray --menu“ (das Tray-Menü) an.</translation>
+    </message>
+</context>
+<context>
+    <name>ItemView</name>
+    <message>
+        <source>Not run: the line has fewer than three fields (command|parameters|caption). It is kept as it is until you edit it.</source>
+        <translation>Nicht ausgeführt: Die Zeile hat weniger als drei Felder (Befehl|Parameter|Beschriftung). Sie bleibt unverändert, bis Sie sie bearbeiten.</translation>
+    </message>
+</context>
+<context>
+    <name>LauncherForms</name>
+    <message>
+        <source>Empty Form!</source>
+        <translation>Leeres Formular!</translation>
+    </message>
+    <message>
+        <source>The launcher form &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Das Starterformular „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LauncherTree</name>
+    <message>
+        <source>Scanned Items</source>
+        <translation>Einträge im Scan-Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>LazyModule</name>
+    <message>
+        <source>The module %1 cannot be loaded (%2); reinstall quillTray.</source>
+        <translation>Das Modul %1 kann nicht geladen werden (%2); installieren Sie quillTray neu.</translation>
+    </message>
+</context>
+<context>
+    <name>StarterMenu</name>
+    <message>
+        <source>a menu of the installed applications (%1, in %2 category)</source>
+        <translation>ein Menü der installierten Anwendungen (%1, in %2 Kategorie)</translation>
+    </message>
+    <message>
+        <source>a menu of the installed applications (%1, in %2 categories)</source>
+        <translation>ein Menü der installierten Anwendungen (%1, in %2 Kategorien)</translation>
+    </message>
+    <message>
+        <source>%1 and your folders (%2)</source>
+        <translation>%1 und Ihre Ordner (%2)</translation>
+    </message>
+    <message>
+        <source>quillTray has no configuration yet. Start with %1?
+
+Everything in it can be changed in the configuration later. Without it the menu starts empty.</source>
+        <translation>quillTray hat noch keine Konfiguration. Mit %1 beginnen?
+
+Alles darin lässt sich später in der Konfiguration ändern. Ohne sie beginnt das Menü leer.</translation>
+    </message>
+    <message>
+        <source>Made %1 in %2. Right-click the tray icon to see it.</source>
+        <translation>%1 in %2 angelegt. Klicken Sie mit der rechten Maustaste auf das Tray-Symbol, um es zu sehen.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAsk</name>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCustLauncher</name>
+    <message>
+        <source>Caption bar</source>
+        <translation>Titelleiste</translation>
+    </message>
+    <message>
+        <source>Click here and drag to move</source>
+        <translation>Hier klicken und ziehen zum Verschieben</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Click to Refresh</source>
+        <translation>Klicken zum Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Click to close and free this launcher form</source>
+        <translation>Klicken, um dieses Starterformular zu schließen und freizugeben</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Schaltflächen</translation>
+    </message>
+    <message>
+        <source>Launcher form menu</source>
+        <translation>Menü des Starterformulars</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration</source>
+        <translation>&amp;Konfiguration</translation>
+    </message>
+    <message>
+        <source>&amp;Reload Form</source>
+        <translation>Formular &amp;neu laden</translation>
+    </message>
+    <message>
+        <source>&amp;Close Form</source>
+        <translation>Formular &amp;schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDLGAbout</name>
+    <message>
+        <source>Press &quot;Check for New Version&quot; to look for a new version of quillTray on the internet. The release notes of the published version will appear here. When a newer version than yours is published, its number turns red and &quot;Go to Download Page&quot; is enabled.</source>
+        <translation>Klicken Sie auf „Nach neuer Version suchen“, um im Internet nach einer neuen Version von quillTray zu suchen. Die Versionshinweise der veröffentlichten Version erscheinen hier. Ist eine neuere Version als Ihre veröffentlicht, wird ihre Nummer rot und „Zur Download-Seite“ wird aktiv.</translation>
+    </message>
+    <message>
+        <source>About quillTray</source>
+        <translation>Über quillTray</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Application Details</source>
+        <translation>Anwendungsdetails</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Rückmeldung</translation>
+    </message>
+    <message>
+        <source>With Thanks</source>
+        <translation>Mit Dank</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Verweise</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Product Version</source>
+        <translation>Produktversion</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Current Username</source>
+        <translation>Aktueller Benutzername</translation>
+    </message>
+    <message>
+        <source>Computer Name</source>
+        <translation>Computername</translation>
+    </message>
+    <message>
+        <source>quillTray lives in the system tray of your desktop and keeps your programs, documents, folders and web links one click away.
+
+A right click on its icon opens a popup menu of your categories of launch items and of the files dropped into its scan folder; a left click opens the launcher window, a middle click the configuration dialog. Launcher forms float on the desktop as columns of buttons.
+
+QTX launch scripts start programs, wait for them, copy, move and archive files and folders, and log every step; run lists start items when quillTray starts, when it exits and every hour.</source>
+        <translation>quillTray wohnt im Systembereich Ihres Desktops und hält Ihre Programme, Dokumente, Ordner und Weblinks nur einen Klick entfernt.
+
+Ein Rechtsklick auf sein Symbol öffnet ein Menü mit Ihren Kategorien von Starteinträgen und den Dateien, die in seinem Scan-Ordner liegen; ein Linksklick öffnet das Starterfenster, ein Mittelklick den Konfigurationsdialog. Starterformulare schweben als Spalten von Schaltflächen auf dem Desktop.
+
+QTX-Startskripte starten Programme, warten auf sie, kopieren, verschieben und archivieren Dateien und Ordner und protokollieren jeden Schritt; Startlisten starten Einträge, wenn quillTray startet, wenn es endet und jede Stunde.</translation>
+    </message>
+    <message>
+        <source>quillTray - a popup launcher in the tray</source>
+        <translation>quillTray – ein Menü-Starter im Systembereich</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Eigenschaft</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>Enter your additional subject here</source>
+        <translation>Geben Sie hier Ihren zusätzlichen Betreff ein</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Send Message using default E-Mail handler</source>
+        <translation>Nachricht mit dem Standard-E-Mail-Programm senden</translation>
+    </message>
+    <message>
+        <source>Feedback on quillTray   </source>
+        <translation>Rückmeldung zu quillTray   </translation>
+    </message>
+    <message>
+        <source>Subject : </source>
+        <translation>Betreff: </translation>
+    </message>
+    <message>
+        <source>Message : </source>
+        <translation>Nachricht: </translation>
+    </message>
+    <message>
+        <source>Sending feedback</source>
+        <translation>Rückmeldung senden</translation>
+    </message>
+    <message>
+        <source>the toolkit every window, the tray icon and the downloads are built with.</source>
+        <translation>das Toolkit, mit dem jedes Fenster, das Tray-Symbol und die Downloads gebaut sind.</translation>
+    </message>
+    <message>
+        <source>reads and writes the ZIP archives of launch scripts.</source>
+        <translation>liest und schreibt die ZIP-Archive der Startskripte.</translation>
+    </message>
+    <message>
+        <source>the text editor of the script editor, with its colouring and line numbers.</source>
+        <translation>der Texteditor des Skripteditors, mit seiner Hervorhebung und den Zeilennummern.</translation>
+    </message>
+    <message>
+        <source>Current Application Version</source>
+        <translation>Aktuelle Anwendungsversion</translation>
+    </message>
+    <message>
+        <source>Internet Version</source>
+        <translation>Version im Internet</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>nicht geprüft</translation>
+    </message>
+    <message>
+        <source>Direct Download URL</source>
+        <translation>Direkte Download-Adresse</translation>
+    </message>
+    <message>
+        <source>Direct Download Link will appear here, if available.  Click button to launch</source>
+        <translation>Der direkte Download-Link erscheint hier, falls vorhanden.  Zum Öffnen die Schaltfläche anklicken</translation>
+    </message>
+    <message>
+        <source>Open the direct download URL</source>
+        <translation>Direkte Download-Adresse öffnen</translation>
+    </message>
+    <message>
+        <source>Click to directly launch the direct download URL in your default browser</source>
+        <translation>Klicken, um die direkte Download-Adresse im Standardbrowser zu öffnen</translation>
+    </message>
+    <message>
+        <source>Application Website</source>
+        <translation>Website der Anwendung</translation>
+    </message>
+    <message>
+        <source>Open the application website</source>
+        <translation>Website der Anwendung öffnen</translation>
+    </message>
+    <message>
+        <source>Click to open the application website in your default browser</source>
+        <translation>Klicken, um die Website der Anwendung im Standardbrowser zu öffnen</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Versionshinweise</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Update-Status</translation>
+    </message>
+    <message>
+        <source>Check for New Version</source>
+        <translation>Nach neuer Version suchen</translation>
+    </message>
+    <message>
+        <source>Go to Download Page  </source>
+        <translation>Zur Download-Seite  </translation>
+    </message>
+    <message>
+        <source>Go to Download Page</source>
+        <translation>Zur Download-Seite</translation>
+    </message>
+    <message>
+        <source>Current Application Version : </source>
+        <translation>Aktuelle Anwendungsversion: </translation>
+    </message>
+    <message>
+        <source>Internet Version : </source>
+        <translation>Version im Internet: </translation>
+    </message>
+    <message>
+        <source>Direct Download URL : </source>
+        <translation>Direkte Download-Adresse: </translation>
+    </message>
+    <message>
+        <source>Application Website : </source>
+        <translation>Website der Anwendung: </translation>
+    </message>
+    <message>
+        <source>Release Notes : </source>
+        <translation>Versionshinweise: </translation>
+    </message>
+    <message>
+        <source>quillTray on the web</source>
+        <translation>quillTray im Web</translation>
+    </message>
+    <message>
+        <source>News, releases and the help pages of quillTray.</source>
+        <translation>Neuigkeiten, Veröffentlichungen und die Hilfeseiten von quillTray.</translation>
+    </message>
+    <message>
+        <source>The system tray on Linux desktops</source>
+        <translation>Der Systembereich auf Linux-Desktops</translation>
+    </message>
+    <message>
+        <source>quillTray needs a tray on the panel; this describes how desktops provide one.</source>
+        <translation>quillTray braucht einen Systembereich in der Leiste; hier steht, wie Desktops ihn bereitstellen.</translation>
+    </message>
+    <message>
+        <source>No update check: %1</source>
+        <translation>Keine Update-Prüfung: %1</translation>
+    </message>
+    <message>
+        <source>No update address is set, so quillTray does not check for updates (key UpdateURL of section [About] in %1).</source>
+        <translation>Es ist keine Update-Adresse gesetzt, daher sucht quillTray nicht nach Aktualisierungen (Schlüssel UpdateURL im Abschnitt [About] in %1).</translation>
+    </message>
+    <message>
+        <source>Release notes are shown after an update check, which needs an update address (key UpdateURL of section [About]).</source>
+        <translation>Versionshinweise erscheinen nach einer Update-Prüfung, die eine Update-Adresse braucht (Schlüssel UpdateURL im Abschnitt [About]).</translation>
+    </message>
+    <message>
+        <source>Checking for a new version...</source>
+        <translation>Suche nach einer neuen Version...</translation>
+    </message>
+    <message>
+        <source>The update check failed.</source>
+        <translation>Die Update-Prüfung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Download Error!</source>
+        <translation>Download-Fehler!</translation>
+    </message>
+    <message>
+        <source>About quillTray %1</source>
+        <translation>Über quillTray %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDLGApplications</name>
+    <message>
+        <source>Add Applications</source>
+        <translation>Anwendungen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Choose Application</source>
+        <translation>Anwendung wählen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Type to find an application</source>
+        <translation>Tippen, um eine Anwendung zu finden</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>Installierte Anwendungen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDLGCTDViewer</name>
+    <message>
+        <source>CTD Viewer</source>
+        <translation>CTD-Anzeige</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Abschnitte</translation>
+    </message>
+    <message>
+        <source>Section text</source>
+        <translation>Abschnittstext</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDLGConfig</name>
+    <message>
+        <source>Every item of the list exists on disk.</source>
+        <translation>Jeder Eintrag der Liste existiert auf dem Datenträger.</translation>
+    </message>
+    <message numerus="yes">
+        <source>  and %n more</source>
+        <translation>
+            <numerusform>  und %n weiterer</numerusform>
+            <numerusform>  und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These items name files or folders that do not exist:
+
+%1
+
+Remove them from the list?</source>
+        <translation>Diese Einträge nennen Dateien oder Ordner, die es nicht gibt:
+
+%1
+
+Aus der Liste entfernen?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDLGHTMLViewer</name>
+    <message>
+        <source>HTML Viewer</source>
+        <translation>HTML-Anzeige</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDLGQTXEditor</name>
+    <message>
+        <source>QTX Editor</source>
+        <translation>QTX-Editor</translation>
+    </message>
+    <message>
+        <source>Script text</source>
+        <translation>Skripttext</translation>
+    </message>
+    <message>
+        <source>QTX</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>QTX</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>Directory Name</source>
+        <translation>Ordnername</translation>
+    </message>
+    <message>
+        <source>File(s)</source>
+        <translation>Datei(en)</translation>
+    </message>
+    <message>
+        <source>File Name(s)</source>
+        <translation>Dateiname(n)</translation>
+    </message>
+    <message>
+        <source>From File...</source>
+        <translation>Aus Datei...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>QTX Info</source>
+        <translation>QTX-Info</translation>
+    </message>
+    <message>
+        <source>&amp;QTX File Description</source>
+        <translation>Beschreibung des &amp;QTX-Formats</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Insert - Directory</source>
+        <translation>Einfügen – Ordner</translation>
+    </message>
+    <message>
+        <source>Insert - File Name(s)</source>
+        <translation>Einfügen – Dateiname(n)</translation>
+    </message>
+    <message>
+        <source>Insert - From File</source>
+        <translation>Einfügen – Aus Datei</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>This will clear the current editor, are you sure?</source>
+        <translation>Damit wird der Editor geleert. Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Cannot insert &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht eingefügt werden: %2</translation>
+    </message>
+    <message>
+        <source>quillTray Help</source>
+        <translation>quillTray-Hilfe</translation>
+    </message>
+    <message>
+        <source>Help Pages Missing!
+</source>
+        <translation>Hilfeseiten fehlen!
+</translation>
+    </message>
+    <message>
+        <source>QTX File Format</source>
+        <translation>QTX-Dateiformat</translation>
+    </message>
+    <message>
+        <source>QTX File Description Missing!</source>
+        <translation>Beschreibung des QTX-Formats fehlt!</translation>
+    </message>
+    <message>
+        <source>QTX Editor [%1]</source>
+        <translation>QTX-Editor [%1]</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>The untitled script has changes that are not saved. Save them first?</source>
+        <translation>Das unbenannte Skript hat ungespeicherte Änderungen. Zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>The script &quot;%1&quot; has changes that are not saved. Save them first?</source>
+        <translation>Das Skript „%1“ hat ungespeicherte Änderungen. Zuerst speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDLGWarning</name>
+    <message>
+        <source>Warning / Message</source>
+        <translation>Warnung / Meldung</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Warnung!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Show Again ? </source>
+        <translation>Nicht mehr anzeigen? </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLaunch</name>
+    <message>
+        <source>quillTray launcher</source>
+        <translation>quillTray-Starter</translation>
+    </message>
+    <message>
+        <source>quillTray: Configure</source>
+        <translation>quillTray: Konfigurieren</translation>
+    </message>
+    <message>
+        <source>Click to Configure</source>
+        <translation>Klicken zum Konfigurieren</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Type to find an item</source>
+        <translation>Tippen, um einen Eintrag zu finden</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Common folders</source>
+        <translation>Häufige Ordner</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Click Folder to open, then click to launch item.</source>
+        <translation>Ordner anklicken zum Öffnen, dann Eintrag anklicken zum Starten.</translation>
+    </message>
+    <message>
+        <source>Click Folder to open, then double click to launch item.</source>
+        <translation>Ordner anklicken zum Öffnen, dann Eintrag doppelklicken zum Starten.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLaunchFile</name>
+    <message>
+        <source>quillTray File</source>
+        <translation>quillTray-Datei</translation>
+    </message>
+    <message>
+        <source>Clear Log</source>
+        <translation>Protokoll leeren</translation>
+    </message>
+    <message>
+        <source>Save Log</source>
+        <translation>Protokoll speichern</translation>
+    </message>
+    <message>
+        <source>Stopping after the current line…</source>
+        <translation>Halte nach der aktuellen Zeile an…</translation>
+    </message>
+    <message>
+        <source>Clear Log?</source>
+        <translation>Protokoll leeren?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>The shut-down list runs before the session ends</source>
+        <translation>Die Beenden-Liste läuft, bevor die Sitzung endet</translation>
+    </message>
+    <message>
+        <source>quillTray Help</source>
+        <translation>quillTray-Hilfe</translation>
+    </message>
+    <message>
+        <source>quillTray is running, but this desktop shows no tray icons. Add a tray to the desktop (on GNOME the extension &quot;AppIndicator and KStatusNotifierItem Support&quot;), or give the command &quot;quilltray --launcher&quot; a keyboard shortcut in the desktop&apos;s settings; starting quillTray again opens the launcher window.</source>
+        <translation>quillTray läuft, aber dieser Desktop zeigt keine Tray-Symbole. Fügen Sie dem Desktop einen Systembereich hinzu (unter GNOME die Erweiterung „AppIndicator and KStatusNotifierItem Support“) oder geben Sie dem Befehl „quilltray --launcher“ in den Einstellungen des Desktops ein Tastenkürzel; ein erneuter Start von quillTray öffnet das Starterfenster.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayApplication</name>
+    <message>
+        <source>cannot open the display &quot;%1&quot; (%2); the console modes need none, see --help</source>
+        <translation>die Anzeige „%1“ kann nicht geöffnet werden (%2); die Konsolenmodi brauchen keine, siehe --help</translation>
+    </message>
+    <message>
+        <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set; the tray needs a desktop session (the console modes need none, see --help)</source>
+        <translation>keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt; das Tray braucht eine Desktop-Sitzung (die Konsolenmodi brauchen keine, siehe --help)</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance socket (set XDG_RUNTIME_DIR); a second start will run on its own</source>
+        <translation>kein privater Ordner für den Socket der Einzelinstanz (XDG_RUNTIME_DIR setzen); ein zweiter Start läuft eigenständig</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1; a second start will run on its own</source>
+        <translation>kann nicht auf %1 lauschen; ein zweiter Start läuft eigenständig</translation>
+    </message>
+</context>
+<context>
+    <name>TrayLifecycle</name>
+    <message>
+        <source>Right Click to show menu.
+Left Click for launcher.
+Middle Click for configuration and options.</source>
+        <translation>Rechtsklick zeigt das Menü.
+Linksklick öffnet den Starter.
+Mittelklick für Konfiguration und Optionen.</translation>
+    </message>
+    <message>
+        <source>Run (%1) Start-Up Launches!</source>
+        <translation>%1 Einträge beim Start ausgeführt!</translation>
+    </message>
+    <message>
+        <source>Opened Start-Up Launcher Forms!</source>
+        <translation>Starterformulare beim Start geöffnet!</translation>
+    </message>
+    <message>
+        <source>Hourly Run (%1) Launches!</source>
+        <translation>%1 stündliche Einträge ausgeführt!</translation>
+    </message>
+    <message>
+        <source>Run (%1) Shut-Down Launches!</source>
+        <translation>%1 Einträge beim Beenden ausgeführt!</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Scanned</source>
+        <translation>Scan-Ordner</translation>
+    </message>
+    <message>
+        <source>Open Scan Dir...</source>
+        <translation>Scan-Ordner öffnen...</translation>
+    </message>
+    <message>
+        <source>Launcher &amp;Forms</source>
+        <translation>Starter&amp;formulare</translation>
+    </message>
+    <message>
+        <source>&amp;Rebuild Menu</source>
+        <translation>Menü &amp;neu aufbauen</translation>
+    </message>
+    <message>
+        <source>Help &amp;Contents</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About quillTray</source>
+        <translation>Ü&amp;ber quillTray</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration</source>
+        <translation>&amp;Konfiguration</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenuFilter</name>
+    <message>
+        <source>Found entries</source>
+        <translation>Gefundene Einträge</translation>
+    </message>
+    <message>
+        <source>Find: %1 (no entry matches)</source>
+        <translation>Suche: %1 (kein Eintrag passt)</translation>
+    </message>
+    <message>
+        <source>Find: %1 (the first %2 of %3)</source>
+        <translation>Suche: %1 (die ersten %2 von %3)</translation>
+    </message>
+    <message>
+        <source>Find: %1</source>
+        <translation>Suche: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDescription</name>
+    <message>
+        <source>You have the latest version, %1.</source>
+        <translation>Sie haben die neueste Version, %1.</translation>
+    </message>
+    <message>
+        <source>Version %1 is published; you have %2.</source>
+        <translation>Version %1 ist veröffentlicht; Sie haben %2.</translation>
+    </message>
+    <message>
+        <source>The published version %1 is older than yours, %2; nothing to update.</source>
+        <translation>Die veröffentlichte Version %1 ist älter als Ihre, %2; nichts zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>The update description gives no version (key Version of section [Header]); nothing to update.</source>
+        <translation>Die Update-Beschreibung nennt keine Version (Schlüssel Version im Abschnitt [Header]); nichts zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>The update description gives &quot;%1&quot; as the published version, which is not a version number; nothing to update.</source>
+        <translation>Die Update-Beschreibung nennt „%1“ als veröffentlichte Version, was keine Versionsnummer ist; nichts zu aktualisieren.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1104 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>CommonFolders</name>
+    <message>
+        <source>Documents</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Auto Scan Dir</source>
+        <translation>Dossier de dépôt</translation>
+    </message>
+</context>
+<context>
+    <name>Console</name>
+    <message>
+        <source>unexpected argument &quot;%1&quot; (see --help)</source>
+        <translation>argument inattendu « %1 » (voir --help)</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (see --help)</source>
+        <translation>option inconnue %1 (voir --help)</translation>
+    </message>
+    <message>
+        <source>no key &quot;%1&quot; in section &quot;%2&quot; of %3</source>
+        <translation>aucune clé « %1 » dans la section « %2 » de %3</translation>
+    </message>
+    <message>
+        <source>--set needs a non-empty SECTION and KEY</source>
+        <translation>--set demande une SECTION et une CLÉ non vides</translation>
+    </message>
+    <message>
+        <source>--set cannot write this: %1</source>
+        <translation>--set ne peut pas écrire ceci : %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no section &quot;%2&quot;</source>
+        <translation>« %1 » n’a pas de section « %2 »</translation>
+    </message>
+    <message>
+        <source>not launched (nothing found or it could not be opened): </source>
+        <translation>non lancé (introuvable ou impossible à ouvrir) : </translation>
+    </message>
+    <message>
+        <source>the files the import replaced are kept in &quot;%1&quot;.</source>
+        <translation>les fichiers remplacés par l’importation sont conservés dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>cannot find the program %1 beside this program or in ../lib/quilltray/; reinstall quillTray</source>
+        <translation>le programme %1 est introuvable à côté de ce programme et dans ../lib/quilltray/ ; réinstallez quillTray</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>impossible de démarrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>quillTray is running but did not answer; its menu shows the new configuration once rebuilt (Rebuild Menu)</source>
+        <translation>quillTray est lancé mais n’a pas répondu ; son menu affichera la nouvelle configuration une fois reconstruit (Reconstruire le menu)</translation>
+    </message>
+    <message>
+        <source>no update address is set (key UpdateURL of section About in %1)</source>
+        <translation>aucune adresse de mise à jour n’est définie (clé UpdateURL de la section About dans %1)</translation>
+    </message>
+    <message>
+        <source>the update check failed: %1</source>
+        <translation>la recherche de mise à jour a échoué : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Dispatch</name>
+    <message>
+        <source>Not Found : %1</source>
+        <translation>Introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Could Not Open : %1</source>
+        <translation>Impossible d’ouvrir : %1</translation>
+    </message>
+    <message>
+        <source>Opened Document: %1</source>
+        <translation>Document ouvert : %1</translation>
+    </message>
+    <message>
+        <source>Ran : %1</source>
+        <translation>Lancé : %1</translation>
+    </message>
+    <message>
+        <source>Parameters: %1</source>
+        <translation>Paramètres : %1</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalHotkey</name>
+    <message>
+        <source>This desktop lets no program take the key %1 for itself; bind a shortcut to the command &quot;quilltray --launcher&quot; in the desktop&apos;s keyboard settings.</source>
+        <translation>Ce bureau ne laisse aucun programme s’attribuer la touche %1 ; associez un raccourci à la commande « quilltray --launcher » dans les paramètres du clavier du bureau.</translation>
+    </message>
+    <message>
+        <source>The keyboard has no key for %1; choose another hotkey.</source>
+        <translation>Le clavier n’a pas de touche pour %1 ; choisissez un autre raccourci.</translation>
+    </message>
+    <message>
+        <source>Another program already uses the key %1; choose another hotkey.</source>
+        <translation>Un autre programme utilise déjà la touche %1 ; choisissez un autre raccourci.</translation>
+    </message>
+</context>
+<context>
+    <name>GuiScriptHost</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 did not run: %2</source>
+        <translation>%1 n’a pas été exécuté : %2</translation>
+    </message>
+    <message>
+        <source>%1 stopped at line %2: %3</source>
+        <translation>%1 s’est arrêté à la ligne %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyBox</name>
+    <message>
+        <source>Hotkey</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Hotkey for the launcher window</source>
+        <translation>Raccourci de la fenêtre de lancement</translation>
+    </message>
+    <message>
+        <source>No hotkey</source>
+        <translation>Aucun raccourci</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Aucun</translation>
+    </message>
+    <message>
+        <source>About the hotkey</source>
+        <translation>À propos du raccourci</translation>
+    </message>
+    <message>
+        <source>Press the keys that open the launcher window from anywhere, for example Meta+Space. The desktop&apos;s own shortcut settings can also run &quot;quilltray --launcher&quot; or &quot;quilltray --menu&quot; (the tray menu).</source>
+        <translation>Appuyez sur les touches qui ouvrent la fenêtre de lancement de n’importe où, par exemple Méta+Espace. Les paramètres de raccourcis du bureau peuvent aussi lancer « quilltray --launcher » ou « quilltray --menu » (le menu de la zone de notification).</translation>
+    </message>
+    <message>
+        <source>This desktop does not let quillTray take a key for itself: a hotkey set here works only where the desktop offers global shortcuts to programs (it may ask you to confirm the key). Otherwise add a custom shortcut in the desktop&apos;s keyboard settings with the command &quot;quilltray --launcher&quot; (the launcher window) or &quot;quilltray --menu&quot; (the tray menu).</source>
+        <translation>Ce bureau ne laisse pas quillTray s’attribuer une touche : un raccourci défini ici ne fonctionne que là où le bureau offre des raccourcis globaux aux programmes (il peut vous demander de confirmer la touche). Sinon, ajoutez un raccourci personnalisé dans les paramètres du clavier du bureau avec la commande « quilltray --launcher » (la fenêtre de lancement) ou « quilltray --menu » (le menu de la zone de notification).</translation>
+    </message>
+</context>
+<context>
+    <name>ItemView</name>
+    <message>
+        <source>Not run: the line has fewer than three fields (command|parameters|caption). It is kept as it is until you edit it.</source>
+        <translation>Non exécutée : la ligne a moins de trois champs (commande|paramètres|libellé). Elle est conservée telle quelle jusqu’à ce que vous la modifiiez.</translation>
+    </message>
+</context>
+<context>
+    <name>LauncherForms</name>
+    <message>
+        <source>Empty Form!</source>
+        <translation>Formulaire vide !</translation>
+    </message>
+    <message>
+        <source>The launcher form &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Le formulaire de lancement « %1 » ne peut pas être ouvert : %2</translation>
+    </message>
+</context>
+<context>
+    <name>LauncherTree</name>
+    <message>
+        <source>Scanned Items</source>
+        <translation>Éléments du dossier de dépôt</translation>
+    </message>
+</context>
+<context>
+    <name>LazyModule</name>
+    <message>
+        <source>The module %1 cannot be loaded (%2); reinstall quillTray.</source>
+        <translation>Le module %1 ne peut pas être chargé (%2) ; réinstallez quillTray.</translation>
+    </message>
+</context>
+<context>
+    <name>StarterMenu</name>
+    <message>
+        <source>a menu of the installed applications (%1, in %2 category)</source>
+        <translation>un menu des applications installées (%1, dans %2 catégorie)</translation>
+    </message>
+    <message>
+        <source>a menu of the installed applications (%1, in %2 categories)</source>
+        <translation>un menu des applications installées (%1, dans %2 catégories)</translation>
+    </message>
+    <message>
+        <source>%1 and your folders (%2)</source>
+        <translation>%1 et vos dossiers (%2)</translation>
+    </message>
+    <message>
+        <source>quillTray has no configuration yet. Start with %1?
+
+Everything in it can be changed in the configuration later. Without it the menu starts empty.</source>
+        <translation>quillTray n’a pas encore de configuration. Commencer avec %1 ?
+
+Tout ce qu’il contient pourra être modifié plus tard dans la configuration. Sans cela, le menu commence vide.</translation>
+    </message>
+    <message>
+        <source>Made %1 in %2. Right-click the tray icon to see it.</source>
+        <translation>%1 créé dans %2. Cliquez avec le bouton droit sur l’icône de la zone de notification pour le voir.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAsk</name>
+    <message>
+        <source>Question</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCustLauncher</name>
+    <message>
+        <source>Caption bar</source>
+        <translation>Barre de titre</translation>
+    </message>
+    <message>
+        <source>Click here and drag to move</source>
+        <translation>Cliquez ici et faites glisser pour déplacer</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Click to Refresh</source>
+        <translation>Cliquer pour actualiser</translation>
+    </message>
+    <message>
+        <source>Click to close and free this launcher form</source>
+        <translation>Cliquer pour fermer et libérer ce formulaire de lancement</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Boutons</translation>
+    </message>
+    <message>
+        <source>Launcher form menu</source>
+        <translation>Menu du formulaire de lancement</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>&amp;Configuration</translation>
+    </message>
+    <message>
+        <source>&amp;Reload Form</source>
+        <translation>&amp;Recharger le formulaire</translation>
+    </message>
+    <message>
+        <source>&amp;Close Form</source>
+        <translation>&amp;Fermer le formulaire</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDLGAbout</name>
+    <message>
+        <source>Press &quot;Check for New Version&quot; to look for a new version of quillTray on the internet. The release notes of the published version will appear here. When a newer version than yours is published, its number turns red and &quot;Go to Download Page&quot; is enabled.</source>
+        <translation>Cliquez sur « Rechercher une nouvelle version » pour chercher une nouvelle version de quillTray sur Internet. Les notes de version de la version publiée apparaîtront ici. Lorsqu’une version plus récente que la vôtre est publiée, son numéro s’affiche en rouge et « Aller à la page de téléchargement » devient disponible.</translation>
+    </message>
+    <message>
+        <source>About quillTray</source>
+        <translation>À propos de quillTray</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Application Details</source>
+        <translation>Détails de l’application</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>With Thanks</source>
+        <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Liens</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Product Version</source>
+        <translation>Version du produit</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Current Username</source>
+        <translation>Nom d’utilisateur actuel</translation>
+    </message>
+    <message>
+        <source>Computer Name</source>
+        <translation>Nom de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>quillTray lives in the system tray of your desktop and keeps your programs, documents, folders and web links one click away.
+
+A right click on its icon opens a popup menu of your categories of launch items and of the files dropped into its scan folder; a left click opens the launcher window, a middle click the configuration dialog. Launcher forms float on the desktop as columns of buttons.
+
+QTX launch scripts start programs, wait for them, copy, move and archive files and folders, and log every step; run lists start items when quillTray starts, when it exits and every hour.</source>
+        <translation>quillTray se loge dans la zone de notification de votre bureau et garde vos programmes, documents, dossiers et liens web à un clic.
+
+Un clic droit sur son icône ouvre un menu de vos catégories d’éléments à lancer et des fichiers déposés dans son dossier de dépôt ; un clic gauche ouvre la fenêtre de lancement, un clic du milieu la boîte de configuration. Les formulaires de lancement flottent sur le bureau en colonnes de boutons.
+
+Les scripts de lancement QTX démarrent des programmes, les attendent, copient, déplacent et archivent fichiers et dossiers, et journalisent chaque étape ; les listes de lancement démarrent des éléments quand quillTray démarre, quand il se termine et toutes les heures.</translation>
+    </message>
+    <message>
+        <source>quillTray - a popup launcher in the tray</source>
+        <translation>quillTray – un lanceur en menu dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Enter your additional subject here</source>
+        <translation>Saisissez ici votre objet complémentaire</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Send Message using default E-Mail handler</source>
+        <translation>Envoyer le message avec le logiciel de courriel par défaut</translation>
+    </message>
+    <message>
+        <source>Feedback on quillTray   </source>
+        <translation>Commentaires sur quillTray   </translation>
+    </message>
+    <message>
+        <source>Subject : </source>
+        <translation>Objet : </translation>
+    </message>
+    <message>
+        <source>Message : </source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Message : </translation>
+    </message>
+    <message>
+        <source>Sending feedback</source>
+        <translation>Envoyer des commentaires</translation>
+    </message>
+    <message>
+        <source>the toolkit every window, the tray icon and the downloads are built with.</source>
+        <translation>la boîte à outils avec laquelle chaque fenêtre, l’icône de notification et les téléchargements sont construits.</translation>
+    </message>
+    <message>
+        <source>reads and writes the ZIP archives of launch scripts.</source>
+        <translation>lit et écrit les archives ZIP des scripts de lancement.</translation>
+    </message>
+    <message>
+        <source>the text editor of the script editor, with its colouring and line numbers.</source>
+        <translation>l’éditeur de texte de l’éditeur de scripts, avec sa coloration et ses numéros de ligne.</translation>
+    </message>
+    <message>
+        <source>Current Application Version</source>
+        <translation>Version actuelle de l’application</translation>
+    </message>
+    <message>
+        <source>Internet Version</source>
+        <translation>Version sur Internet</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>non vérifiée</translation>
+    </message>
+    <message>
+        <source>Direct Download URL</source>
+        <translation>Adresse de téléchargement direct</translation>
+    </message>
+    <message>
+        <source>Direct Download Link will appear here, if available.  Click button to launch</source>
+        <translation>Le lien de téléchargement direct apparaîtra ici, s’il existe.  Cliquez sur le bouton pour l’ouvrir</translation>
+    </message>
+    <message>
+        <source>Open the direct download URL</source>
+        <translation>Ouvrir l’adresse de téléchargement direct</translation>
+    </message>
+    <message>
+        <source>Click to directly launch the direct download URL in your default browser</source>
+        <translation>Cliquer pour ouvrir l’adresse de téléchargement direct dans votre navigateur par défaut</translation>
+    </message>
+    <message>
+        <source>Application Website</source>
+        <translation>Site web de l’application</translation>
+    </message>
+    <message>
+        <source>Open the application website</source>
+        <translation>Ouvrir le site web de l’application</translation>
+    </message>
+    <message>
+        <source>Click to open the application website in your default browser</source>
+        <translation>Cliquer pour ouvrir le site web de l’application dans votre navigateur par défaut</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Notes de version</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>État de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Check for New Version</source>
+        <translation>Rechercher une nouvelle version</translation>
+    </message>
+    <message>
+        <source>Go to Download Page  </source>
+        <translation>Aller à la page de téléchargement  </translation>
+    </message>
+    <message>
+        <source>Go to Download Page</source>
+        <translation>Aller à la page de téléchargement</translation>
+    </message>
+    <message>
+        <source>Current Application Version : </source>
+        <translation>Version actuelle de l’application : </translation>
+    </message>
+    <message>
+        <source>Internet Version : </source>
+        <translation>Version sur Internet : </translation>
+    </message>
+    <message>
+        <source>Direct Download URL : </source>
+        <translation>Adresse de téléchargement direct : </translation>
+    </message>
+    <message>
+        <source>Application Website : </source>
+        <translation>Site web de l’application : </translation>
+    </message>
+    <message>
+        <source>Release Notes : </source>
+        <translation>Notes de version : </translation>
+    </message>
+    <message>
+        <source>quillTray on the web</source>
+        <translation>quillTray sur le web</translation>
+    </message>
+    <message>
+        <source>News, releases and the help pages of quillTray.</source>
+        <translation>Nouvelles, versions et pages d’aide de quillTray.</translation>
+    </message>
+    <message>
+        <source>The system tray on Linux desktops</source>
+        <translation>La zone de notification des bureaux Linux</translation>
+    </message>
+    <message>
+        <source>quillTray needs a tray on the panel; this describes how desktops provide one.</source>
+        <translation>quillTray a besoin d’une zone de notification dans le tableau de bord ; ce document décrit comment les bureaux la fournissent.</translation>
+    </message>
+    <message>
+        <source>No update check: %1</source>
+        <translation>Pas de recherche de mise à jour : %1</translation>
+    </message>
+    <message>
+        <source>No update address is set, so quillTray does not check for updates (key UpdateURL of section [About] in %1).</source>
+        <translation>Aucune adresse de mise à jour n’est définie : quillTray ne recherche donc pas de mises à jour (clé UpdateURL de la section [About] dans %1).</translation>
+    </message>
+    <message>
+        <source>Release notes are shown after an update check, which needs an update address (key UpdateURL of section [About]).</source>
+        <translation>Les notes de version s’affichent après une recherche de mise à jour, qui demande une adresse de mise à jour (clé UpdateURL de la section [About]).</translation>
+    </message>
+    <message>
+        <source>Checking for a new version...</source>
+        <translation>Recherche d’une nouvelle version...</translation>
+    </message>
+    <message>
+        <source>The update check failed.</source>
+        <translation>La recherche de mise à jour a échoué.</translation>
+    </message>
+    <message>
+        <source>Download Error!</source>
+        <translation>Erreur de téléchargement !</translation>
+    </message>
+    <message>
+        <source>About quillTray %1</source>
+        <translation>À propos de quillTray %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDLGApplications</name>
+    <message>
+        <source>Add Applications</source>
+        <translation>Ajouter des applications</translation>
+    </message>
+    <message>
+        <source>Choose Application</source>
+        <translation>Choisir une application</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Type to find an application</source>
+        <translation>Tapez pour trouver une application</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>Applications installées</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDLGCTDViewer</name>
+    <message>
+        <source>CTD Viewer</source>
+        <translation>Visionneuse CTD</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Section text</source>
+        <translation>Texte de la section</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDLGConfig</name>
+    <message>
+        <source>Every item of the list exists on disk.</source>
+        <translation>Chaque élément de la liste existe sur le disque.</translation>
+    </message>
+    <message numerus="yes">
+        <source>  and %n more</source>
+        <translation>
+            <numerusform>  et %n autre</numerusform>
+            <numerusform>  et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These items name files or folders that do not exist:
+
+%1
+
+Remove them from the list?</source>
+        <translation>Ces éléments désignent des fichiers ou dossiers qui n’existent pas :
+
+%1
+
+Les retirer de la liste ?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDLGHTMLViewer</name>
+    <message>
+        <source>HTML Viewer</source>
+        <translation>Visionneuse HTML</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d’aide</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDLGQTXEditor</name>
+    <message>
+        <source>QTX Editor</source>
+        <translation>Éditeur QTX</translation>
+    </message>
+    <message>
+        <source>Script text</source>
+        <translation>Texte du script</translation>
+    </message>
+    <message>
+        <source>QTX</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>QTX</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Presse-papiers</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertion</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Insertion</translation>
+    </message>
+    <message>
+        <source>Directory Name</source>
+        <translation>Nom de dossier</translation>
+    </message>
+    <message>
+        <source>File(s)</source>
+        <translation>Fichier(s)</translation>
+    </message>
+    <message>
+        <source>File Name(s)</source>
+        <translation>Nom(s) de fichier</translation>
+    </message>
+    <message>
+        <source>From File...</source>
+        <translation>Depuis un fichier...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>QTX Info</source>
+        <translation>Infos QTX</translation>
+    </message>
+    <message>
+        <source>&amp;QTX File Description</source>
+        <translation>Description du format &amp;QTX</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Insert - Directory</source>
+        <translation>Insérer – Dossier</translation>
+    </message>
+    <message>
+        <source>Insert - File Name(s)</source>
+        <translation>Insérer – Nom(s) de fichier</translation>
+    </message>
+    <message>
+        <source>Insert - From File</source>
+        <translation>Insérer – Depuis un fichier</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ouvrir « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>Impossible d’enregistrer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>This will clear the current editor, are you sure?</source>
+        <translation>Cela va vider l’éditeur. Êtes-vous sûr ?</translation>
+    </message>
+    <message>
+        <source>Cannot insert &quot;%1&quot;: %2</source>
+        <translation>Impossible d’insérer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>quillTray Help</source>
+        <translation>Aide de quillTray</translation>
+    </message>
+    <message>
+        <source>Help Pages Missing!
+</source>
+        <translation>Pages d’aide manquantes !
+</translation>
+    </message>
+    <message>
+        <source>QTX File Format</source>
+        <translation>Format de fichier QTX</translation>
+    </message>
+    <message>
+        <source>QTX File Description Missing!</source>
+        <translation>Description du format QTX manquante !</translation>
+    </message>
+    <message>
+        <source>QTX Editor [%1]</source>
+        <translation>Éditeur QTX [%1]</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>The untitled script has changes that are not saved. Save them first?</source>
+        <translation>Le script sans titre contient des modifications non enregistrées. Les enregistrer d’abord ?</translation>
+    </message>
+    <message>
+        <source>The script &quot;%1&quot; has changes that are not saved. Save them first?</source>
+        <translation>Le script « %1 » contient des modifications non enregistrées. Les enregistrer d’abord ?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDLGWarning</name>
+    <message>
+        <source>Warning / Message</source>
+        <translation>Avertissement / message</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Show Again ? </source>
+        <translation>Ne plus afficher ? </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLaunch</name>
+    <message>
+        <source>quillTray launcher</source>
+        <translation>Lanceur quillTray</translation>
+    </message>
+    <message>
+        <source>quillTray: Configure</source>
+        <translation>quillTray : configurer</translation>
+    </message>
+    <message>
+        <source>Click to Configure</source>
+        <translation>Cliquer pour configurer</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Type to find an item</source>
+        <translation>Tapez pour trouver un élément</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>Common folders</source>
+        <translation>Dossiers courants</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Lecteurs</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Click Folder to open, then click to launch item.</source>
+        <translation>Cliquez sur un dossier pour l’ouvrir, puis sur un élément pour le lancer.</translation>
+    </message>
+    <message>
+        <source>Click Folder to open, then double click to launch item.</source>
+        <translation>Cliquez sur un dossier pour l’ouvrir, puis double-cliquez sur un élément pour le lancer.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLaunchFile</name>
+    <message>
+        <source>quillTray File</source>
+        <translation>Fichier quillTray</translation>
+    </message>
+    <message>
+        <source>Clear Log</source>
+        <translation>Vider le journal</translation>
+    </message>
+    <message>
+        <source>Save Log</source>
+        <translation>Enregistrer le journal</translation>
+    </message>
+    <message>
+        <source>Stopping after the current line…</source>
+        <translation>Arrêt après la ligne en cours…</translation>
+    </message>
+    <message>
+        <source>Clear Log?</source>
+        <translation>Vider le journal ?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>The shut-down list runs before the session ends</source>
+        <translation>La liste de fermeture s’exécute avant la fin de la session</translation>
+    </message>
+    <message>
+        <source>quillTray Help</source>
+        <translation>Aide de quillTray</translation>
+    </message>
+    <message>
+        <source>quillTray is running, but this desktop shows no tray icons. Add a tray to the desktop (on GNOME the extension &quot;AppIndicator and KStatusNotifierItem Support&quot;), or give the command &quot;quilltray --launcher&quot; a keyboard shortcut in the desktop&apos;s settings; starting quillTray again opens the launcher window.</source>
+        <translation>quillTray est lancé, mais ce bureau n’affiche aucune icône de notification. Ajoutez une zone de notification au bureau (sous GNOME, l’extension « AppIndicator and KStatusNotifierItem Support »), ou associez un raccourci clavier à la commande « quilltray --launcher » dans les paramètres du bureau ; relancer quillTray ouvre la fenêtre de lancement.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayApplication</name>
+    <message>
+        <source>cannot open the display &quot;%1&quot; (%2); the console modes need none, see --help</source>
+        <translation>impossible d’ouvrir l’affichage « %1 » (%2) ; les modes console n’en ont pas besoin, voir --help</translation>
+    </message>
+    <message>
+        <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set; the tray needs a desktop session (the console modes need none, see --help)</source>
+        <translation>pas d’affichage : ni DISPLAY ni WAYLAND_DISPLAY n’est défini ; la zone de notification demande une session de bureau (les modes console n’en ont pas besoin, voir --help)</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance socket (set XDG_RUNTIME_DIR); a second start will run on its own</source>
+        <translation>aucun dossier privé pour la socket d’instance unique (définissez XDG_RUNTIME_DIR) ; un second démarrage tournera séparément</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1; a second start will run on its own</source>
+        <translation>impossible d’écouter sur %1 ; un second démarrage tournera séparément</translation>
+    </message>
+</context>
+<context>
+    <name>TrayLifecycle</name>
+    <message>
+        <source>Right Click to show menu.
+Left Click for launcher.
+Middle Click for configuration and options.</source>
+        <translation>Clic droit : afficher le menu.
+Clic gauche : lanceur.
+Clic du milieu : configuration et options.</translation>
+    </message>
+    <message>
+        <source>Run (%1) Start-Up Launches!</source>
+        <translation>%1 lancements au démarrage effectués !</translation>
+    </message>
+    <message>
+        <source>Opened Start-Up Launcher Forms!</source>
+        <translation>Formulaires de lancement du démarrage ouverts !</translation>
+    </message>
+    <message>
+        <source>Hourly Run (%1) Launches!</source>
+        <translation>%1 lancements horaires effectués !</translation>
+    </message>
+    <message>
+        <source>Run (%1) Shut-Down Launches!</source>
+        <translation>%1 lancements de fermeture effectués !</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Scanned</source>
+        <translation>Dossier de dépôt</translation>
+    </message>
+    <message>
+        <source>Open Scan Dir...</source>
+        <translation>Ouvrir le dossier de dépôt...</translation>
+    </message>
+    <message>
+        <source>Launcher &amp;Forms</source>
+        <translation>&amp;Formulaires de lancement</translation>
+    </message>
+    <message>
+        <source>&amp;Rebuild Menu</source>
+        <translation>&amp;Reconstruire le menu</translation>
+    </message>
+    <message>
+        <source>Help &amp;Contents</source>
+        <translation>Sommaire de l’&amp;aide</translation>
+    </message>
+    <message>
+        <source>&amp;About quillTray</source>
+        <translation>À &amp;propos de quillTray</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>&amp;Configuration</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenuFilter</name>
+    <message>
+        <source>Found entries</source>
+        <translation>Entrées trouvées</translation>
+    </message>
+    <message>
+        <source>Find: %1 (no entry matches)</source>
+        <translation>Recherche : %1 (aucune entrée ne correspond)</translation>
+    </message>
+    <message>
+        <source>Find: %1 (the first %2 of %3)</source>
+        <translation>Recherche : %1 (les %2 premières sur %3)</translation>
+    </message>
+    <message>
+        <source>Find: %1</source>
+        <translation>Recherche : %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDescription</name>
+    <message>
+        <source>You have the latest version, %1.</source>
+        <translation>Vous avez la dernière version, %1.</translation>
+    </message>
+    <message>
+        <source>Version %1 is published; you have %2.</source>
+        <translation>La version %1 est publiée ; vous avez la %2.</translation>
+    </message>
+    <message>
+        <source>The published version %1 is older than yours, %2; nothing to update.</source>
+        <translation>La version publiée %1 est plus ancienne que la vôtre, %2 ; rien à mettre à jour.</translation>
+    </message>
+    <message>
+        <source>The update description gives no version (key Version of section [Header]); nothing to update.</source>
+        <translation>La description de mise à jour ne donne aucune version (clé Version de la section [Header]) ; rien à mettre à jour.</translation>
+    </message>
+    <message>
+        <source>The update description gives &quot;%1&quot; as the published version, which is not a version number; nothing to update.</source>
+        <translation>La description de mise à jour donne « %1 » comme version publiée, ce qui n’est pas un numéro de version ; rien à mettre à jour.</translation>
+    </message>
+</context>
+</TS>
