@@ -389,7 +389,7 @@ QTX-Startskripte starten Programme, warten auf sie, kopieren, verschieben und ar
     </message>
     <message>
         <source>Enter your additional subject here</source>
-        <translation>Geben Sie hier Ihren zusätzlichen Betreff ein</translation>
+        <translation>Ihr zusätzlicher Betreff</translation>
     </message>
     <message>
         <source>Message</source>

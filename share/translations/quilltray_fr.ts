@@ -394,7 +394,7 @@ Les scripts de lancement QTX démarrent des programmes, les attendent, copient, 
     </message>
     <message>
         <source>Enter your additional subject here</source>
-        <translation>Saisissez ici votre objet complémentaire</translation>
+        <translation>Votre objet complémentaire</translation>
     </message>
     <message>
         <source>Message</source>

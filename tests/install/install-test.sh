@@ -91,7 +91,7 @@ check_tree() { # ROOT: the staged /usr
     expect_file "$usr/share/quilltray/translations/quilltray_de.qm"
     expect_file "$usr/share/quilltray/translations/quilltray_fr.qm"
     local german
-    german=$(LANGUAGE=de LC_ALL=de_DE.UTF-8 "$usr/bin/quilltray" --bogus 2>&1)
+    german=$(LANGUAGE=de LC_ALL=de_DE.UTF-8 "$usr/bin/quilltray" --bogus 2>&1) || true # an unknown option fails
     [[ "$german" == *"unbekannte Option"* ]] || fail "the installed program does not speak German: $german"
 
     version=$("$usr/bin/quilltray" --version) || fail "--version failed"

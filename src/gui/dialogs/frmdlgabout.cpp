@@ -331,12 +331,15 @@ QWidget *TfrmDLGAbout::makeUpdatesPage()
     form->addRow(tr("Direct Download URL : "), withButton(txtDownloadURL, btnDirectDownload));
     form->addRow(tr("Application Website : "), withButton(txtAppURL, btnAppURL));
     form->addRow(tr("Release Notes : "), memReleaseNotes);
+    // The status has the page's whole width: a long reason (the configuration
+    // file's path, a longer language) would not fit beside the buttons.
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(stUpdateStatus, 1);
+    buttons->addStretch(1);
     buttons->addWidget(SpeedButton3);
     buttons->addWidget(btnDownload);
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(form, 1);
+    layout->addWidget(stUpdateStatus);
     layout->addLayout(buttons);
     return page;
 }
