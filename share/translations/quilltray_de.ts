@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ApplicationsDialog</name>
+    <message>
+        <source>Add Applications</source>
+        <translation>Anwendungen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Choose Application</source>
+        <translation>Anwendung wählen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Type to find an application</source>
+        <translation>Tippen, um eine Anwendung zu finden</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>Installierte Anwendungen</translation>
+    </message>
+</context>
+<context>
     <name>CommonFolders</name>
     <message>
         <source>Documents</source>
@@ -550,29 +573,6 @@ QTX-Startskripte starten Programme, warten auf sie, kopieren, verschieben und ar
     <message>
         <source>About quillTray %1</source>
         <translation>Über quillTray %1</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmDLGApplications</name>
-    <message>
-        <source>Add Applications</source>
-        <translation>Anwendungen hinzufügen</translation>
-    </message>
-    <message>
-        <source>Choose Application</source>
-        <translation>Anwendung wählen</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Type to find an application</source>
-        <translation>Tippen, um eine Anwendung zu finden</translation>
-    </message>
-    <message>
-        <source>Installed applications</source>
-        <translation>Installierte Anwendungen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ApplicationsDialog</name>
+    <message>
+        <source>Add Applications</source>
+        <translation>Ajouter des applications</translation>
+    </message>
+    <message>
+        <source>Choose Application</source>
+        <translation>Choisir une application</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Type to find an application</source>
+        <translation>Tapez pour trouver une application</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>Applications installées</translation>
+    </message>
+</context>
+<context>
     <name>CommonFolders</name>
     <message>
         <source>Documents</source>
@@ -557,29 +580,6 @@ Les scripts de lancement QTX démarrent des programmes, les attendent, copient, 
     <message>
         <source>About quillTray %1</source>
         <translation>À propos de quillTray %1</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmDLGApplications</name>
-    <message>
-        <source>Add Applications</source>
-        <translation>Ajouter des applications</translation>
-    </message>
-    <message>
-        <source>Choose Application</source>
-        <translation>Choisir une application</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>Type to find an application</source>
-        <translation>Tapez pour trouver une application</translation>
-    </message>
-    <message>
-        <source>Installed applications</source>
-        <translation>Applications installées</translation>
     </message>
 </context>
 <context>
