@@ -1,4 +1,5 @@
 #include "core/dialogs/dialogservice.h"
+#include "gui/common/placement.h"
 #include "gui/common/programend.h"
 #include "gui/dialogs/frmask.h"
 #include "gui/dialogs/frmdlgwarning.h"
@@ -101,6 +102,10 @@ void TestDialogs::programQuestion()
         QCOMPARE(box->text(), QStringLiteral("Make a menu?"));
         QVERIFY(box->findChild<QPushButton *>(QStringLiteral("btnYes")));
         QVERIFY(box->findChild<QPushButton *>(QStringLiteral("btnNo")));
+        // Centred on the available area of the screen under the pointer.
+        const QPoint offCentre = box->frameGeometry().center() - AvailableAreaUnderPointer().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2 off the centre").arg(offCentre.x()).arg(offCentre.y())));
         if (action == 0)
             QTest::keyClick(box, Qt::Key_Return);
         else if (action == 1)

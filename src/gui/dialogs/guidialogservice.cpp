@@ -2,6 +2,7 @@
 
 #include "core/app/fileimages.h"
 #include "core/app/installedapps.h"
+#include "gui/common/placement.h"
 #include "gui/common/programend.h"
 #include "gui/dialogs/applicationsdialog.h"
 #include "gui/dialogs/frmask.h"
@@ -69,12 +70,32 @@ int GuiDialogService::askYesNo(const QString &question)
     return AskYesNo(question);
 }
 
+namespace {
+
+// A question of the program's own, asked with no window of it open (the
+// first start's): centred on the screen the user is working on, whatever
+// the window manager would choose. The place is set once the box knows its
+// size, before it is mapped.
+class CentredMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        move(CentredIn(frameGeometry().size(), AvailableAreaUnderPointer()).topLeft());
+    }
+};
+
+} // namespace
+
 int GuiDialogService::askProgramQuestion(const QString &question)
 {
     if (answeredWithoutWindow())
         return Cancel;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("quillTray"), question,
-                    QMessageBox::Yes | QMessageBox::No);
+    CentredMessageBox box(QMessageBox::NoIcon, QStringLiteral("quillTray"), question,
+                          QMessageBox::Yes | QMessageBox::No);
     box.setObjectName(QStringLiteral("frmProgramQuestion"));
     const QIcon picture = MenuImageList().icon(images::About);
     box.setWindowIcon(picture);
@@ -84,7 +105,6 @@ int GuiDialogService::askProgramQuestion(const QString &question)
     box.setEscapeButton(QMessageBox::No);
     box.button(QMessageBox::Yes)->setObjectName(QStringLiteral("btnYes"));
     box.button(QMessageBox::No)->setObjectName(QStringLiteral("btnNo"));
-    // Without an owner the box opens centred on the screen under the pointer.
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Yes;
