@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace keyboardwalk {
 
@@ -111,7 +112,16 @@ inline QList<QWidget *> tabWalk(QWidget *window, QWidget *first, const QList<QWi
 }
 
 // True when the focused control shows that it has the focus: its picture
-// with the focus differs from its picture without it.
+// with the focus differs clearly from its picture without it (a colour
+// channel by more than a fifth of its range) in at least as many pixels as
+// its shorter side is long, a line along one edge. A mark hidden under an
+// icon but for a few faint pixels does not count.
+inline bool clearlyDiffer(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))}) > 51;
+}
+
 inline bool showsFocus(QWidget *w)
 {
     w->setFocus(Qt::TabFocusReason);
@@ -120,7 +130,14 @@ inline bool showsFocus(QWidget *w)
     w->clearFocus();
     QApplication::processEvents();
     const QImage unfocused = w->grab().toImage();
-    return focused != unfocused;
+    if (focused.size() != unfocused.size())
+        return true;
+    int changed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x)
+            changed += clearlyDiffer(focused.pixel(x, y), unfocused.pixel(x, y));
+    }
+    return changed >= qMin(focused.width(), focused.height());
 }
 
 } // namespace keyboardwalk

@@ -104,7 +104,8 @@ void TfrmDLGQTXEditor::buildEditor()
     synEdit = new QsciScintilla(this);
     synEdit->setObjectName(QStringLiteral("synEdit"));
     synEdit->setAccessibleName(tr("Script text"));
-    synEdit->setFrameShape(QFrame::NoFrame);
+    // Its frame is where the focus shows (the caret alone is a thin mark).
+    synEdit->setFrameShape(QFrame::StyledPanel);
     synEdit->setUtf8(true);
     synEdit->setEolMode(QsciScintilla::EolUnix);
     synEdit->setIndentationWidth(4);
