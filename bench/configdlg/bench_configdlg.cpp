@@ -12,7 +12,9 @@
 //     box, each until the whole file is saved (every keystroke and step
 //     saves all pages), also under one frame at the median; beside a
 //     bare line edit whose every change reads the file and writes it back
-//     whole through QSaveFile (the floor of a whole-file save).
+//     whole through QSaveFile (the floor of a whole-file save). The keys and
+//     steps are timed with two busy processes running beside the dialog
+//     (goal: 8 ms at the median, 16 ms at worst).
 // The file is checked after the row actions, after the keystrokes (the
 // caption stored is the text typed: no keystroke lost or reordered) and
 // after the steps.
@@ -48,6 +50,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <memory>
 
 namespace {
 
@@ -119,18 +123,61 @@ void typeKey(QWidget *control, int key, const QString &text)
     QCoreApplication::sendEvent(control, &release);
 }
 
+// Two processes that keep a processor busy while they live, as a loaded
+// machine does.
+class BusyProcesses final {
+public:
+    BusyProcesses()
+    {
+        for (QProcess &p : m_processes)
+            p.start(QStringLiteral("/bin/sh"), {"-c", "while :; do :; done"});
+    }
+    ~BusyProcesses()
+    {
+        for (QProcess &p : m_processes) {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+    }
+    BusyProcesses(const BusyProcesses &) = delete;
+    BusyProcesses &operator=(const BusyProcesses &) = delete;
+
+private:
+    QProcess m_processes[2];
+};
+
+// The times of keys, each sorted: wall clock, and the processor time this
+// process spent (which the busy machine and the disk's flushes do not add to).
+struct KeyTimes {
+    std::vector<double> wall, cpu;
+    double median() const { return bench::median(wall); }
+    double worst() const { return wall.back(); }
+    double cpuMedian() const { return bench::median(cpu); }
+    const char *goal() const { return median() <= 8.0 && worst() <= 16.0 ? "goal met" : "GOAL MISSED"; }
+};
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
 // Each of 100 keys sent to `control`, timed until its save has written
 // the file; events are processed between keys, as between keystrokes.
-template <typename Send> std::vector<double> timeKeys(QWidget *control, PaintCounter &paints, Send send)
+template <typename Send> KeyTimes timeKeys(QWidget *control, PaintCounter &paints, Send send)
 {
-    std::vector<double> times;
+    KeyTimes times;
     for (int i = 0; i < 100; ++i) {
+        const double c0 = cpuMs();
         const double t0 = bench::nowMs();
         send(i);
-        times.push_back(bench::nowMs() - t0);
+        times.wall.push_back(bench::nowMs() - t0);
+        times.cpu.push_back(cpuMs() - c0);
         waitForPaint(control, paints);
     }
-    std::sort(times.begin(), times.end());
+    std::sort(times.wall.begin(), times.wall.end());
+    std::sort(times.cpu.begin(), times.cpu.end());
     return times;
 }
 
@@ -217,10 +264,11 @@ int measureInWindow(const QString &configFile, double floorMs)
     PaintCounter captionPaints, widthPaints;
     frm.txtFormCaption->installEventFilter(&captionPaints);
     frm.seWidth->installEventFilter(&widthPaints);
+    auto busy = std::make_unique<BusyProcesses>();
     frm.txtFormCaption->setFocus();
     frm.txtFormCaption->end(false);
     QString typed = frm.txtFormCaption->text();
-    const std::vector<double> keys = timeKeys(frm.txtFormCaption, captionPaints, [&](int i) {
+    const KeyTimes keys = timeKeys(frm.txtFormCaption, captionPaints, [&](int i) {
         const QChar c = QChar(u'a' + i % 26);
         typed += c;
         typeKey(frm.txtFormCaption, Qt::Key_A + i % 26, c);
@@ -229,7 +277,7 @@ int measureInWindow(const QString &configFile, double floorMs)
                               storedFormValue(configFile, form, QStringLiteral("Caption")) == typed;
     frm.seWidth->setFocus();
     const int widthBefore = frm.seWidth->value();
-    const std::vector<double> steps =
+    const KeyTimes steps =
         timeKeys(frm.seWidth, widthPaints, [&](int) { typeKey(frm.seWidth, Qt::Key_Up, QString()); });
     // The floor: the same keys in a bare line edit that saves the whole file.
     QLineEdit bare;
@@ -246,9 +294,10 @@ int measureInWindow(const QString &configFile, double floorMs)
         out.commit();
     });
     bare.setFocus();
-    const std::vector<double> bareKeys =
+    const KeyTimes bareKeys =
         timeKeys(&bare, barePaints, [&](int i) { typeKey(&bare, Qt::Key_A + i % 26, QChar(u'a' + i % 26)); });
     QFile::remove(floorFile);
+    busy.reset();
     const bool widthSaved =
         frm.seWidth->value() == widthBefore + 100 &&
         storedFormValue(configFile, form, QStringLiteral("Width")).toInt() == widthBefore + 100;
@@ -260,18 +309,19 @@ int measureInWindow(const QString &configFile, double floorMs)
     printf("row action with its save (100 moves): median %.2f ms, worst %.2f ms, %s one 60 Hz frame%s\n",
            bench::median(actions), actions.back(), bench::median(actions) < 16.0 ? "within" : "OVER",
            saved ? "" : "  (FILE DIFFERS: the moves were not all saved)");
-    printf("keystroke in the form caption box until saved (100 keys): median %.2f ms, worst %.2f ms, %s one "
-           "60 Hz frame, %.2fx the floor%s\n",
-           bench::median(keys), keys.back(), bench::median(keys) < 16.0 ? "within" : "OVER",
-           bench::median(keys) / bench::median(bareKeys),
+    printf("with two busy processes:\n");
+    printf("keystroke in the form caption box until saved (100 keys): median %.2f ms, worst %.2f ms, %s, "
+           "%.2fx the floor; processor time median %.2f ms, %.2fx the floor's%s\n",
+           keys.median(), keys.worst(), keys.goal(), keys.median() / bareKeys.median(), keys.cpuMedian(),
+           keys.cpuMedian() / bareKeys.cpuMedian(),
            captionSaved ? "" : "  (FILE DIFFERS: a keystroke was lost or reordered)");
     printf("floor: keystroke in a bare line edit saving the whole file (100 keys): median %.2f ms, worst "
-           "%.2f ms\n",
-           bench::median(bareKeys), bareKeys.back());
-    printf(
-        "width spin-box step until saved (100 steps): median %.2f ms, worst %.2f ms, %s one 60 Hz frame%s\n",
-        bench::median(steps), steps.back(), bench::median(steps) < 16.0 ? "within" : "OVER",
-        widthSaved ? "" : "  (FILE DIFFERS: a step was not saved)");
+           "%.2f ms; processor time median %.2f ms\n",
+           bareKeys.median(), bareKeys.worst(), bareKeys.cpuMedian());
+    printf("width spin-box step until saved (100 steps): median %.2f ms, worst %.2f ms, %s; processor time "
+           "median %.2f ms%s\n",
+           steps.median(), steps.worst(), steps.goal(), steps.cpuMedian(),
+           widthSaved ? "" : "  (FILE DIFFERS: a step was not saved)");
     return saved && captionSaved && widthSaved ? 0 : 1;
 }
 

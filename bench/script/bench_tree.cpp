@@ -49,6 +49,17 @@ bool same(const QString &a, const QString &b)
     return shell(QStringLiteral("diff -r -q \"$1\" \"$2\" >/dev/null"), {a, b}).exitCode == 0;
 }
 
+// Two archives list the same files (folder entries aside: zip stores them,
+// a folder is made by its files anyway).
+bool sameFileLists(const QString &a, const QString &b)
+{
+    return shell(QStringLiteral("la=$(unzip -Z1 \"$1\" | grep -v '/$' | LC_ALL=C sort) && "
+                                "lb=$(unzip -Z1 \"$2\" | grep -v '/$' | LC_ALL=C sort) && "
+                                "[ -n \"$la\" ] && [ \"$la\" = \"$lb\" ]"),
+                 {a, b})
+               .exitCode == 0;
+}
+
 struct Row {
     const char *what;
     std::vector<double> ours, peer, oursCpu, peerCpu;
@@ -57,12 +68,15 @@ struct Row {
     bool skipped = false;
 };
 
+bool g_allEqual = true;
+
 // Wall-clock times with the ratio, then processor times (user and system)
 // with theirs: on a shared machine the second says more of the work done.
 void print(const Row &row, const char *peerName)
 {
     if (row.skipped)
         return;
+    g_allEqual = g_allEqual && row.equal;
     const double o = bench::median(row.ours), p = bench::median(row.peer);
     const double oc = bench::median(row.oursCpu), pc = bench::median(row.peerCpu);
     printf(
@@ -238,10 +252,11 @@ int runAll(const QString &dirArg)
     reset(src);
     shell(QStringLiteral("cp -a \"$1\" \"$2\""), {original, src});
     const QString ourZip = g_dir + QStringLiteral("/ours.zip"), peerZip = g_dir + QStringLiteral("/peer.zip");
+    // Each archive unpacks to the tree; once both exist, they list the same files.
     const auto zipCheck = [&](bool ours) {
         reset(ref);
         shell(QStringLiteral("unzip -q -o \"$1\" -d \"$2\""), {ours ? ourZip : peerZip, ref});
-        return same(src, ref + QStringLiteral("/src"));
+        return same(src, ref + QStringLiteral("/src")) && (ours || sameFileLists(ourZip, peerZip));
     };
     print(measure(
               "ZIP.DIRECTORY", 3,
@@ -256,6 +271,9 @@ int runAll(const QString &dirArg)
               zipCheck),
           "zip -r -6");
 
+    // The unzip rows unpack zip's archive, made here when its row was left out.
+    if (!QFile::exists(peerZip))
+        shell(QStringLiteral("cd \"$1\"/.. && zip -r -q -6 \"$2\" src"), {src, peerZip});
     const auto unzipCheck = [&](bool) { return same(src, dst + QStringLiteral("/src")); };
     print(measure(
               "ZIP.UNZIP", 3, [&] { reset(dst); },
@@ -273,7 +291,9 @@ int runAll(const QString &dirArg)
               },
               unzipCheck),
           "7z x");
-    return 0;
+    if (!g_allEqual)
+        printf("RESULTS DIFFER: see the rows marked DIFFER\n");
+    return g_allEqual ? 0 : 1;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -80,9 +81,35 @@ int createTemporary(const QByteArray &target, QByteArray *name)
     return -1;
 }
 
+FileIdentity identityFrom(const struct stat &st)
+{
+    FileIdentity id;
+    id.device = quint64(st.st_dev);
+    id.inode = quint64(st.st_ino);
+    id.size = qint64(st.st_size);
+    id.modifiedSeconds = qint64(st.st_mtim.tv_sec);
+    id.modifiedNanoseconds = qint64(st.st_mtim.tv_nsec);
+    // File times are taken from the coarse clock; once it has passed the
+    // modification time, a later write cannot be stamped with that time.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    id.settled = now.tv_sec > st.st_mtim.tv_sec ||
+                 (now.tv_sec == st.st_mtim.tv_sec && now.tv_nsec > st.st_mtim.tv_nsec);
+    return id;
+}
+
 } // namespace
 
-bool ReplaceFile(const QString &path, QByteArrayView data, const QString &ownerFrom, QString *reason)
+std::optional<FileIdentity> IdentityOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return identityFrom(st);
+}
+
+bool ReplaceFile(const QString &path, QByteArrayView data, const QString &ownerFrom, QString *reason,
+                 FileIdentity *written)
 {
     const QFileInfo info(path);
     QString target = path;
@@ -101,6 +128,13 @@ bool ReplaceFile(const QString &path, QByteArrayView data, const QString &ownerF
     }
     bool ok = writeAll(fd, data) && applyOwnership(fd, ownership) && ::fsync(fd) == 0;
     int error = errno;
+    if (ok && written) {
+        struct stat st {};
+        ok = ::fstat(fd, &st) == 0;
+        error = errno;
+        if (ok)
+            *written = identityFrom(st);
+    }
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;

@@ -330,6 +330,16 @@ void TIniStore::DeleteKey(QStringView section, QStringView key)
     m_changed = true;
 }
 
+void TIniStore::dropEmptySections()
+{
+    for (qsizetype i = m_sections.count() - 1; i >= 0; --i) {
+        if (!m_sections[i].hasLines())
+            m_sections.removeAt(i);
+    }
+    m_sections.resetLastHit();
+    m_lastSection = 0;
+}
+
 QByteArray TIniStore::serialize() const
 {
     qsizetype size = 0;
@@ -409,8 +419,10 @@ void TIniStore::UpdateFile()
                 .arg(backup);
         m_droppedLines = 0;
     }
-    if (!ReplaceFile(m_fileName, serialize(), m_fileName, &reason))
+    FileIdentity written;
+    if (!ReplaceFile(m_fileName, serialize(), m_fileName, &reason, &written))
         fail(reason);
+    m_written = written;
     m_changed = false;
     m_saveFailed = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/filesafety.h"
 #include "core/config/sectionlist.h"
 #include "core/config/wholefile.h"
 
@@ -63,6 +64,14 @@ public:
     // header); empty when it would.
     static QString entryProblem(QStringView section, QStringView key, QStringView value);
 
+    // The identity of the file the last successful UpdateFile() wrote;
+    // nothing before one.
+    const std::optional<FileIdentity> &writtenIdentity() const { return m_written; }
+    // Drops the sections left without lines, which a save leaves out: the
+    // store then holds what loading the saved file afresh would give, so it
+    // can serve the next change in its place.
+    void dropEmptySections();
+
     const QString &fileName() const { return m_fileName; }
     bool changed() const { return m_changed; }
     // Set by the save that kept the previous file as ".bak": the text telling
@@ -90,6 +99,7 @@ private:
     bool m_changed = false;
     bool m_saveFailed = false;
     QString m_backupNotice;
+    std::optional<FileIdentity> m_written;
 };
 
 // A numbered list section: "Count" and the entries "1" … "Count". Entries

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/config/filesafety.h"
+
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class TIniStore;
 
@@ -21,3 +24,27 @@ class TIniStore;
 // or the text the caller shows once to say that the file as it was has been
 // kept as "<file>.bak".
 QString ModifyConfig(const QString &fileName, const std::function<void(TIniStore &store)> &change);
+
+// ModifyConfig for a writer that changes the file again and again (the
+// configuration dialog saves on every keystroke): it keeps the file as it
+// loaded or saved it last, with that file's identity. Under the lock, the
+// file is loaded again only when its identity is no longer the one kept,
+// so a change by any other writer is still read before this one's. The
+// lock, the atomic replace and its flush to the disk stay on every change.
+class ConfigWriter final {
+public:
+    explicit ConfigWriter(QString fileName);
+    ~ConfigWriter();
+    ConfigWriter(const ConfigWriter &) = delete;
+    ConfigWriter &operator=(const ConfigWriter &) = delete;
+
+    // As ModifyConfig.
+    QString modify(const std::function<void(TIniStore &store)> &change);
+    // Lets the kept file go; the next change loads it again.
+    void forget();
+
+private:
+    QString m_fileName;
+    std::unique_ptr<TIniStore> m_store;
+    FileIdentity m_identity; // of the file m_store holds; unsettled when unknown
+};

@@ -85,7 +85,7 @@ const std::vector<ItemRow> &ConfigDialogModel::rows(List list) const
 
 void ConfigDialogModel::modify(const std::function<void(TIniStore &)> &change)
 {
-    const QString notice = ModifyConfig(m_configFile, change);
+    const QString notice = m_writer.modify(change);
     if (!notice.isEmpty())
         m_notice = notice;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/modifyconfig.h"
 #include "core/configdlg/formsection.h"
 #include "core/configdlg/itemrow.h"
 
@@ -19,8 +20,9 @@ class TIniStore;
 // every action writes the file at once, so the file always holds what the
 // pages show.
 //
-// Every write goes through ModifyConfig (under the file's lock, on a fresh
-// read), so a value another process set meanwhile is kept. Errors of the
+// Every write goes through one ConfigWriter (under the file's lock, on the
+// file as it is then: read again whenever another writer changed it), so a
+// value another process set meanwhile is kept. Errors of the
 // store are raised as AppError; the action stops there.
 class ConfigDialogModel final {
 public:
@@ -157,6 +159,8 @@ public:
     QString takeNotice();
 
     const QString &configFile() const { return m_configFile; }
+    // Lets go of the file kept between saves (the dialog was closed).
+    void forgetFile() { m_writer.forget(); }
     QString shownCategoryName() const { return categoryBox.value(shownCategory); }
     QString shownFormName() const { return forms.value(shownForm); }
 
@@ -166,6 +170,7 @@ private:
 
     Platform &m_platform;
     QString m_configFile;
+    ConfigWriter m_writer{m_configFile};
     std::vector<ItemRow> m_category, m_startUp, m_shutDown, m_hourly, m_formButtons;
     QString m_notice;
 };

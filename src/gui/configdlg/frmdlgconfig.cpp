@@ -227,6 +227,7 @@ void TfrmDLGConfig::closeEvent(QCloseEvent *event)
 {
     // Closing hides the window; it is kept for the next opening.
     SaveAllPages();
+    m_model.forgetFile();
     if (buildTrayMenu)
         buildTrayMenu();
     event->accept();

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <functional>
 
 using Action = std::function<void(ConfigDialogModel &)>;
@@ -59,6 +60,8 @@ private slots:
     void directoryFilterTakesFilesByExtension();
     void optionsReachTheTray();
     void aWriteKeepsWhatAnotherProcessSet();
+    void aKeystrokeKeepsAChangeMadeSinceTheLast_data();
+    void aKeystrokeKeepsAChangeMadeSinceTheLast();
     void formActionsWriteTheFile_data();
     void formActionsWriteTheFile();
     void formNamesAreCleaned_data();
@@ -337,6 +340,47 @@ void TestConfigDialogModel::aWriteKeepsWhatAnotherProcessSet()
     d.model.addCategory("B");
     QVERIFY(testfiles::read(cfg()).contains(testfiles::ini("[Launcher]\nFilter=*.sh\n")));
     QVERIFY(testfiles::read(cfg()).startsWith(testfiles::ini("[Cats]\nCount=2\n1=A\n2=B\n")));
+}
+
+void TestConfigDialogModel::aKeystrokeKeepsAChangeMadeSinceTheLast_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<QByteArray>("filter");
+    // The same size as the value before ("*.sh"): only the file's inode or
+    // time tells the change.
+    QTest::newRow("written in place, same size") << true << QByteArray("*.py");
+    QTest::newRow("replaced, same size") << false << QByteArray("*.py");
+    QTest::newRow("written in place, longer") << true << QByteArray("*.py;*.sh");
+}
+
+void TestConfigDialogModel::aKeystrokeKeepsAChangeMadeSinceTheLast()
+{
+    QFETCH(bool, inPlace);
+    QFETCH(QByteArray, filter);
+    testfiles::write(cfg(), testfiles::ini("[QTForms]\nCount=1\n1=Tools\n[Launcher]\nFilter=*.sh\n") +
+                                formSection("Tools"));
+    Dialog d(cfg());
+    d.model.selectPage(ConfigDialogModel::LauncherFormsPage);
+    d.model.cboFormsClick(0);
+    // Each keystroke in the caption box saves every page.
+    d.model.form.caption = "A";
+    d.model.SaveAllPages();
+    // Another process changes a key the dialog does not show, at once.
+    QByteArray changed = testfiles::read(cfg());
+    changed.replace("Filter=*.sh", "Filter=" + filter);
+    if (inPlace) {
+        testfiles::write(cfg(), changed);
+    } else {
+        testfiles::write(cfg() + u".new"_qs, changed);
+        QCOMPARE(std::rename(QFile::encodeName(cfg() + u".new"_qs).constData(),
+                             QFile::encodeName(cfg()).constData()),
+                 0);
+    }
+    d.model.form.caption = "AB";
+    d.model.SaveAllPages();
+    const QByteArray saved = testfiles::read(cfg());
+    QVERIFY2(saved.contains("\r\nFilter=" + filter + "\r\n"), saved.constData());
+    QVERIFY2(saved.contains("\r\nCaption=AB\r\n"), saved.constData());
 }
 
 void TestConfigDialogModel::formActionsWriteTheFile_data()
