@@ -32,6 +32,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -118,6 +119,7 @@ private slots:
     void tabAndEscape();
     void launcherEscapeEmptiesTheFindBoxFirst();
     void launcherRowsWorkWithTheKeyboard();
+    void configurationPagesFollowTheArrows();
     void editorEscapeAsksLikeCancel();
     void editorFileMenuEndsWithExit();
 };
@@ -253,6 +255,22 @@ void TestKeyboard::launcherRowsWorkWithTheKeyboard()
         QTest::keyClick(frm.rowConfigure, key);
     }
     QCOMPARE(s.platform.calls, (QStringList{"configuration", "configuration"}));
+}
+
+void TestKeyboard::configurationPagesFollowTheArrows()
+{
+    Surroundings s(m_dir.path());
+    TfrmDLGConfig frm(s.platform, s.dialogs, s.images, s.configFile);
+    frm.model().pause = [](int) {};
+    frm.FormCreate();
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frm));
+    frm.tvSelector->setFocus(Qt::TabFocusReason);
+    const QStringList pages{"pgCategories", "pgCategory", "pgLauncherForms", "pgAutoRunStartup"};
+    for (qsizetype step = 1; step < pages.size(); ++step) {
+        QTest::keyClick(frm.tvSelector, Qt::Key_Down);
+        QCOMPARE(frm.nbConfig->currentWidget()->objectName(), pages[step]);
+    }
 }
 
 void TestKeyboard::editorEscapeAsksLikeCancel()

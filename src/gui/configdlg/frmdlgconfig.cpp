@@ -116,6 +116,12 @@ void TfrmDLGConfig::createSelector()
     keepSelectionVisible(tvSelector);
     connect(tvSelector, &QTreeWidget::itemClicked, this, &TfrmDLGConfig::tvSelectorClick);
     connect(tvSelector, &QTreeWidget::itemActivated, this, &TfrmDLGConfig::tvSelectorClick);
+    // The arrows move through the pages as a click does: the page shown is
+    // the one the list marks.
+    connect(tvSelector, &QTreeWidget::currentItemChanged, this, [this] {
+        if (tvSelector->hasFocus())
+            tvSelectorClick();
+    });
 }
 
 // --- loading, saving, page selection ---------------------------------------
