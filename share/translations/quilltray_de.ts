@@ -54,6 +54,93 @@
     </message>
 </context>
 <context>
+    <name>ConfigToolBar</name>
+    <message>
+        <source>Delete selected items</source>
+        <translation>Ausgewählte Einträge löschen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Eintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add to categories</source>
+        <translation>Zu den Kategorien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete selected from categories</source>
+        <translation>Ausgewählte aus den Kategorien löschen</translation>
+    </message>
+    <message>
+        <source>Sort category list (Removes dividers!)</source>
+        <translation>Kategorieliste sortieren (entfernt Trennlinien!)</translation>
+    </message>
+    <message>
+        <source>Move selected entry Up</source>
+        <translation>Ausgewählten Eintrag nach oben</translation>
+    </message>
+    <message>
+        <source>Move selected entry Down</source>
+        <translation>Ausgewählten Eintrag nach unten</translation>
+    </message>
+    <message>
+        <source>Insert divider</source>
+        <translation>Trennlinie einfügen</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>Eintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add items from file(s)</source>
+        <translation>Einträge aus Datei(en) hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add items from a directory</source>
+        <translation>Einträge aus einem Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Insert separator</source>
+        <translation>Trennlinie einfügen</translation>
+    </message>
+    <message>
+        <source>Check all items exist on disk</source>
+        <translation>Prüfen, ob alle Einträge auf dem Datenträger existieren</translation>
+    </message>
+    <message>
+        <source>Save form</source>
+        <translation>Formular speichern</translation>
+    </message>
+    <message>
+        <source>New form</source>
+        <translation>Neues Formular</translation>
+    </message>
+    <message>
+        <source>Delete form</source>
+        <translation>Formular löschen</translation>
+    </message>
+    <message>
+        <source>Add Button</source>
+        <translation>Schaltfläche hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Button</source>
+        <translation>Schaltfläche bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete selected buttons</source>
+        <translation>Ausgewählte Schaltflächen löschen</translation>
+    </message>
+</context>
+<context>
     <name>Console</name>
     <message>
         <source>unexpected argument &quot;%1&quot; (see --help)</source>
@@ -197,6 +284,22 @@
     <message>
         <source>Not run: the line has fewer than three fields (command|parameters|caption). It is kept as it is until you edit it.</source>
         <translation>Nicht ausgeführt: Die Zeile hat weniger als drei Felder (Befehl|Parameter|Beschriftung). Sie bleibt unverändert, bis Sie sie bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
@@ -576,6 +679,38 @@ QTX-Startskripte starten Programme, warten auf sie, kopieren, verschieben und ar
     </message>
 </context>
 <context>
+    <name>TfrmDLGAddDir</name>
+    <message>
+        <source>Add Directory Contents</source>
+        <translation>Ordnerinhalt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>i.e. *.txt *.exe *.bat - use space to seperate, leave blank for all files</source>
+        <translation>z. B. *.txt *.exe *.bat – durch Leerzeichen getrennt, leer für alle Dateien</translation>
+    </message>
+    <message>
+        <source>Directory : </source>
+        <translation>Ordner: </translation>
+    </message>
+    <message>
+        <source>Filter : </source>
+        <translation>Filter: </translation>
+    </message>
+</context>
+<context>
     <name>TfrmDLGCTDViewer</name>
     <message>
         <source>CTD Viewer</source>
@@ -618,6 +753,424 @@ Remove them from the list?</source>
 %1
 
 Aus der Liste entfernen?</translation>
+    </message>
+    <message>
+        <source>Auto Open Launcher Forms</source>
+        <translation>Starterformulare automatisch öffnen</translation>
+    </message>
+    <message>
+        <source>Launcher form to open</source>
+        <translation>Zu öffnendes Starterformular</translation>
+    </message>
+    <message>
+        <source>Remove forms that do not exist</source>
+        <translation>Nicht vorhandene Formulare entfernen</translation>
+    </message>
+    <message>
+        <source>Launcher forms opened at start-up</source>
+        <translation>Beim Start geöffnete Starterformulare</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>Kategoriename</translation>
+    </message>
+    <message>
+        <source>Type a category name, then press Enter or an Add button</source>
+        <translation>Kategorienamen eingeben, dann Eingabetaste oder eine Hinzufügen-Schaltfläche drücken</translation>
+    </message>
+    <message>
+        <source>Add to categories</source>
+        <translation>Zu den Kategorien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Categories Content</source>
+        <translation>Inhalt der Kategorien</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Move to category</source>
+        <translation>In Kategorie verschieben</translation>
+    </message>
+    <message>
+        <source>Move selected item to category</source>
+        <translation>Ausgewählten Eintrag in die Kategorie verschieben</translation>
+    </message>
+    <message>
+        <source>quillTray Configuration</source>
+        <translation>quillTray-Konfiguration</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Launcher Categories (Menu and Launcher)</source>
+        <translation>Starterkategorien (Menü und Starter)</translation>
+    </message>
+    <message>
+        <source>Edit Category Content</source>
+        <translation>Kategorieinhalt bearbeiten</translation>
+    </message>
+    <message>
+        <source>Launcher Forms</source>
+        <translation>Starterformulare</translation>
+    </message>
+    <message>
+        <source>Auto Run/Open</source>
+        <translation>Automatisch starten/öffnen</translation>
+    </message>
+    <message>
+        <source>Auto Run on Start-Up</source>
+        <translation>Beim Start ausführen</translation>
+    </message>
+    <message>
+        <source>Auto Run on Shut-Down</source>
+        <translation>Beim Beenden ausführen</translation>
+    </message>
+    <message>
+        <source>Auto Run Hourly</source>
+        <translation>Stündlich ausführen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Add File to Categories Content</source>
+        <translation>Datei zum Kategorieinhalt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Any File (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Launcher form</source>
+        <translation>Starterformular</translation>
+    </message>
+    <message>
+        <source>Form pages</source>
+        <translation>Formularseiten</translation>
+    </message>
+    <message>
+        <source>Form Content</source>
+        <translation>Formularinhalt</translation>
+    </message>
+    <message>
+        <source>Form Settings</source>
+        <translation>Formulareinstellungen</translation>
+    </message>
+    <message>
+        <source>Form Style</source>
+        <translation>Formularstil</translation>
+    </message>
+    <message>
+        <source>Changes to existing and showing forms will not be reflected until form is closed and re-opened!
+Or, experimentally you can click the &quot;Refresh&quot; button to reload the launcher form.  This is an experimental feature!</source>
+        <translation>Änderungen an vorhandenen, angezeigten Formularen wirken erst, wenn das Formular geschlossen und wieder geöffnet wird!
+Oder Sie klicken versuchsweise auf „Aktualisieren“, um das Starterformular neu zu laden.  Das ist eine experimentelle Funktion!</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Stay On Top Of Other Windows ? </source>
+        <translation>Über anderen Fenstern bleiben? </translation>
+    </message>
+    <message>
+        <source>Show in Task Bar?</source>
+        <translation>In der Taskleiste zeigen?</translation>
+    </message>
+    <message>
+        <source>Show Menu Button ? </source>
+        <translation>Menüknopf zeigen? </translation>
+    </message>
+    <message>
+        <source>Show Close Button ? </source>
+        <translation>Schließen-Knopf zeigen? </translation>
+    </message>
+    <message>
+        <source>Show Reload Button ? </source>
+        <translation>Neu-laden-Knopf zeigen? </translation>
+    </message>
+    <message>
+        <source>Hide The Caption Bar Entirely ? </source>
+        <translation>Titelleiste ganz ausblenden? </translation>
+    </message>
+    <message>
+        <source>Hiding the caption bar means you will not be able to move the launcher form at all!</source>
+        <translation>Ohne Titelleiste lässt sich das Starterformular gar nicht mehr verschieben!</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Caption : </source>
+        <translation>Beschriftung: </translation>
+    </message>
+    <message>
+        <source>Width : </source>
+        <translation>Breite: </translation>
+    </message>
+    <message>
+        <source>Stay On Top : </source>
+        <translation>Im Vordergrund: </translation>
+    </message>
+    <message>
+        <source>Taskbar : </source>
+        <translation>Taskleiste: </translation>
+    </message>
+    <message>
+        <source>Menu Button : </source>
+        <translation>Menüknopf: </translation>
+    </message>
+    <message>
+        <source>Close Button : </source>
+        <translation>Schließen-Knopf: </translation>
+    </message>
+    <message>
+        <source>Reload Button : </source>
+        <translation>Neu-laden-Knopf: </translation>
+    </message>
+    <message>
+        <source>Caption Bar : </source>
+        <translation>Titelleiste: </translation>
+    </message>
+    <message>
+        <source>Show Flat Buttons ? </source>
+        <translation>Flache Schaltflächen zeigen? </translation>
+    </message>
+    <message>
+        <source>Button Height</source>
+        <translation>Schaltflächenhöhe</translation>
+    </message>
+    <message>
+        <source>Form BG Color</source>
+        <translation>Hintergrundfarbe des Formulars</translation>
+    </message>
+    <message>
+        <source>Form FG Color</source>
+        <translation>Textfarbe des Formulars</translation>
+    </message>
+    <message>
+        <source>Caption BG Color</source>
+        <translation>Hintergrundfarbe der Titelleiste</translation>
+    </message>
+    <message>
+        <source>Caption FG Color</source>
+        <translation>Textfarbe der Titelleiste</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Schaltflächen</translation>
+    </message>
+    <message>
+        <source>Button Style : </source>
+        <translation>Schaltflächenstil: </translation>
+    </message>
+    <message>
+        <source>Button Height : </source>
+        <translation>Schaltflächenhöhe: </translation>
+    </message>
+    <message>
+        <source>Color Scheme</source>
+        <translation>Farbschema</translation>
+    </message>
+    <message>
+        <source>Form BG Color : </source>
+        <translation>Formularhintergrund: </translation>
+    </message>
+    <message>
+        <source>Form FG Color : </source>
+        <translation>Formulartext: </translation>
+    </message>
+    <message>
+        <source>Caption BG Color : </source>
+        <translation>Titelleistenhintergrund: </translation>
+    </message>
+    <message>
+        <source>Caption FG Color : </source>
+        <translation>Titelleistentext: </translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Font Size : </source>
+        <translation>Schriftgröße: </translation>
+    </message>
+    <message>
+        <source>Enter a name for the form:</source>
+        <translation>Geben Sie einen Namen für das Formular ein:</translation>
+    </message>
+    <message>
+        <source>That form already exists!</source>
+        <translation>Dieses Formular gibt es schon!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 ?</source>
+        <translation>Wollen Sie %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Hiding the caption bar makes it so you cannot move the form!</source>
+        <translation>Ohne Titelleiste können Sie das Formular nicht verschieben!</translation>
+    </message>
+    <message>
+        <source>Enable Notifications When Launching Items?</source>
+        <translation>Benachrichtigungen beim Starten von Einträgen?</translation>
+    </message>
+    <message>
+        <source>Enable Auto Run on Start-Up?</source>
+        <translation>Beim Start automatisch ausführen?</translation>
+    </message>
+    <message>
+        <source>Enable Auto Run on Shut-Down?</source>
+        <translation>Beim Beenden automatisch ausführen?</translation>
+    </message>
+    <message>
+        <source>Enable Opening of Launcher Forms at Start-Up?</source>
+        <translation>Starterformulare beim Start öffnen?</translation>
+    </message>
+    <message>
+        <source>Launch On</source>
+        <translation>Starten mit</translation>
+    </message>
+    <message>
+        <source>Double Click</source>
+        <translation>Doppelklick</translation>
+    </message>
+    <message>
+        <source>Single Click</source>
+        <translation>Einfachklick</translation>
+    </message>
+    <message>
+        <source>Show Buttons for Common User Folders?</source>
+        <translation>Schaltflächen für häufige Benutzerordner zeigen?</translation>
+    </message>
+    <message>
+        <source>Notifications : </source>
+        <translation>Benachrichtigungen: </translation>
+    </message>
+    <message>
+        <source>Auto Run</source>
+        <translation>Automatisch ausführen</translation>
+    </message>
+    <message>
+        <source>Enable Start-Up : </source>
+        <translation>Beim Start: </translation>
+    </message>
+    <message>
+        <source>Enable Shut-Down : </source>
+        <translation>Beim Beenden: </translation>
+    </message>
+    <message>
+        <source>Launcher Forms : </source>
+        <translation>Starterformulare: </translation>
+    </message>
+    <message>
+        <source>Launcher Form</source>
+        <translation>Starterformular</translation>
+    </message>
+    <message>
+        <source>Launch On : </source>
+        <translation>Starten mit: </translation>
+    </message>
+    <message>
+        <source>Common Folders</source>
+        <translation>Häufige Ordner</translation>
+    </message>
+    <message>
+        <source>Auto Run - Hourly</source>
+        <translation>Automatisch ausführen – stündlich</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDLGEntry</name>
+    <message>
+        <source>Entry Editor</source>
+        <translation>Eintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Command Line</source>
+        <translation>Befehlszeile</translation>
+    </message>
+    <message>
+        <source>Enter or select filename (Use first button on left to select)</source>
+        <translation>Dateinamen eingeben oder wählen (mit der ersten Schaltfläche links)</translation>
+    </message>
+    <message>
+        <source>Select Filename</source>
+        <translation>Dateinamen wählen</translation>
+    </message>
+    <message>
+        <source>Edit &quot;.QTX&quot; File</source>
+        <translation>„.QTX“-Datei bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Application...</source>
+        <translation>Anwendung hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Auto Form</source>
+        <translation>Auto-Formular</translation>
+    </message>
+    <message>
+        <source>No launcher form</source>
+        <translation>Kein Starterformular</translation>
+    </message>
+    <message>
+        <source>Caption : </source>
+        <translation>Beschriftung: </translation>
+    </message>
+    <message>
+        <source>Command Line : </source>
+        <translation>Befehlszeile: </translation>
+    </message>
+    <message>
+        <source>Parameters :  </source>
+        <translation>Parameter:  </translation>
+    </message>
+    <message>
+        <source>Auto Form : </source>
+        <translation>Auto-Formular: </translation>
+    </message>
+    <message>
+        <source>Select Command Executable</source>
+        <translation>Ausführbare Datei wählen</translation>
+    </message>
+    <message>
+        <source>Any File (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -864,6 +1417,30 @@ Aus der Liste entfernen?</translation>
         <source>The script &quot;%1&quot; has changes that are not saved. Save them first?</source>
         <translation>Das Skript „%1“ hat ungespeicherte Änderungen. Zuerst speichern?</translation>
     </message>
+    <message>
+        <source>quillTray Files (*.qtx)</source>
+        <translation>quillTray-Dateien (*.qtx)</translation>
+    </message>
+    <message>
+        <source>Insert File Name(s)</source>
+        <translation>Dateiname(n) einfügen</translation>
+    </message>
+    <message>
+        <source>Any File (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Insert from File...</source>
+        <translation>Aus Datei einfügen...</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt *.log *.lst *.qtx)</source>
+        <translation>Textdateien (*.txt *.log *.lst *.qtx)</translation>
+    </message>
+    <message>
+        <source>Insert Directory Name</source>
+        <translation>Ordnernamen einfügen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmDLGWarning</name>
@@ -952,6 +1529,10 @@ Aus der Liste entfernen?</translation>
     <message>
         <source>Clear Log?</source>
         <translation>Protokoll leeren?</translation>
+    </message>
+    <message>
+        <source>Log Files (*.log)</source>
+        <translation>Protokolldateien (*.log)</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1648,10 @@ Mittelklick für Konfiguration und Optionen.</translation>
     <message>
         <source>Find: %1</source>
         <translation>Suche: %1</translation>
+    </message>
+    <message>
+        <source>Find in the menu</source>
+        <translation>Im Menü suchen</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,93 @@
     </message>
 </context>
 <context>
+    <name>ConfigToolBar</name>
+    <message>
+        <source>Delete selected items</source>
+        <translation>Supprimer les éléments sélectionnés</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Ajouter un élément</translation>
+    </message>
+    <message>
+        <source>Add to categories</source>
+        <translation>Ajouter aux catégories</translation>
+    </message>
+    <message>
+        <source>Delete selected from categories</source>
+        <translation>Supprimer la sélection des catégories</translation>
+    </message>
+    <message>
+        <source>Sort category list (Removes dividers!)</source>
+        <translation>Trier la liste des catégories (supprime les séparateurs !)</translation>
+    </message>
+    <message>
+        <source>Move selected entry Up</source>
+        <translation>Monter l’entrée sélectionnée</translation>
+    </message>
+    <message>
+        <source>Move selected entry Down</source>
+        <translation>Descendre l’entrée sélectionnée</translation>
+    </message>
+    <message>
+        <source>Insert divider</source>
+        <translation>Insérer un séparateur</translation>
+    </message>
+    <message>
+        <source>Edit Item</source>
+        <translation>Modifier l’élément</translation>
+    </message>
+    <message>
+        <source>Add items from file(s)</source>
+        <translation>Ajouter des éléments depuis des fichiers</translation>
+    </message>
+    <message>
+        <source>Add items from a directory</source>
+        <translation>Ajouter des éléments depuis un dossier</translation>
+    </message>
+    <message>
+        <source>Insert separator</source>
+        <translation>Insérer un séparateur</translation>
+    </message>
+    <message>
+        <source>Check all items exist on disk</source>
+        <translation>Vérifier que tous les éléments existent sur le disque</translation>
+    </message>
+    <message>
+        <source>Save form</source>
+        <translation>Enregistrer le formulaire</translation>
+    </message>
+    <message>
+        <source>New form</source>
+        <translation>Nouveau formulaire</translation>
+    </message>
+    <message>
+        <source>Delete form</source>
+        <translation>Supprimer le formulaire</translation>
+    </message>
+    <message>
+        <source>Add Button</source>
+        <translation>Ajouter un bouton</translation>
+    </message>
+    <message>
+        <source>Edit Button</source>
+        <translation>Modifier le bouton</translation>
+    </message>
+    <message>
+        <source>Delete selected buttons</source>
+        <translation>Supprimer les boutons sélectionnés</translation>
+    </message>
+</context>
+<context>
     <name>Console</name>
     <message>
         <source>unexpected argument &quot;%1&quot; (see --help)</source>
@@ -196,6 +283,22 @@
     <message>
         <source>Not run: the line has fewer than three fields (command|parameters|caption). It is kept as it is until you edit it.</source>
         <translation>Non exécutée : la ligne a moins de trois champs (commande|paramètres|libellé). Elle est conservée telle quelle jusqu’à ce que vous la modifiiez.</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
@@ -583,6 +686,37 @@ Les scripts de lancement QTX démarrent des programmes, les attendent, copient, 
     </message>
 </context>
 <context>
+    <name>TfrmDLGAddDir</name>
+    <message>
+        <source>Add Directory Contents</source>
+        <translation>Ajouter le contenu d’un dossier</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>i.e. *.txt *.exe *.bat - use space to seperate, leave blank for all files</source>
+        <translation>p. ex. *.txt *.exe *.bat – séparés par des espaces, vide pour tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Directory : </source>
+        <translation>Dossier : </translation>
+    </message>
+    <message>
+        <source>Filter : </source>
+        <translation>Filtre : </translation>
+    </message>
+</context>
+<context>
     <name>TfrmDLGCTDViewer</name>
     <message>
         <source>CTD Viewer</source>
@@ -626,6 +760,427 @@ Remove them from the list?</source>
 %1
 
 Les retirer de la liste ?</translation>
+    </message>
+    <message>
+        <source>Auto Open Launcher Forms</source>
+        <translation>Ouverture automatique des formulaires</translation>
+    </message>
+    <message>
+        <source>Launcher form to open</source>
+        <translation>Formulaire de lancement à ouvrir</translation>
+    </message>
+    <message>
+        <source>Remove forms that do not exist</source>
+        <translation>Retirer les formulaires inexistants</translation>
+    </message>
+    <message>
+        <source>Launcher forms opened at start-up</source>
+        <translation>Formulaires de lancement ouverts au démarrage</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>Nom de la catégorie</translation>
+    </message>
+    <message>
+        <source>Type a category name, then press Enter or an Add button</source>
+        <translation>Tapez un nom de catégorie, puis Entrée ou un bouton Ajouter</translation>
+    </message>
+    <message>
+        <source>Add to categories</source>
+        <translation>Ajouter aux catégories</translation>
+    </message>
+    <message>
+        <source>Categories Content</source>
+        <translation>Contenu des catégories</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Move to category</source>
+        <translation>Déplacer vers la catégorie</translation>
+    </message>
+    <message>
+        <source>Move selected item to category</source>
+        <translation>Déplacer l’élément sélectionné vers la catégorie</translation>
+    </message>
+    <message>
+        <source>quillTray Configuration</source>
+        <translation>Configuration de quillTray</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Launcher Categories (Menu and Launcher)</source>
+        <translation>Catégories (menu et lanceur)</translation>
+    </message>
+    <message>
+        <source>Edit Category Content</source>
+        <translation>Modifier le contenu d’une catégorie</translation>
+    </message>
+    <message>
+        <source>Launcher Forms</source>
+        <translation>Formulaires de lancement</translation>
+    </message>
+    <message>
+        <source>Auto Run/Open</source>
+        <translation>Lancement/ouverture auto</translation>
+    </message>
+    <message>
+        <source>Auto Run on Start-Up</source>
+        <translation>Lancement au démarrage</translation>
+    </message>
+    <message>
+        <source>Auto Run on Shut-Down</source>
+        <translation>Lancement à la fermeture</translation>
+    </message>
+    <message>
+        <source>Auto Run Hourly</source>
+        <translation>Lancement toutes les heures</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Add File to Categories Content</source>
+        <translation>Ajouter un fichier au contenu de la catégorie</translation>
+    </message>
+    <message>
+        <source>Any File (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Launcher form</source>
+        <translation>Formulaire de lancement</translation>
+    </message>
+    <message>
+        <source>Form pages</source>
+        <translation>Pages du formulaire</translation>
+    </message>
+    <message>
+        <source>Form Content</source>
+        <translation>Contenu du formulaire</translation>
+    </message>
+    <message>
+        <source>Form Settings</source>
+        <translation>Réglages du formulaire</translation>
+    </message>
+    <message>
+        <source>Form Style</source>
+        <translation>Style du formulaire</translation>
+    </message>
+    <message>
+        <source>Changes to existing and showing forms will not be reflected until form is closed and re-opened!
+Or, experimentally you can click the &quot;Refresh&quot; button to reload the launcher form.  This is an experimental feature!</source>
+        <translation>Les modifications d’un formulaire affiché ne prennent effet qu’à sa réouverture !
+Ou, à titre expérimental, cliquez sur « Actualiser » pour recharger le formulaire de lancement.  Cette fonction est expérimentale !</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Stay On Top Of Other Windows ? </source>
+        <translation>Rester au-dessus des autres fenêtres ? </translation>
+    </message>
+    <message>
+        <source>Show in Task Bar?</source>
+        <translation>Afficher dans la barre des tâches ?</translation>
+    </message>
+    <message>
+        <source>Show Menu Button ? </source>
+        <translation>Afficher le bouton de menu ? </translation>
+    </message>
+    <message>
+        <source>Show Close Button ? </source>
+        <translation>Afficher le bouton de fermeture ? </translation>
+    </message>
+    <message>
+        <source>Show Reload Button ? </source>
+        <translation>Afficher le bouton de rechargement ? </translation>
+    </message>
+    <message>
+        <source>Hide The Caption Bar Entirely ? </source>
+        <translation>Masquer entièrement la barre de titre ? </translation>
+    </message>
+    <message>
+        <source>Hiding the caption bar means you will not be able to move the launcher form at all!</source>
+        <translation>Sans barre de titre, le formulaire de lancement ne peut plus du tout être déplacé !</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Caption : </source>
+        <translation>Libellé : </translation>
+    </message>
+    <message>
+        <source>Width : </source>
+        <translation>Largeur : </translation>
+    </message>
+    <message>
+        <source>Stay On Top : </source>
+        <translation>Au premier plan : </translation>
+    </message>
+    <message>
+        <source>Taskbar : </source>
+        <translation>Barre des tâches : </translation>
+    </message>
+    <message>
+        <source>Menu Button : </source>
+        <translation>Bouton de menu : </translation>
+    </message>
+    <message>
+        <source>Close Button : </source>
+        <translation>Bouton de fermeture : </translation>
+    </message>
+    <message>
+        <source>Reload Button : </source>
+        <translation>Bouton de rechargement : </translation>
+    </message>
+    <message>
+        <source>Caption Bar : </source>
+        <translation>Barre de titre : </translation>
+    </message>
+    <message>
+        <source>Show Flat Buttons ? </source>
+        <translation>Afficher des boutons plats ? </translation>
+    </message>
+    <message>
+        <source>Button Height</source>
+        <translation>Hauteur des boutons</translation>
+    </message>
+    <message>
+        <source>Form BG Color</source>
+        <translation>Couleur de fond du formulaire</translation>
+    </message>
+    <message>
+        <source>Form FG Color</source>
+        <translation>Couleur du texte du formulaire</translation>
+    </message>
+    <message>
+        <source>Caption BG Color</source>
+        <translation>Couleur de fond de la barre de titre</translation>
+    </message>
+    <message>
+        <source>Caption FG Color</source>
+        <translation>Couleur du texte de la barre de titre</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Boutons</translation>
+    </message>
+    <message>
+        <source>Button Style : </source>
+        <translation>Style des boutons : </translation>
+    </message>
+    <message>
+        <source>Button Height : </source>
+        <translation>Hauteur des boutons : </translation>
+    </message>
+    <message>
+        <source>Color Scheme</source>
+        <translation>Jeu de couleurs</translation>
+    </message>
+    <message>
+        <source>Form BG Color : </source>
+        <translation>Fond du formulaire : </translation>
+    </message>
+    <message>
+        <source>Form FG Color : </source>
+        <translation>Texte du formulaire : </translation>
+    </message>
+    <message>
+        <source>Caption BG Color : </source>
+        <translation>Fond de la barre de titre : </translation>
+    </message>
+    <message>
+        <source>Caption FG Color : </source>
+        <translation>Texte de la barre de titre : </translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Font Size : </source>
+        <translation>Taille de police : </translation>
+    </message>
+    <message>
+        <source>Enter a name for the form:</source>
+        <translation>Saisissez un nom pour le formulaire :</translation>
+    </message>
+    <message>
+        <source>That form already exists!</source>
+        <translation>Ce formulaire existe déjà !</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1 ?</source>
+        <translation>Voulez-vous vraiment supprimer %1 ?</translation>
+    </message>
+    <message>
+        <source>Hiding the caption bar makes it so you cannot move the form!</source>
+        <translation>Sans barre de titre, vous ne pouvez plus déplacer le formulaire !</translation>
+    </message>
+    <message>
+        <source>Enable Notifications When Launching Items?</source>
+        <translation>Notifier lors du lancement d’éléments ?</translation>
+    </message>
+    <message>
+        <source>Enable Auto Run on Start-Up?</source>
+        <translation>Lancer automatiquement au démarrage ?</translation>
+    </message>
+    <message>
+        <source>Enable Auto Run on Shut-Down?</source>
+        <translation>Lancer automatiquement à la fermeture ?</translation>
+    </message>
+    <message>
+        <source>Enable Opening of Launcher Forms at Start-Up?</source>
+        <translation>Ouvrir les formulaires de lancement au démarrage ?</translation>
+    </message>
+    <message>
+        <source>Launch On</source>
+        <translation>Lancer par</translation>
+    </message>
+    <message>
+        <source>Double Click</source>
+        <translation>Double-clic</translation>
+    </message>
+    <message>
+        <source>Single Click</source>
+        <translation>Simple clic</translation>
+    </message>
+    <message>
+        <source>Show Buttons for Common User Folders?</source>
+        <translation>Afficher les boutons des dossiers courants ?</translation>
+    </message>
+    <message>
+        <source>Notifications : </source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Notifications : </translation>
+    </message>
+    <message>
+        <source>Auto Run</source>
+        <translation>Lancement automatique</translation>
+    </message>
+    <message>
+        <source>Enable Start-Up : </source>
+        <translation>Au démarrage : </translation>
+    </message>
+    <message>
+        <source>Enable Shut-Down : </source>
+        <translation>À la fermeture : </translation>
+    </message>
+    <message>
+        <source>Launcher Forms : </source>
+        <translation>Formulaires de lancement : </translation>
+    </message>
+    <message>
+        <source>Launcher Form</source>
+        <translation>Formulaire de lancement</translation>
+    </message>
+    <message>
+        <source>Launch On : </source>
+        <translation>Lancer par : </translation>
+    </message>
+    <message>
+        <source>Common Folders</source>
+        <translation>Dossiers courants</translation>
+    </message>
+    <message>
+        <source>Auto Run - Hourly</source>
+        <translation>Lancement automatique – toutes les heures</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDLGEntry</name>
+    <message>
+        <source>Entry Editor</source>
+        <translation>Éditeur d’élément</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Command Line</source>
+        <translation>Ligne de commande</translation>
+    </message>
+    <message>
+        <source>Enter or select filename (Use first button on left to select)</source>
+        <translation>Saisissez ou choisissez un fichier (premier bouton à gauche)</translation>
+    </message>
+    <message>
+        <source>Select Filename</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>Edit &quot;.QTX&quot; File</source>
+        <translation>Modifier le fichier « .QTX »</translation>
+    </message>
+    <message>
+        <source>Add Application...</source>
+        <translation>Ajouter une application...</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Auto Form</source>
+        <translation>Formulaire auto</translation>
+    </message>
+    <message>
+        <source>No launcher form</source>
+        <translation>Aucun formulaire de lancement</translation>
+    </message>
+    <message>
+        <source>Caption : </source>
+        <translation>Libellé : </translation>
+    </message>
+    <message>
+        <source>Command Line : </source>
+        <translation>Ligne de commande : </translation>
+    </message>
+    <message>
+        <source>Parameters :  </source>
+        <translation>Paramètres :  </translation>
+    </message>
+    <message>
+        <source>Auto Form : </source>
+        <translation>Formulaire auto : </translation>
+    </message>
+    <message>
+        <source>Select Command Executable</source>
+        <translation>Choisir l’exécutable</translation>
+    </message>
+    <message>
+        <source>Any File (*)</source>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -872,6 +1427,30 @@ Les retirer de la liste ?</translation>
         <source>The script &quot;%1&quot; has changes that are not saved. Save them first?</source>
         <translation>Le script « %1 » contient des modifications non enregistrées. Les enregistrer d’abord ?</translation>
     </message>
+    <message>
+        <source>quillTray Files (*.qtx)</source>
+        <translation>Fichiers quillTray (*.qtx)</translation>
+    </message>
+    <message>
+        <source>Insert File Name(s)</source>
+        <translation>Insérer des noms de fichier</translation>
+    </message>
+    <message>
+        <source>Any File (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Insert from File...</source>
+        <translation>Insérer depuis un fichier...</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt *.log *.lst *.qtx)</source>
+        <translation>Fichiers texte (*.txt *.log *.lst *.qtx)</translation>
+    </message>
+    <message>
+        <source>Insert Directory Name</source>
+        <translation>Insérer un nom de dossier</translation>
+    </message>
 </context>
 <context>
     <name>TfrmDLGWarning</name>
@@ -960,6 +1539,10 @@ Les retirer de la liste ?</translation>
     <message>
         <source>Clear Log?</source>
         <translation>Vider le journal ?</translation>
+    </message>
+    <message>
+        <source>Log Files (*.log)</source>
+        <translation>Fichiers journaux (*.log)</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1659,10 @@ Clic du milieu : configuration et options.</translation>
     <message>
         <source>Find: %1</source>
         <translation>Recherche : %1</translation>
+    </message>
+    <message>
+        <source>Find in the menu</source>
+        <translation>Rechercher dans le menu</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,9 @@ QLabel *rowLabel(const QString &text, int width, QWidget *parent)
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    label->setFixedWidth(width);
+    // The width lines the rows' controls up; a longer language's label
+    // widens it rather than being cut.
+    label->setMinimumWidth(width);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }

@@ -15,31 +15,30 @@ QWidget *AutoFormsPage::createAutoFormsPage(ConfigPageHost &host)
 {
     m_host = &host;
     QWidget *pg = configPage(QStringLiteral("pgAutoOpenForms"));
-    QVBoxLayout *layout = pageLayout(pg, QStringLiteral("Auto Open Launcher Forms"));
+    QVBoxLayout *layout = pageLayout(pg, tr("Auto Open Launcher Forms"));
     const ToolAction actions[] = {
-        {&btnDeleteAutoForm, "btnDeleteAutoForm", "Delete selected items", images::Exit,
-         [this] { btnDeleteAutoFormClick(); }},
-        {&btnMoveAutoFormUp, "btnMoveAutoFormUp", "Move Up", images::Generic,
-         [this] { btnMoveAutoFormUpClick(); }},
-        {&btnMoveAutoFormDown, "btnMoveAutoFormDown", "Move Down", images::Generic,
-         [this] { btnMoveAutoFormDownClick(); }},
-        {&btnAddAutoForm, "btnAddAutoForm", "Add Item", images::LauncherForm,
-         [this] { btnAddAutoFormClick(); }},
+        {&btnDeleteAutoForm, "btnDeleteAutoForm", QT_TRANSLATE_NOOP("ConfigToolBar", "Delete selected items"),
+         images::Exit, [this] { btnDeleteAutoFormClick(); }},
+        {&btnMoveAutoFormUp, "btnMoveAutoFormUp", QT_TRANSLATE_NOOP("ConfigToolBar", "Move Up"),
+         images::Generic, [this] { btnMoveAutoFormUpClick(); }},
+        {&btnMoveAutoFormDown, "btnMoveAutoFormDown", QT_TRANSLATE_NOOP("ConfigToolBar", "Move Down"),
+         images::Generic, [this] { btnMoveAutoFormDownClick(); }},
+        {&btnAddAutoForm, "btnAddAutoForm", QT_TRANSLATE_NOOP("ConfigToolBar", "Add Item"),
+         images::LauncherForm, [this] { btnAddAutoFormClick(); }},
     };
     QToolBar *bar = toolBar(host.menuImages(), QStringLiteral("tbAutoForm"), actions);
-    cboAutoFormSelect = namedControl<QComboBox>(bar, QStringLiteral("cboAutoFormSelect"),
-                                                QStringLiteral("Launcher form to open"));
+    cboAutoFormSelect =
+        namedControl<QComboBox>(bar, QStringLiteral("cboAutoFormSelect"), tr("Launcher form to open"));
     cboAutoFormSelect->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     bar->addWidget(cboAutoFormSelect);
-    ToolButton35 =
-        toolButton(QStringLiteral("ToolButton35"), QStringLiteral("Remove forms that do not exist"),
-                   images::ScanFolder, host.menuImages(), bar);
+    ToolButton35 = toolButton(QStringLiteral("ToolButton35"), tr("Remove forms that do not exist"),
+                              images::ScanFolder, host.menuImages(), bar);
     bar->addWidget(ToolButton35);
     QObject::connect(ToolButton35, &QToolButton::clicked, pg, [this] { ToolButton35Click(); });
     QObject::connect(cboAutoFormSelect, &QComboBox::activated, pg, [this] { cboAutoFormSelectClick(); });
     layout->addWidget(bar);
-    lbAutoForms = namedControl<QListWidget>(pg, QStringLiteral("lbAutoForms"),
-                                            QStringLiteral("Launcher forms opened at start-up"));
+    lbAutoForms =
+        namedControl<QListWidget>(pg, QStringLiteral("lbAutoForms"), tr("Launcher forms opened at start-up"));
     layout->addWidget(lbAutoForms, 1);
     return pg;
 }

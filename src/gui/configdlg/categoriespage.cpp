@@ -17,13 +17,13 @@ QWidget *CategoriesPage::createCategoriesPage(ConfigPageHost &host)
     m_host = &host;
     const MenuImageList &pictures = host.menuImages();
     QWidget *pg = configPage(QStringLiteral("pgCategories"));
-    QVBoxLayout *layout = pageLayout(pg, QStringLiteral("Categories"));
+    QVBoxLayout *layout = pageLayout(pg, tr("Categories"));
 
-    txtCat = namedControl<QLineEdit>(pg, QStringLiteral("txtCat"), QStringLiteral("Category name"));
-    txtCat->setPlaceholderText(QStringLiteral("Type a category name, then press Enter or an Add button"));
+    txtCat = namedControl<QLineEdit>(pg, QStringLiteral("txtCat"), tr("Category name"));
+    txtCat->setPlaceholderText(tr("Type a category name, then press Enter or an Add button"));
     QAction *add = txtCat->addAction(pictures.icon(images::OpenFolder), QLineEdit::TrailingPosition);
     add->setObjectName(QStringLiteral("txtCatButton"));
-    add->setToolTip(QStringLiteral("Add to categories"));
+    add->setToolTip(tr("Add to categories"));
     // The field draws the action as a button of its own: it gets the hint
     // and a name for the accessibility bus too.
     for (QToolButton *button : txtCat->findChildren<QToolButton *>()) {
@@ -35,24 +35,26 @@ QWidget *CategoriesPage::createCategoriesPage(ConfigPageHost &host)
     layout->addWidget(txtCat);
 
     const ToolAction actions[] = {
-        {&btnAddCategory, "btnAddCategory", "Add to categories", images::OpenFolder,
-         [this] { txtCatButtonClick(); }},
-        {&ToolButton1, "ToolButton1", "Delete selected from categories", images::Exit,
-         [this] { ToolButton1Click(); }},
-        {&ToolButton4, "ToolButton4", "Sort category list (Removes dividers!)", images::RebuildMenu,
+        {&btnAddCategory, "btnAddCategory", QT_TRANSLATE_NOOP("ConfigToolBar", "Add to categories"),
+         images::OpenFolder, [this] { txtCatButtonClick(); }},
+        {&ToolButton1, "ToolButton1", QT_TRANSLATE_NOOP("ConfigToolBar", "Delete selected from categories"),
+         images::Exit, [this] { ToolButton1Click(); }},
+        {&ToolButton4, "ToolButton4",
+         QT_TRANSLATE_NOOP("ConfigToolBar", "Sort category list (Removes dividers!)"), images::RebuildMenu,
          [this] { ToolButton4Click(); }},
-        {&ToolButton13, "ToolButton13", "Move selected entry Up", images::Generic,
-         [this] { ToolButton13Click(); }},
-        {&ToolButton14, "ToolButton14", "Move selected entry Down", images::Generic,
-         [this] { ToolButton14Click(); }},
-        {&ToolButton16, "ToolButton16", "Insert divider", images::Divider, [this] { ToolButton16Click(); }},
+        {&ToolButton13, "ToolButton13", QT_TRANSLATE_NOOP("ConfigToolBar", "Move selected entry Up"),
+         images::Generic, [this] { ToolButton13Click(); }},
+        {&ToolButton14, "ToolButton14", QT_TRANSLATE_NOOP("ConfigToolBar", "Move selected entry Down"),
+         images::Generic, [this] { ToolButton14Click(); }},
+        {&ToolButton16, "ToolButton16", QT_TRANSLATE_NOOP("ConfigToolBar", "Insert divider"), images::Divider,
+         [this] { ToolButton16Click(); }},
     };
     QToolBar *bar = toolBar(pictures, QString(), actions);
     ToolButton13->setArrowType(Qt::UpArrow);
     ToolButton14->setArrowType(Qt::DownArrow);
     layout->addWidget(bar);
 
-    lbCats = namedControl<QListWidget>(pg, QStringLiteral("lbCats"), QStringLiteral("Categories"));
+    lbCats = namedControl<QListWidget>(pg, QStringLiteral("lbCats"), tr("Categories"));
     layout->addWidget(lbCats, 1);
     return pg;
 }

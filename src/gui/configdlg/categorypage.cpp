@@ -17,31 +17,38 @@ QWidget *CategoryPage::createCategoryPage(ConfigPageHost &host)
 {
     m_host = &host;
     QWidget *pg = configPage(QStringLiteral("pgCategory"));
-    QVBoxLayout *layout = pageLayout(pg, QStringLiteral("Categories Content"));
+    QVBoxLayout *layout = pageLayout(pg, tr("Categories Content"));
 
-    cboCats = namedControl<QComboBox>(pg, QStringLiteral("cboCats"), QStringLiteral("Category"));
+    cboCats = namedControl<QComboBox>(pg, QStringLiteral("cboCats"), tr("Category"));
     QObject::connect(cboCats, &QComboBox::activated, pg, [this] { cboCatsClick(); });
     layout->addWidget(cboCats);
 
     const ToolAction actions[] = {
-        {&btnAddItem, "btnAddItem", "Add Item", images::Generic, [this] { btnAddItemClick(); }},
-        {&btnEditItem, "btnEditItem", "Edit Item", images::Configuration, [this] { btnEditItemClick(); }},
-        {&btnAddFiles, "btnAddFiles", "Add items from file(s)", images::OpenFolder,
-         [this] { btnAddFilesClick(); }},
-        {&btnAddDirectory, "btnAddDirectory", "Add items from a directory", images::Folder,
+        {&btnAddItem, "btnAddItem", QT_TRANSLATE_NOOP("ConfigToolBar", "Add Item"), images::Generic,
+         [this] { btnAddItemClick(); }},
+        {&btnEditItem, "btnEditItem", QT_TRANSLATE_NOOP("ConfigToolBar", "Edit Item"), images::Configuration,
+         [this] { btnEditItemClick(); }},
+        {&btnAddFiles, "btnAddFiles", QT_TRANSLATE_NOOP("ConfigToolBar", "Add items from file(s)"),
+         images::OpenFolder, [this] { btnAddFilesClick(); }},
+        {&btnAddDirectory, "btnAddDirectory",
+         QT_TRANSLATE_NOOP("ConfigToolBar", "Add items from a directory"), images::Folder,
          [this] { btnAddDirectoryClick(); }},
         {&btnAddApplication, "btnAddApplication", "Add Application...",
          FileTypeImageIndex(QStringLiteral("application.desktop")), [this] { btnAddApplicationClick(); }},
-        {&btnDivider, "btnDivider", "Insert separator", images::Divider, [this] { btnDividerClick(); }},
-        {&btnCatMoveUp, "btnCatMoveUp", "Move Up", images::Generic, [this] { btnCatMoveUpClick(); }},
-        {&btnCatMoveDown, "btnCatMoveDown", "Move Down", images::Generic, [this] { btnCatMoveDownClick(); }},
-        {&btnCheckItems, "btnCheckItems", "Check all items exist on disk", images::ScanFolder,
-         [this] { btnCheckItemsClick(); }},
-        {&btnDelete, "btnDelete", "Delete selected items", images::Exit, [this] { btnDeleteClick(); }},
+        {&btnDivider, "btnDivider", QT_TRANSLATE_NOOP("ConfigToolBar", "Insert separator"), images::Divider,
+         [this] { btnDividerClick(); }},
+        {&btnCatMoveUp, "btnCatMoveUp", QT_TRANSLATE_NOOP("ConfigToolBar", "Move Up"), images::Generic,
+         [this] { btnCatMoveUpClick(); }},
+        {&btnCatMoveDown, "btnCatMoveDown", QT_TRANSLATE_NOOP("ConfigToolBar", "Move Down"), images::Generic,
+         [this] { btnCatMoveDownClick(); }},
+        {&btnCheckItems, "btnCheckItems", QT_TRANSLATE_NOOP("ConfigToolBar", "Check all items exist on disk"),
+         images::ScanFolder, [this] { btnCheckItemsClick(); }},
+        {&btnDelete, "btnDelete", QT_TRANSLATE_NOOP("ConfigToolBar", "Delete selected items"), images::Exit,
+         [this] { btnDeleteClick(); }},
     };
     QToolBar *bar = toolBar(host.menuImages(), QStringLiteral("ToolBar2"), actions);
-    cboMove = namedControl<QComboBox>(bar, QStringLiteral("cboMove"), QStringLiteral("Move to category"));
-    cboMove->setToolTip(QStringLiteral("Move selected item to category"));
+    cboMove = namedControl<QComboBox>(bar, QStringLiteral("cboMove"), tr("Move to category"));
+    cboMove->setToolTip(tr("Move selected item to category"));
     cboMove->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     bar->addWidget(cboMove);
     // The move box ends a little before the tool bar's right end.

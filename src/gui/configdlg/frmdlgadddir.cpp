@@ -18,19 +18,19 @@ TfrmDLGAddDir::TfrmDLGAddDir(DialogService &dialogs, QWidget *parent)
       m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmDLGAddDir"));
-    setWindowTitle(QStringLiteral("Add Directory Contents"));
+    setWindowTitle(tr("Add Directory Contents"));
     setModal(true);
 
-    deDirectory = namedControl<QLineEdit>(this, QStringLiteral("deDirectory"), QStringLiteral("Directory"));
-    deDirectoryBrowse = namedControl<QToolButton>(this, QStringLiteral("deDirectoryBrowse"),
-                                                  QStringLiteral("Select Directory"));
-    deDirectoryBrowse->setToolTip(QStringLiteral("Select Directory"));
+    deDirectory = namedControl<QLineEdit>(this, QStringLiteral("deDirectory"), tr("Directory"));
+    deDirectoryBrowse =
+        namedControl<QToolButton>(this, QStringLiteral("deDirectoryBrowse"), tr("Select Directory"));
+    deDirectoryBrowse->setToolTip(tr("Select Directory"));
     deDirectoryBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     connect(deDirectoryBrowse, &QToolButton::clicked, this, &TfrmDLGAddDir::deDirectoryBrowseClick);
 
-    txtFilter = namedControl<QLineEdit>(this, QStringLiteral("txtFilter"), QStringLiteral("Filter"));
+    txtFilter = namedControl<QLineEdit>(this, QStringLiteral("txtFilter"), tr("Filter"));
     txtFilter->setPlaceholderText(
-        QStringLiteral("i.e. *.txt *.exe *.bat - use space to seperate, leave blank for all files"));
+        tr("i.e. *.txt *.exe *.bat - use space to seperate, leave blank for all files"));
 
     QDialogButtonBox *buttons = okCancelButtons(this, OKButton, CancelButton);
 
@@ -38,8 +38,8 @@ TfrmDLGAddDir::TfrmDLGAddDir(DialogService &dialogs, QWidget *parent)
     directoryRow->addWidget(deDirectory, 1);
     directoryRow->addWidget(deDirectoryBrowse);
     auto *form = new QFormLayout;
-    form->addRow(rowLabel(QStringLiteral("Directory : "), 152, this), directoryRow);
-    form->addRow(rowLabel(QStringLiteral("Filter : "), 152, this), txtFilter);
+    form->addRow(rowLabel(tr("Directory : "), 152, this), directoryRow);
+    form->addRow(rowLabel(tr("Filter : "), 152, this), txtFilter);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
@@ -48,7 +48,7 @@ TfrmDLGAddDir::TfrmDLGAddDir(DialogService &dialogs, QWidget *parent)
 
 void TfrmDLGAddDir::deDirectoryBrowseClick()
 {
-    const QString folder = m_dialogs.chooseFolder(QStringLiteral("Select Directory"));
+    const QString folder = m_dialogs.chooseFolder(tr("Select Directory"));
     if (!folder.isEmpty())
         deDirectory->setText(folder);
 }

@@ -35,7 +35,7 @@ TfrmDLGConfig::TfrmDLGConfig(Platform &platform, DialogService &dialogs, const M
       m_platform(platform), m_dialogs(dialogs), m_images(images), m_model(platform, configFile)
 {
     setObjectName(QStringLiteral("frmDLGConfig"));
-    setWindowTitle(QStringLiteral("quillTray Configuration"));
+    setWindowTitle(tr("quillTray Configuration"));
     setAcceptDrops(true);
     execDialog = [](QDialog &dialog) { return dialog.exec(); };
 
@@ -55,7 +55,7 @@ TfrmDLGConfig::TfrmDLGConfig(Platform &platform, DialogService &dialogs, const M
     nbConfig->addWidget(createAutoFormsPage(host));
     nbConfig->addWidget(createHourlyPage(host));
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     connect(OKButton, &QPushButton::clicked, this, &TfrmDLGConfig::OKButtonClick);
 
@@ -76,7 +76,7 @@ TfrmDLGConfig::TfrmDLGConfig(Platform &platform, DialogService &dialogs, const M
 
 void TfrmDLGConfig::createSelector()
 {
-    tvSelector = namedControl<QTreeWidget>(this, QStringLiteral("tvSelector"), QStringLiteral("Pages"));
+    tvSelector = namedControl<QTreeWidget>(this, QStringLiteral("tvSelector"), tr("Pages"));
     tvSelector->setHeaderHidden(true);
     tvSelector->setIconSize(QSize(32, 32));
     tvSelector->setCursor(Qt::PointingHandCursor);
@@ -89,22 +89,23 @@ void TfrmDLGConfig::createSelector()
         int image;
     };
     static constexpr Node kNodes[] = {
-        {"Launcher Categories (Menu and Launcher)", -1, ConfigDialogModel::CategoriesPage,
+        {QT_TR_NOOP("Launcher Categories (Menu and Launcher)"), -1, ConfigDialogModel::CategoriesPage,
          images::OpenFolder},
-        {"Edit Category Content", 0, ConfigDialogModel::CategoryPage, images::Folder},
-        {"Launcher Forms", -1, ConfigDialogModel::LauncherFormsPage, images::LauncherForms},
-        {"Auto Run/Open", -1, ConfigDialogModel::StartUpPage, images::RebuildMenu},
-        {"Auto Run on Start-Up", 3, ConfigDialogModel::StartUpPage, images::ScanFolder},
-        {"Auto Run on Shut-Down", 3, ConfigDialogModel::ShutDownPage, images::Exit},
-        {"Auto Open Launcher Forms", 3, ConfigDialogModel::AutoOpenFormsPage, images::LauncherForm},
-        {"Auto Run Hourly", 3, ConfigDialogModel::HourlyPage, images::HelpContents},
-        {"Options", -1, ConfigDialogModel::OptionsPage, images::Configuration},
+        {QT_TR_NOOP("Edit Category Content"), 0, ConfigDialogModel::CategoryPage, images::Folder},
+        {QT_TR_NOOP("Launcher Forms"), -1, ConfigDialogModel::LauncherFormsPage, images::LauncherForms},
+        {QT_TR_NOOP("Auto Run/Open"), -1, ConfigDialogModel::StartUpPage, images::RebuildMenu},
+        {QT_TR_NOOP("Auto Run on Start-Up"), 3, ConfigDialogModel::StartUpPage, images::ScanFolder},
+        {QT_TR_NOOP("Auto Run on Shut-Down"), 3, ConfigDialogModel::ShutDownPage, images::Exit},
+        {QT_TR_NOOP("Auto Open Launcher Forms"), 3, ConfigDialogModel::AutoOpenFormsPage,
+         images::LauncherForm},
+        {QT_TR_NOOP("Auto Run Hourly"), 3, ConfigDialogModel::HourlyPage, images::HelpContents},
+        {QT_TR_NOOP("Options"), -1, ConfigDialogModel::OptionsPage, images::Configuration},
     };
     QList<QTreeWidgetItem *> made;
     for (const Node &node : kNodes) {
         auto *item =
             node.parent < 0 ? new QTreeWidgetItem(tvSelector) : new QTreeWidgetItem(made[node.parent]);
-        item->setText(0, QString::fromLatin1(node.text));
+        item->setText(0, tr(node.text));
         item->setData(0, Qt::UserRole, node.page);
         item->setIcon(0, drawnMenuImage(node.image));
         made << item;

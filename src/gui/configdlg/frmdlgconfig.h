@@ -61,8 +61,8 @@ public:
     QStackedWidget *nbConfig = nullptr;
     QPushButton *OKButton = nullptr;
     // The add-files chooser of the list pages.
-    const FileChoice dlgAdd{QStringLiteral("dlgAdd"), QStringLiteral("Add File to Categories Content"),
-                            QStringLiteral("Any File (*)"), QString()};
+    const FileChoice dlgAdd{QStringLiteral("dlgAdd"), tr("Add File to Categories Content"),
+                            tr("Any File (*)"), QString()};
 
     void FormCreate();
     void SaveAllPages() override;

@@ -39,28 +39,26 @@ TfrmDLGEntry::TfrmDLGEntry(Platform &platform, DialogService &dialogs, EditScrip
       m_platform(platform), m_dialogs(dialogs), m_editScript(std::move(editScript))
 {
     setObjectName(QStringLiteral("frmDLGEntry"));
-    setWindowTitle(QStringLiteral("Entry Editor"));
+    setWindowTitle(tr("Entry Editor"));
     setModal(true);
 
-    txtCaption = namedControl<QLineEdit>(this, QStringLiteral("txtCaption"), QStringLiteral("Caption"));
+    txtCaption = namedControl<QLineEdit>(this, QStringLiteral("txtCaption"), tr("Caption"));
 
-    feCommandLine =
-        namedControl<QLineEdit>(this, QStringLiteral("feCommandLine"), QStringLiteral("Command Line"));
-    feCommandLine->setToolTip(
-        QStringLiteral("Enter or select filename (Use first button on left to select)"));
-    feCommandLineBrowse = flatButton(QStringLiteral("feCommandLineBrowse"), QStringLiteral("Select Filename"),
+    feCommandLine = namedControl<QLineEdit>(this, QStringLiteral("feCommandLine"), tr("Command Line"));
+    feCommandLine->setToolTip(tr("Enter or select filename (Use first button on left to select)"));
+    feCommandLineBrowse = flatButton(QStringLiteral("feCommandLineBrowse"), tr("Select Filename"),
                                      style()->standardIcon(QStyle::SP_DirOpenIcon), this);
-    btnEditQTX = flatButton(QStringLiteral("btnEditQTX"), QStringLiteral("Edit \".QTX\" File"),
+    btnEditQTX = flatButton(QStringLiteral("btnEditQTX"), tr("Edit \".QTX\" File"),
                             drawnMenuImage(FileTypeImageIndex(QStringLiteral("script.qtx"))), this);
     btnEditQTX->setEnabled(false);
     btnAddApplication =
-        flatButton(QStringLiteral("btnAddApplication"), QStringLiteral("Add Application..."),
+        flatButton(QStringLiteral("btnAddApplication"), tr("Add Application..."),
                    drawnMenuImage(FileTypeImageIndex(QStringLiteral("application.desktop"))), this);
 
-    txtParam = namedControl<QLineEdit>(this, QStringLiteral("txtParam"), QStringLiteral("Parameters"));
+    txtParam = namedControl<QLineEdit>(this, QStringLiteral("txtParam"), tr("Parameters"));
 
-    cboForms = namedControl<QComboBox>(this, QStringLiteral("cboForms"), QStringLiteral("Auto Form"));
-    SpeedButton1 = flatButton(QStringLiteral("SpeedButton1"), QStringLiteral("No launcher form"),
+    cboForms = namedControl<QComboBox>(this, QStringLiteral("cboForms"), tr("Auto Form"));
+    SpeedButton1 = flatButton(QStringLiteral("SpeedButton1"), tr("No launcher form"),
                               style()->standardIcon(QStyle::SP_DialogResetButton), this);
 
     QDialogButtonBox *buttons = okCancelButtons(this, OKButton, CancelButton);
@@ -74,10 +72,10 @@ TfrmDLGEntry::TfrmDLGEntry(Platform &platform, DialogService &dialogs, EditScrip
     formRow->addWidget(cboForms, 1);
     formRow->addWidget(SpeedButton1);
     auto *form = new QFormLayout;
-    form->addRow(rowLabel(QStringLiteral("Caption : "), 113, this), txtCaption);
-    form->addRow(rowLabel(QStringLiteral("Command Line : "), 113, this), commandRow);
-    form->addRow(rowLabel(QStringLiteral("Parameters :  "), 113, this), txtParam);
-    form->addRow(rowLabel(QStringLiteral("Auto Form : "), 113, this), formRow);
+    form->addRow(rowLabel(tr("Caption : "), 113, this), txtCaption);
+    form->addRow(rowLabel(tr("Command Line : "), 113, this), commandRow);
+    form->addRow(rowLabel(tr("Parameters :  "), 113, this), txtParam);
+    form->addRow(rowLabel(tr("Auto Form : "), 113, this), formRow);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

@@ -38,9 +38,8 @@ public:
     QPushButton *OKButton = nullptr;
     QPushButton *CancelButton = nullptr;
     QTimer *tmrUpdate = nullptr;
-    const FileChoice dlgCommandLine{QStringLiteral("feCommandLineDialog"),
-                                    QStringLiteral("Select Command Executable"),
-                                    QStringLiteral("Any File (*)"), QString()};
+    const FileChoice dlgCommandLine{QStringLiteral("feCommandLineDialog"), tr("Select Command Executable"),
+                                    tr("Any File (*)"), QString()};
 
     void feCommandLineChange();
     void feCommandLineBrowseClick();

@@ -1,5 +1,7 @@
 #include "gui/configdlg/itemview.h"
 
+#include "core/common/translation.h"
+
 #include "gui/resources/itemicons.h"
 #include "gui/resources/menuimages.h"
 
@@ -24,8 +26,8 @@ QTableWidget *createItemView(const QString &name, QWidget *parent)
     auto *view = new QTableWidget(0, 4, parent);
     view->setObjectName(name);
     view->setAccessibleName(name);
-    view->setHorizontalHeaderLabels({QStringLiteral("Command"), QStringLiteral("Parameters"),
-                                     QStringLiteral("Caption"), QStringLiteral("Form")});
+    view->setHorizontalHeaderLabels({Tr("ItemView", "Command"), Tr("ItemView", "Parameters"),
+                                     Tr("ItemView", "Caption"), Tr("ItemView", "Form")});
     view->verticalHeader()->hide();
     view->horizontalHeader()->setStretchLastSection(true);
     // Fitting the columns measures the rows on screen and a few hundred

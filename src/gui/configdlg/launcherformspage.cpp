@@ -39,15 +39,18 @@ QWidget *LauncherFormsPage::createFormsPage(ConfigPageHost &host)
     m_host = &host;
     QWidget *pg = configPage(QStringLiteral("pgLauncherForms"));
     m_page = pg;
-    QVBoxLayout *layout = pageLayout(pg, QStringLiteral("Launcher Forms"));
+    QVBoxLayout *layout = pageLayout(pg, tr("Launcher Forms"));
 
     const ToolAction actions[] = {
-        {&ToolButton23, "ToolButton23", "Save form", images::Configuration, [this] { ToolButton23Click(); }},
-        {&ToolButton31, "ToolButton31", "New form", images::LauncherForm, [this] { ToolButton31Click(); }},
-        {&ToolButton32, "ToolButton32", "Delete form", images::Exit, [this] { ToolButton32Click(); }},
+        {&ToolButton23, "ToolButton23", QT_TRANSLATE_NOOP("ConfigToolBar", "Save form"),
+         images::Configuration, [this] { ToolButton23Click(); }},
+        {&ToolButton31, "ToolButton31", QT_TRANSLATE_NOOP("ConfigToolBar", "New form"), images::LauncherForm,
+         [this] { ToolButton31Click(); }},
+        {&ToolButton32, "ToolButton32", QT_TRANSLATE_NOOP("ConfigToolBar", "Delete form"), images::Exit,
+         [this] { ToolButton32Click(); }},
     };
     QToolBar *bar = toolBar(host.menuImages(), QStringLiteral("tbLauncherForms"), actions);
-    cboForms = namedControl<QComboBox>(bar, QStringLiteral("cboForms"), QStringLiteral("Launcher form"));
+    cboForms = namedControl<QComboBox>(bar, QStringLiteral("cboForms"), tr("Launcher form"));
     cboForms->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     bar->insertWidget(bar->actions().value(0), cboForms);
     // The form box ends a little before the tool bar's right end.
@@ -55,17 +58,17 @@ QWidget *LauncherFormsPage::createFormsPage(ConfigPageHost &host)
     QObject::connect(cboForms, &QComboBox::activated, pg, [this] { cboFormsClick(); });
     layout->addWidget(bar);
 
-    pcForms = namedControl<QTabWidget>(pg, QStringLiteral("pcForms"), QStringLiteral("Form pages"));
-    pcForms->addTab(createFormContentTab(), QStringLiteral("Form Content"));
-    pcForms->addTab(createFormSettingsTab(), QStringLiteral("Form Settings"));
-    pcForms->addTab(createFormStyleTab(), QStringLiteral("Form Style"));
+    pcForms = namedControl<QTabWidget>(pg, QStringLiteral("pcForms"), tr("Form pages"));
+    pcForms->addTab(createFormContentTab(), tr("Form Content"));
+    pcForms->addTab(createFormSettingsTab(), tr("Form Settings"));
+    pcForms->addTab(createFormStyleTab(), tr("Form Style"));
     layout->addWidget(pcForms, 1);
 
-    stFormsNotice = new QLabel(
-        QStringLiteral("Changes to existing and showing forms will not be reflected until form is closed and "
-                       "re-opened!\nOr, experimentally you can click the \"Refresh\" button to reload the "
-                       "launcher form.  This is an experimental feature!"),
-        pg);
+    stFormsNotice =
+        new QLabel(tr("Changes to existing and showing forms will not be reflected until form is closed and "
+                      "re-opened!\nOr, experimentally you can click the \"Refresh\" button to reload the "
+                      "launcher form.  This is an experimental feature!"),
+                   pg);
     stFormsNotice->setObjectName(QStringLiteral("stFormsNotice"));
     // As tall as its wrapped lines need: a fixed height cut them.
     stFormsNotice->setWordWrap(true);
@@ -92,11 +95,12 @@ QWidget *LauncherFormsPage::createFormContentTab()
     auto *tab = configPage(QStringLiteral("tsFormContent"));
     auto *layout = new QVBoxLayout(tab);
     const ToolAction actions[] = {
-        {&ToolButton10, "ToolButton10", "Add Button", images::Generic, [this] { ToolButton10Click(); }},
-        {&ToolButton15, "ToolButton15", "Edit Button", images::Configuration,
-         [this] { ToolButton15Click(); }},
-        {&ToolButton21, "ToolButton21", "Delete selected buttons", images::Exit,
-         [this] { ToolButton21Click(); }},
+        {&ToolButton10, "ToolButton10", QT_TRANSLATE_NOOP("ConfigToolBar", "Add Button"), images::Generic,
+         [this] { ToolButton10Click(); }},
+        {&ToolButton15, "ToolButton15", QT_TRANSLATE_NOOP("ConfigToolBar", "Edit Button"),
+         images::Configuration, [this] { ToolButton15Click(); }},
+        {&ToolButton21, "ToolButton21", QT_TRANSLATE_NOOP("ConfigToolBar", "Delete selected buttons"),
+         images::Exit, [this] { ToolButton21Click(); }},
     };
     layout->addWidget(toolBar(m_host->menuImages(), QStringLiteral("tbFormContent"), actions));
     lvForms = createItemView(QStringLiteral("lvForms"), tab);
@@ -110,39 +114,36 @@ QWidget *LauncherFormsPage::createFormSettingsTab()
     auto *tab = configPage(QStringLiteral("tsFormSettings"));
     auto *layout = new QVBoxLayout(tab);
     const int maxWidth = m_host->model().maxFormWidth;
-    txtFormCaption =
-        namedControl<QLineEdit>(tab, QStringLiteral("txtFormCaption"), QStringLiteral("Caption"));
-    seWidth = namedControl<QSpinBox>(tab, QStringLiteral("seWidth"), QStringLiteral("Width"));
+    txtFormCaption = namedControl<QLineEdit>(tab, QStringLiteral("txtFormCaption"), tr("Caption"));
+    seWidth = namedControl<QSpinBox>(tab, QStringLiteral("seWidth"), tr("Width"));
     seWidth->setFixedWidth(120);
-    sbFormWidth = namedControl<QScrollBar>(tab, QStringLiteral("sbFormWidth"), QStringLiteral("Width"));
+    sbFormWidth = namedControl<QScrollBar>(tab, QStringLiteral("sbFormWidth"), tr("Width"));
     sbFormWidth->setOrientation(Qt::Horizontal);
     seWidth->setRange(formlimits::kMinWidth, maxWidth);
     sbFormWidth->setRange(formlimits::kMinWidth, maxWidth);
     chkFormStayOnTop =
-        checkBox(QStringLiteral("chkFormStayOnTop"), QStringLiteral("Stay On Top Of Other Windows ? "), tab);
-    chkFormShowInTaskBar =
-        checkBox(QStringLiteral("chkFormShowInTaskBar"), QStringLiteral("Show in Task Bar?"), tab);
-    chkFormShowMenuButton =
-        checkBox(QStringLiteral("chkFormShowMenuButton"), QStringLiteral("Show Menu Button ? "), tab);
+        checkBox(QStringLiteral("chkFormStayOnTop"), tr("Stay On Top Of Other Windows ? "), tab);
+    chkFormShowInTaskBar = checkBox(QStringLiteral("chkFormShowInTaskBar"), tr("Show in Task Bar?"), tab);
+    chkFormShowMenuButton = checkBox(QStringLiteral("chkFormShowMenuButton"), tr("Show Menu Button ? "), tab);
     chkFormShowCloseButton =
-        checkBox(QStringLiteral("chkFormShowCloseButton"), QStringLiteral("Show Close Button ? "), tab);
+        checkBox(QStringLiteral("chkFormShowCloseButton"), tr("Show Close Button ? "), tab);
     chkFormShowReloadButton =
-        checkBox(QStringLiteral("chkFormShowReloadButton"), QStringLiteral("Show Reload Button ? "), tab);
-    chkFormHideCaptionBar = checkBox(QStringLiteral("chkFormHideCaptionBar"),
-                                     QStringLiteral("Hide The Caption Bar Entirely ? "), tab);
-    chkFormHideCaptionBar->setToolTip(QStringLiteral(
-        "Hiding the caption bar means you will not be able to move the launcher form at all!"));
+        checkBox(QStringLiteral("chkFormShowReloadButton"), tr("Show Reload Button ? "), tab);
+    chkFormHideCaptionBar =
+        checkBox(QStringLiteral("chkFormHideCaptionBar"), tr("Hide The Caption Bar Entirely ? "), tab);
+    chkFormHideCaptionBar->setToolTip(
+        tr("Hiding the caption bar means you will not be able to move the launcher form at all!"));
 
-    labelledGroup(layout, QStringLiteral("General"), 160,
-                  {{QStringLiteral("Caption : "), txtFormCaption},
-                   {QStringLiteral("Width : "), pairedControls(seWidth, sbFormWidth)}});
-    labelledGroup(layout, QStringLiteral("Options"), 160,
-                  {{QStringLiteral("Stay On Top : "), chkFormStayOnTop},
-                   {QStringLiteral("Taskbar : "), chkFormShowInTaskBar},
-                   {QStringLiteral("Menu Button : "), chkFormShowMenuButton},
-                   {QStringLiteral("Close Button : "), chkFormShowCloseButton},
-                   {QStringLiteral("Reload Button : "), chkFormShowReloadButton},
-                   {QStringLiteral("Caption Bar : "), chkFormHideCaptionBar}});
+    labelledGroup(
+        layout, tr("General"), 160,
+        {{tr("Caption : "), txtFormCaption}, {tr("Width : "), pairedControls(seWidth, sbFormWidth)}});
+    labelledGroup(layout, tr("Options"), 160,
+                  {{tr("Stay On Top : "), chkFormStayOnTop},
+                   {tr("Taskbar : "), chkFormShowInTaskBar},
+                   {tr("Menu Button : "), chkFormShowMenuButton},
+                   {tr("Close Button : "), chkFormShowCloseButton},
+                   {tr("Reload Button : "), chkFormShowReloadButton},
+                   {tr("Caption Bar : "), chkFormHideCaptionBar}});
     layout->addStretch();
 
     QObject::connect(txtFormCaption, &QLineEdit::textChanged, tab, [this] { txtFormCaptionChange(); });
@@ -160,12 +161,10 @@ QWidget *LauncherFormsPage::createFormStyleTab()
 {
     auto *tab = configPage(QStringLiteral("tsFormStyle"));
     auto *layout = new QVBoxLayout(tab);
-    chkFormFlatButtons =
-        checkBox(QStringLiteral("chkFormFlatButtons"), QStringLiteral("Show Flat Buttons ? "), tab);
+    chkFormFlatButtons = checkBox(QStringLiteral("chkFormFlatButtons"), tr("Show Flat Buttons ? "), tab);
     seFormButtonHeight =
-        namedControl<QSpinBox>(tab, QStringLiteral("seFormButtonHeight"), QStringLiteral("Button Height"));
-    sbButtonHeight =
-        namedControl<QScrollBar>(tab, QStringLiteral("sbButtonHeight"), QStringLiteral("Button Height"));
+        namedControl<QSpinBox>(tab, QStringLiteral("seFormButtonHeight"), tr("Button Height"));
+    sbButtonHeight = namedControl<QScrollBar>(tab, QStringLiteral("sbButtonHeight"), tr("Button Height"));
     sbButtonHeight->setOrientation(Qt::Horizontal);
     seFormButtonHeight->setRange(formlimits::kMinButtonHeight, formlimits::kMaxButtonHeight);
     sbButtonHeight->setRange(formlimits::kMinButtonHeight, formlimits::kMaxButtonHeight);
@@ -175,23 +174,22 @@ QWidget *LauncherFormsPage::createFormStyleTab()
         QObject::connect(button, &QToolButton::clicked, tab, [this, button] { colorButtonClick(button); });
         return button;
     };
-    cbBackGround = colorButton("cbBackGround", QStringLiteral("Form BG Color"));
-    cbForeColor = colorButton("cbForeColor", QStringLiteral("Form FG Color"));
-    cbCaptionBackground = colorButton("cbCaptionBackground", QStringLiteral("Caption BG Color"));
-    cbCaptionForeColor = colorButton("cbCaptionForeColor", QStringLiteral("Caption FG Color"));
-    seFormFontSize =
-        namedControl<QSpinBox>(tab, QStringLiteral("seFormFontSize"), QStringLiteral("Font Size"));
+    cbBackGround = colorButton("cbBackGround", tr("Form BG Color"));
+    cbForeColor = colorButton("cbForeColor", tr("Form FG Color"));
+    cbCaptionBackground = colorButton("cbCaptionBackground", tr("Caption BG Color"));
+    cbCaptionForeColor = colorButton("cbCaptionForeColor", tr("Caption FG Color"));
+    seFormFontSize = namedControl<QSpinBox>(tab, QStringLiteral("seFormFontSize"), tr("Font Size"));
     seFormFontSize->setRange(formlimits::kMinFontSize, formlimits::kMaxFontSize);
 
-    labelledGroup(layout, QStringLiteral("Buttons"), 160,
-                  {{QStringLiteral("Button Style : "), chkFormFlatButtons},
-                   {QStringLiteral("Button Height : "), pairedControls(seFormButtonHeight, sbButtonHeight)}});
-    labelledGroup(layout, QStringLiteral("Color Scheme"), 160,
-                  {{QStringLiteral("Form BG Color : "), cbBackGround},
-                   {QStringLiteral("Form FG Color : "), cbForeColor},
-                   {QStringLiteral("Caption BG Color : "), cbCaptionBackground},
-                   {QStringLiteral("Caption FG Color : "), cbCaptionForeColor}});
-    labelledGroup(layout, QStringLiteral("Other"), 160, {{QStringLiteral("Font Size : "), seFormFontSize}});
+    labelledGroup(layout, tr("Buttons"), 160,
+                  {{tr("Button Style : "), chkFormFlatButtons},
+                   {tr("Button Height : "), pairedControls(seFormButtonHeight, sbButtonHeight)}});
+    labelledGroup(layout, tr("Color Scheme"), 160,
+                  {{tr("Form BG Color : "), cbBackGround},
+                   {tr("Form FG Color : "), cbForeColor},
+                   {tr("Caption BG Color : "), cbCaptionBackground},
+                   {tr("Caption FG Color : "), cbCaptionForeColor}});
+    labelledGroup(layout, tr("Other"), 160, {{tr("Font Size : "), seFormFontSize}});
     layout->addStretch();
 
     QObject::connect(chkFormFlatButtons, &QCheckBox::clicked, tab, [this] { chkFormStayOnTopClick(); });
@@ -266,15 +264,15 @@ void LauncherFormsPage::ToolButton31Click()
 {
     m_host->SaveAllPages();
     DialogService &dialogs = m_host->dialogs();
-    const std::optional<QString> typed = dialogs.inputText(
-        QStringLiteral("quillTray"), QStringLiteral("Enter a name for the form:"), QString());
+    const std::optional<QString> typed =
+        dialogs.inputText(QStringLiteral("quillTray"), tr("Enter a name for the form:"), QString());
     if (!typed || typed->isEmpty())
         return;
     pcForms->setCurrentIndex(0);
     ConfigDialogModel::NewForm made = ConfigDialogModel::NewForm::Ignored;
     m_host->act([&] { made = m_host->model().newForm(*typed); });
     if (made == ConfigDialogModel::NewForm::Exists)
-        dialogs.showWarning(QStringLiteral("quillTray"), QStringLiteral("That form already exists!"));
+        dialogs.showWarning(QStringLiteral("quillTray"), tr("That form already exists!"));
 }
 
 void LauncherFormsPage::ToolButton32Click()
@@ -284,8 +282,8 @@ void LauncherFormsPage::ToolButton32Click()
     if (name.isEmpty())
         return;
     pcForms->setCurrentIndex(0);
-    const bool yes = m_host->dialogs().askYesNo(QStringLiteral("Are you sure you want to delete ") + name +
-                                                QStringLiteral(" ?")) == DialogService::Yes;
+    const bool yes = m_host->dialogs().askYesNo(tr("Are you sure you want to delete %1 ?").arg(name)) ==
+                     DialogService::Yes;
     m_host->act([&] {
         if (yes)
             model.deleteForm();
@@ -343,9 +341,8 @@ void LauncherFormsPage::chkFormHideCaptionBarClick()
 {
     saveFormControls();
     if (chkFormHideCaptionBar->isChecked())
-        m_host->dialogs().showWarning(
-            QStringLiteral("quillTray"),
-            QStringLiteral("Hiding the caption bar makes it so you cannot move the form!"));
+        m_host->dialogs().showWarning(QStringLiteral("quillTray"),
+                                      tr("Hiding the caption bar makes it so you cannot move the form!"));
 }
 
 void LauncherFormsPage::sbFormWidthChange()

@@ -13,29 +13,26 @@ QWidget *OptionsPage::createOptionsPage(ConfigPageHost &host)
 {
     m_host = &host;
     QWidget *pg = configPage(QStringLiteral("Page1"));
-    QVBoxLayout *layout = pageLayout(pg, QStringLiteral("Options"));
-    chkNotifications = checkBox(QStringLiteral("chkNotifications"),
-                                QStringLiteral("Enable Notifications When Launching Items?"), pg);
-    chkEnableStartUp =
-        checkBox(QStringLiteral("chkEnableStartUp"), QStringLiteral("Enable Auto Run on Start-Up?"), pg);
+    QVBoxLayout *layout = pageLayout(pg, tr("Options"));
+    chkNotifications =
+        checkBox(QStringLiteral("chkNotifications"), tr("Enable Notifications When Launching Items?"), pg);
+    chkEnableStartUp = checkBox(QStringLiteral("chkEnableStartUp"), tr("Enable Auto Run on Start-Up?"), pg);
     chkEnableShutDown =
-        checkBox(QStringLiteral("chkEnableShutDown"), QStringLiteral("Enable Auto Run on Shut-Down?"), pg);
+        checkBox(QStringLiteral("chkEnableShutDown"), tr("Enable Auto Run on Shut-Down?"), pg);
     chkEnableAutoForms = checkBox(QStringLiteral("chkEnableAutoForms"),
-                                  QStringLiteral("Enable Opening of Launcher Forms at Start-Up?"), pg);
-    cboLaunchOn = namedControl<QComboBox>(pg, QStringLiteral("cboLaunchOn"), QStringLiteral("Launch On"));
-    cboLaunchOn->addItems({QStringLiteral("Double Click"), QStringLiteral("Single Click")});
-    chkLauncherCommonFolders = checkBox(QStringLiteral("chkLauncherCommonFolders"),
-                                        QStringLiteral("Show Buttons for Common User Folders?"), pg);
+                                  tr("Enable Opening of Launcher Forms at Start-Up?"), pg);
+    cboLaunchOn = namedControl<QComboBox>(pg, QStringLiteral("cboLaunchOn"), tr("Launch On"));
+    cboLaunchOn->addItems({tr("Double Click"), tr("Single Click")});
+    chkLauncherCommonFolders =
+        checkBox(QStringLiteral("chkLauncherCommonFolders"), tr("Show Buttons for Common User Folders?"), pg);
 
-    labelledGroup(layout, QStringLiteral("General"), 144,
-                  {{QStringLiteral("Notifications : "), chkNotifications}});
-    labelledGroup(layout, QStringLiteral("Auto Run"), 144,
-                  {{QStringLiteral("Enable Start-Up : "), chkEnableStartUp},
-                   {QStringLiteral("Enable Shut-Down : "), chkEnableShutDown},
-                   {QStringLiteral("Launcher Forms : "), chkEnableAutoForms}});
-    labelledGroup(layout, QStringLiteral("Launcher Form"), 144,
-                  {{QStringLiteral("Launch On : "), cboLaunchOn},
-                   {QStringLiteral("Common Folders"), chkLauncherCommonFolders}});
+    labelledGroup(layout, tr("General"), 144, {{tr("Notifications : "), chkNotifications}});
+    labelledGroup(layout, tr("Auto Run"), 144,
+                  {{tr("Enable Start-Up : "), chkEnableStartUp},
+                   {tr("Enable Shut-Down : "), chkEnableShutDown},
+                   {tr("Launcher Forms : "), chkEnableAutoForms}});
+    labelledGroup(layout, tr("Launcher Form"), 144,
+                  {{tr("Launch On : "), cboLaunchOn}, {tr("Common Folders"), chkLauncherCommonFolders}});
     layout->addWidget(new HotkeyBox(
         host.dialogs(), host.model().configFile(), GlobalHotkey::available(),
         [this] { m_host->rebuildTrayMenu(); }, pg));

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -70,11 +71,11 @@ QToolBar *toolBar(const MenuImageList &images, const QString &name, std::span<co
     auto *bar = new QToolBar;
     bar->setObjectName(name);
     for (const ToolAction &a : actions) {
-        const QString hint = QString::fromLatin1(a.hint);
+        const QString hint = QCoreApplication::translate("ConfigToolBar", a.hint);
         *a.member = toolButton(QString::fromLatin1(a.name), hint, a.image, images, bar);
-        if (hint == u"Move Up")
+        if (qstrcmp(a.hint, "Move Up") == 0)
             (*a.member)->setArrowType(Qt::UpArrow);
-        else if (hint == u"Move Down")
+        else if (qstrcmp(a.hint, "Move Down") == 0)
             (*a.member)->setArrowType(Qt::DownArrow);
         bar->addWidget(*a.member);
         QObject::connect(*a.member, &QToolButton::clicked, bar, a.handler);

@@ -39,7 +39,8 @@ QToolButton *toolButton(const QString &name, const QString &hint, int image, con
 // A check box named for tests, its caption its accessible name.
 QCheckBox *checkBox(const QString &name, const QString &text, QWidget *parent);
 
-// A tool button of a page's tool bar: where it is kept, its name, hint,
+// A tool button of a page's tool bar: where it is kept, its name, hint
+// (marked with QT_TRANSLATE_NOOP("ConfigToolBar", …), shown translated),
 // picture and what a click does.
 struct ToolAction {
     QToolButton **member;

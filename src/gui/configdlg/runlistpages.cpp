@@ -30,18 +30,19 @@ QWidget *RunListPages::createStartUpPage(ConfigPageHost &host)
     m_host = &host;
     lvStartUp = createItemView(QStringLiteral("lvStartUp"), nullptr);
     const ToolAction actions[] = {
-        {&btnAddStartUpItem, "btnAddStartUpItem", "Add Item", images::Generic,
-         [this] { btnAddStartUpItemClick(); }},
-        {&btnEditStartupItem, "btnEditStartupItem", "Edit Item", images::Configuration,
-         [this] { btnEditStartupItemClick(); }},
-        {&btnMoveStartUpItemUp, "btnMoveStartUpItemUp", "Move Up", images::Generic,
-         [this] { btnMoveStartUpItemUpClick(); }},
-        {&btnMoveStartupItemDown, "btnMoveStartupItemDown", "Move Down", images::Generic,
-         [this] { btnMoveStartupItemDownClick(); }},
-        {&btnDeleteStartupItem, "btnDeleteStartupItem", "Delete selected items", images::Exit,
+        {&btnAddStartUpItem, "btnAddStartUpItem", QT_TRANSLATE_NOOP("ConfigToolBar", "Add Item"),
+         images::Generic, [this] { btnAddStartUpItemClick(); }},
+        {&btnEditStartupItem, "btnEditStartupItem", QT_TRANSLATE_NOOP("ConfigToolBar", "Edit Item"),
+         images::Configuration, [this] { btnEditStartupItemClick(); }},
+        {&btnMoveStartUpItemUp, "btnMoveStartUpItemUp", QT_TRANSLATE_NOOP("ConfigToolBar", "Move Up"),
+         images::Generic, [this] { btnMoveStartUpItemUpClick(); }},
+        {&btnMoveStartupItemDown, "btnMoveStartupItemDown", QT_TRANSLATE_NOOP("ConfigToolBar", "Move Down"),
+         images::Generic, [this] { btnMoveStartupItemDownClick(); }},
+        {&btnDeleteStartupItem, "btnDeleteStartupItem",
+         QT_TRANSLATE_NOOP("ConfigToolBar", "Delete selected items"), images::Exit,
          [this] { btnDeleteStartupItemClick(); }},
     };
-    return listPage(QStringLiteral("pgAutoRunStartup"), QStringLiteral("Auto Run on Start-Up"), lvStartUp,
+    return listPage(QStringLiteral("pgAutoRunStartup"), tr("Auto Run on Start-Up"), lvStartUp,
                     toolBar(host.menuImages(), QStringLiteral("tbStartUp"), actions));
 }
 
@@ -50,14 +51,18 @@ QWidget *RunListPages::createShutDownPage(ConfigPageHost &host)
     m_host = &host;
     lvShutDown = createItemView(QStringLiteral("lvShutDown"), nullptr);
     const ToolAction actions[] = {
-        {&btnAddItem2, "btnAddItem2", "Add Item", images::Generic, [this] { btnAddItem2Click(); }},
-        {&btnEditItem2, "btnEditItem2", "Edit Item", images::Configuration, [this] { btnEditItem2Click(); }},
-        {&btnCatMoveUp2, "btnCatMoveUp2", "Move Up", images::Generic, [this] { btnCatMoveUp2Click(); }},
-        {&btnCatMoveDown2, "btnCatMoveDown2", "Move Down", images::Generic,
-         [this] { btnCatMoveDown2Click(); }},
-        {&btnDelete2, "btnDelete2", "Delete selected items", images::Exit, [this] { btnDelete2Click(); }},
+        {&btnAddItem2, "btnAddItem2", QT_TRANSLATE_NOOP("ConfigToolBar", "Add Item"), images::Generic,
+         [this] { btnAddItem2Click(); }},
+        {&btnEditItem2, "btnEditItem2", QT_TRANSLATE_NOOP("ConfigToolBar", "Edit Item"),
+         images::Configuration, [this] { btnEditItem2Click(); }},
+        {&btnCatMoveUp2, "btnCatMoveUp2", QT_TRANSLATE_NOOP("ConfigToolBar", "Move Up"), images::Generic,
+         [this] { btnCatMoveUp2Click(); }},
+        {&btnCatMoveDown2, "btnCatMoveDown2", QT_TRANSLATE_NOOP("ConfigToolBar", "Move Down"),
+         images::Generic, [this] { btnCatMoveDown2Click(); }},
+        {&btnDelete2, "btnDelete2", QT_TRANSLATE_NOOP("ConfigToolBar", "Delete selected items"), images::Exit,
+         [this] { btnDelete2Click(); }},
     };
-    return listPage(QStringLiteral("pgAutoRunShutDown"), QStringLiteral("Auto Run on Shut-Down"), lvShutDown,
+    return listPage(QStringLiteral("pgAutoRunShutDown"), tr("Auto Run on Shut-Down"), lvShutDown,
                     toolBar(host.menuImages(), QStringLiteral("tbShutDown"), actions));
 }
 
@@ -66,24 +71,27 @@ QWidget *RunListPages::createHourlyPage(ConfigPageHost &host)
     m_host = &host;
     lvHourly = createItemView(QStringLiteral("lvHourly"), nullptr);
     const ToolAction actions[] = {
-        {&btnAddItemHourly, "btnAddItemHourly", "Add Item", images::Generic,
-         [this] { btnAddItemHourlyClick(); }},
-        {&btnEditItemHourly, "btnEditItemHourly", "Edit Item", images::Configuration,
-         [this] { btnEditItemHourlyClick(); }},
-        {&btnAddFilesHourly, "btnAddFilesHourly", "Add items from file(s)", images::OpenFolder,
+        {&btnAddItemHourly, "btnAddItemHourly", QT_TRANSLATE_NOOP("ConfigToolBar", "Add Item"),
+         images::Generic, [this] { btnAddItemHourlyClick(); }},
+        {&btnEditItemHourly, "btnEditItemHourly", QT_TRANSLATE_NOOP("ConfigToolBar", "Edit Item"),
+         images::Configuration, [this] { btnEditItemHourlyClick(); }},
+        {&btnAddFilesHourly, "btnAddFilesHourly",
+         QT_TRANSLATE_NOOP("ConfigToolBar", "Add items from file(s)"), images::OpenFolder,
          [this] { btnAddFilesHourlyClick(); }},
-        {&btnAddDirectoryHourly, "btnAddDirectoryHourly", "Add items from a directory", images::Folder,
+        {&btnAddDirectoryHourly, "btnAddDirectoryHourly",
+         QT_TRANSLATE_NOOP("ConfigToolBar", "Add items from a directory"), images::Folder,
          [this] { btnAddDirectoryHourlyClick(); }},
-        {&btnCatMoveUpHourly, "btnCatMoveUpHourly", "Move Up", images::Generic,
-         [this] { btnCatMoveUpHourlyClick(); }},
-        {&btnCatMoveDown3, "btnCatMoveDown3", "Move Down", images::Generic,
-         [this] { btnCatMoveDown3Click(); }},
-        {&btnCheckItemsHourly, "btnCheckItemsHourly", "Check all items exist on disk", images::ScanFolder,
+        {&btnCatMoveUpHourly, "btnCatMoveUpHourly", QT_TRANSLATE_NOOP("ConfigToolBar", "Move Up"),
+         images::Generic, [this] { btnCatMoveUpHourlyClick(); }},
+        {&btnCatMoveDown3, "btnCatMoveDown3", QT_TRANSLATE_NOOP("ConfigToolBar", "Move Down"),
+         images::Generic, [this] { btnCatMoveDown3Click(); }},
+        {&btnCheckItemsHourly, "btnCheckItemsHourly",
+         QT_TRANSLATE_NOOP("ConfigToolBar", "Check all items exist on disk"), images::ScanFolder,
          [this] { btnCheckItemsHourlyClick(); }},
-        {&btnDeleteHourly, "btnDeleteHourly", "Delete selected items", images::Exit,
-         [this] { btnDeleteHourlyClick(); }},
+        {&btnDeleteHourly, "btnDeleteHourly", QT_TRANSLATE_NOOP("ConfigToolBar", "Delete selected items"),
+         images::Exit, [this] { btnDeleteHourlyClick(); }},
     };
-    QWidget *pg = listPage(QStringLiteral("pgHourly"), QStringLiteral("Auto Run - Hourly"), lvHourly,
+    QWidget *pg = listPage(QStringLiteral("pgHourly"), tr("Auto Run - Hourly"), lvHourly,
                            toolBar(host.menuImages(), QStringLiteral("tbHourly"), actions));
     QObject::connect(lvHourly, &QTableWidget::cellDoubleClicked, pg, [this] { lvHourlyDblClick(); });
     return pg;

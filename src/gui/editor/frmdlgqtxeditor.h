@@ -57,15 +57,13 @@ public:
 
     // The file choosers, as the dialog service shows them. A caller may
     // preset dlgSave.fileName before it runs Save As.
-    FileChoice dlgOpen{QStringLiteral("dlgOpen"), QStringLiteral("Open"),
-                       QStringLiteral("quillTray Files (*.qtx)"), QString()};
-    FileChoice dlgSave{QStringLiteral("dlgSave"), QStringLiteral("Save As"),
-                       QStringLiteral("quillTray Files (*.qtx)"), QStringLiteral("qtx")};
-    FileChoice dlgAny{QStringLiteral("dlgAny"), QStringLiteral("Insert File Name(s)"),
-                      QStringLiteral("Any File (*)"), QString()};
-    FileChoice dlgInsert{QStringLiteral("dlgInsert"), QStringLiteral("Insert from File..."),
-                         QStringLiteral("Text Files (*.txt *.log *.lst *.qtx)"), QString()};
-    QString dlgDirTitle = QStringLiteral("Insert Directory Name");
+    FileChoice dlgOpen{QStringLiteral("dlgOpen"), tr("Open"), tr("quillTray Files (*.qtx)"), QString()};
+    FileChoice dlgSave{QStringLiteral("dlgSave"), tr("Save As"), tr("quillTray Files (*.qtx)"),
+                       QStringLiteral("qtx")};
+    FileChoice dlgAny{QStringLiteral("dlgAny"), tr("Insert File Name(s)"), tr("Any File (*)"), QString()};
+    FileChoice dlgInsert{QStringLiteral("dlgInsert"), tr("Insert from File..."),
+                         tr("Text Files (*.txt *.log *.lst *.qtx)"), QString()};
+    QString dlgDirTitle = tr("Insert Directory Name");
 
     void mnuExitClick();
     void bntNewClick();

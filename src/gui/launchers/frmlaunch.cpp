@@ -118,7 +118,7 @@ TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dial
     int y = 4;
     for (const CommonFolderRow &row : CommonFolderRows()) {
         auto *widget = new LauncherRow(row.name, m_images.icon(row.image),
-                                        Tr("CommonFolders", row.caption.toUtf8().constData()), panel);
+                                       Tr("CommonFolders", row.caption.toUtf8().constData()), panel);
         widget->setGeometry(4, y, 126, 22);
         y += 24;
         connect(widget, &LauncherRow::clicked, this, [this, &row] {

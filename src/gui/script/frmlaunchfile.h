@@ -31,8 +31,8 @@ public:
     QPushButton *btnCancel = nullptr;
     QLabel *stStatus = nullptr;
     // The save button's file chooser.
-    const FileChoice dlgSave{QStringLiteral("dlgSave"), QStringLiteral("Save Log"),
-                             QStringLiteral("Log Files (*.log)"), QStringLiteral("log")};
+    const FileChoice dlgSave{QStringLiteral("dlgSave"), tr("Save Log"), tr("Log Files (*.log)"),
+                             QStringLiteral("log")};
 
     void btnClearLogClick();
     void btnSaveLogClick();
