@@ -541,6 +541,9 @@ void TestFrmMain::lettersAlwaysSearchAltChoosesAccelerators()
 
     // The "&" letters act with Alt held.
     QVERIFY(openMenu(frm));
+    // Alt goes down first, and on its own leaves the menu open.
+    QTest::keyPress(frm.popTray, Qt::Key_Alt);
+    QVERIFY(frm.popTray->isVisible());
     QTest::keyClick(frm.popTray, Qt::Key_A, Qt::AltModifier); // "&About quillTray"
     QTRY_COMPARE(windowCalls, QStringList{"about"});
 

@@ -201,6 +201,10 @@ bool TrayMenuFilter::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress || !qobject_cast<QMenu *>(watched))
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
+    // Alt pressed on its own would close the menu, as it leaves a menu bar's
+    // menu; here it is held for an "&" letter, the way people type Alt+A.
+    if (key->key() == Qt::Key_Alt)
+        return true;
     if (isTypedText(key, !m_text.isEmpty())) {
         if (m_text.isEmpty())
             closeSubmenus();

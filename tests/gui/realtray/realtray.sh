@@ -95,6 +95,25 @@ popup_geometries() {
 menu_geometry() { popup_geometries | head -n 1; }
 two_popups() { [ "$(popup_geometries | wc -l)" = 2 ]; }
 
+# Alt held down first, then the letter, as people type Alt+A: the menu stays
+# open while Alt alone is down, and "&About quillTray" opens.
+xdotool mousemove --sync 400 300
+timeout 10 "$bin" --menu || fail "quilltray --menu did not end cleanly"
+wait_for 5 tray_menu_open || fail "quilltray --menu opened no menu"
+xdotool keydown Alt_L
+sleep 0.3
+tray_menu_open || { xdotool keyup Alt_L; fail "Alt on its own closed the menu"; }
+xdotool key a
+xdotool keyup Alt_L
+about_open() { xdotool search --onlyvisible --name '^About' >/dev/null 2>&1; }
+wait_for 5 about_open || fail "Alt+A in the menu opened no About box"
+about_closed() { ! about_open; }
+for _ in 1 2 3; do
+  xdotool key Escape
+  wait_for 3 about_closed && break
+done
+about_closed || fail "Escape did not close the About box"
+
 # `quilltray --menu` (a desktop's keyboard shortcut): the tray menu at the
 # pointer. Typing searches: "e" is no "&Exit"; the list of found entries
 # shows beside the menu, both on the screen; "exit" and Enter run the
