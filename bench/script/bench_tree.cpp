@@ -259,13 +259,14 @@ int runAll(const QString &dirArg)
         return same(src, ref + QStringLiteral("/src")) && (ours || sameFileLists(ourZip, peerZip));
     };
     print(measure(
-              "ZIP.DIRECTORY", 3,
+              "ZIP.DIRECTORY", 3, [] {},
+              // Each side removes only its own archive (untimed), so both exist for the check.
               [&] {
                   QFile::remove(ourZip);
-                  QFile::remove(peerZip);
+                  return quill(QStringLiteral("@ZIP.DIRECTORY(%1, %2)").arg(ourZip, src));
               },
-              [&] { return quill(QStringLiteral("@ZIP.DIRECTORY(%1, %2)").arg(ourZip, src)); },
               [&] {
+                  QFile::remove(peerZip);
                   return shell(QStringLiteral("cd \"$1\"/.. && zip -r -q -6 \"$2\" src"), {src, peerZip});
               },
               zipCheck),
