@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -40,6 +41,19 @@ constexpr int kWidth = 394;
 constexpr int kHeight = 376;
 constexpr int kTreeWidth = 230;
 constexpr int kTreeWideWidth = 370;
+
+} // namespace
+
+namespace {
+
+// Puts a control at its place for a left-to-right language, mirrored inside
+// its parent for a right-to-left one.
+void place(QWidget *control, int x, int y, int width, int height)
+{
+    const QWidget *parent = control->parentWidget();
+    control->setGeometry(
+        QStyle::visualRect(parent->layoutDirection(), parent->rect(), QRect(x, y, width, height)));
+}
 
 } // namespace
 
@@ -69,7 +83,7 @@ TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dial
     QPalette titlePalette = lblTitle->palette();
     titlePalette.setColor(QPalette::WindowText, QColor(0, 0, 128)); // navy
     lblTitle->setPalette(titlePalette);
-    lblTitle->setGeometry(10, 4, 120, 19);
+    place(lblTitle, 10, 4, 120, 19);
     lblTitle->installEventFilter(this);
 
     // In the title row, beside the title: the tree keeps its place and size.
@@ -78,7 +92,7 @@ TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dial
     txtFilter->setAccessibleName(tr("Find"));
     txtFilter->setPlaceholderText(tr("Type to find an item"));
     txtFilter->setClearButtonEnabled(true);
-    txtFilter->setGeometry(136, 3, kWidth - 136 - 13, 22);
+    place(txtFilter, 136, 3, kWidth - 136 - 13, 22);
     txtFilter->installEventFilter(this);
     connect(txtFilter, &QLineEdit::textChanged, this, &TfrmLaunch::txtFilterChange);
     connect(txtFilter, &QLineEdit::returnPressed, this, [this] {
@@ -113,13 +127,13 @@ TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dial
     panel->setObjectName(QStringLiteral("pnlCommonFolders"));
     panel->setAccessibleName(tr("Common folders"));
     panel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    panel->setGeometry(247, 27, 134, 310);
+    place(panel, 247, 27, 134, 310);
     pnlCommonFolders = panel;
     int y = 4;
     for (const CommonFolderRow &row : CommonFolderRows()) {
         auto *widget = new LauncherRow(row.name, m_images.icon(row.image),
                                        Tr("CommonFolders", row.caption.toUtf8().constData()), panel);
-        widget->setGeometry(4, y, 126, 22);
+        place(widget, 4, y, 126, 22);
         y += 24;
         connect(widget, &LauncherRow::clicked, this, [this, &row] {
             OpenDocument(m_platform, row.target(m_platform));
@@ -129,14 +143,14 @@ TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dial
         folderRows.push_back(widget);
     }
     rowConfigure = new LauncherRow(QStringLiteral("rowConfigure"), m_images.icon(5), tr("Configure"), panel);
-    rowConfigure->setGeometry(4, 310 - 4 - 22, 126, 22);
+    place(rowConfigure, 4, 310 - 4 - 22, 126, 22);
     connect(rowConfigure, &LauncherRow::clicked, this, &TfrmLaunch::ConfigureClick);
 
     cboDrives = new DropDownBox(panel);
     cboDrives->setObjectName(QStringLiteral("cboDrives"));
     cboDrives->setAccessibleName(tr("Drives"));
     cboDrives->setCursor(Qt::PointingHandCursor);
-    cboDrives->setGeometry(4, 310 - 4 - 22 - 4 - 23, 126, 23);
+    place(cboDrives, 4, 310 - 4 - 22 - 4 - 23, 126, 23);
     connect(cboDrives, &DropDownBox::droppingDown, this, &TfrmLaunch::cboDrivesDropDown);
     connect(cboDrives, &QComboBox::activated, this, &TfrmLaunch::cboDrivesChange);
 
@@ -144,7 +158,7 @@ TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dial
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setAccessibleName(tr("Close"));
     btnClose->setFlat(true);
-    btnClose->setGeometry(269, 344, 112, 22);
+    place(btnClose, 269, 344, 112, 22);
     // A flat button shows no focus: it stands up while it has it.
     btnClose->installEventFilter(this);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::hide);
@@ -191,7 +205,7 @@ void TfrmLaunch::FormCreate()
         // A configuration that cannot be read was reported by the tree's build.
     }
     pnlCommonFolders->setVisible(commonFolders);
-    tvLauncher->setGeometry(10, 27, commonFolders ? kTreeWidth : kTreeWideWidth, 310);
+    place(tvLauncher, 10, 27, commonFolders ? kTreeWidth : kTreeWideWidth, 310);
 }
 
 void TfrmLaunch::BuildLauncherTree()
