@@ -141,6 +141,29 @@
     </message>
 </context>
 <context>
+    <name>ConfigTransfer</name>
+    <message>
+        <source>Cannot import %1: %2; nothing was changed.</source>
+        <translation>%1 kann nicht importiert werden: %2; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Cannot export to &quot;%1&quot;: it is %2, which the export reads; nothing was written.</source>
+        <translation>Export nach „%1“ nicht möglich: Das ist %2, das der Export liest; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: %2; not everything could be put back: what it replaced is kept in &quot;%3&quot;.</source>
+        <translation>%1 kann nicht importiert werden: %2; nicht alles ließ sich wiederherstellen: Was der Import ersetzt hat, liegt in „%3“.</translation>
+    </message>
+    <message>
+        <source>There is no configuration to export: &quot;%1&quot; does not exist.</source>
+        <translation>Es gibt keine Konfiguration zum Exportieren: „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot write the archive &quot;%1&quot;: %2.</source>
+        <translation>Das Archiv „%1“ kann nicht geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Console</name>
     <message>
         <source>unexpected argument &quot;%1&quot; (see --help)</source>
@@ -219,6 +242,17 @@
     </message>
 </context>
 <context>
+    <name>FileSafety</name>
+    <message>
+        <source>Cannot open the lock file &quot;%1&quot;: %2</source>
+        <translation>Die Sperrdatei „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock &quot;%1&quot;: %2.</source>
+        <translation>„%1“ kann nicht gesperrt werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>GlobalHotkey</name>
     <message>
         <source>This desktop lets no program take the key %1 for itself; bind a shortcut to the command &quot;quilltray --launcher&quot; in the desktop&apos;s keyboard settings.</source>
@@ -280,6 +314,29 @@
     </message>
 </context>
 <context>
+    <name>IniStore</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is a folder, not a file.</source>
+        <translation>„%1“ kann nicht gelesen werden: Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the key &quot;%1&quot; in section &quot;%2&quot; of &quot;%3&quot;: %4.</source>
+        <translation>Der Schlüssel „%1“ im Abschnitt „%2“ von „%3“ kann nicht geschrieben werden: %4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid colour (key &quot;%2&quot; in section &quot;%3&quot; of &quot;%4&quot;).</source>
+        <translation>„%1“ ist keine gültige Farbe (Schlüssel „%2“ im Abschnitt „%3“ von „%4“).</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2.</source>
+        <translation>„%1“ kann nicht gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>ItemView</name>
     <message>
         <source>Not run: the line has fewer than three fields (command|parameters|caption). It is kept as it is until you edit it.</source>
@@ -325,6 +382,13 @@
     <message>
         <source>The module %1 cannot be loaded (%2); reinstall quillTray.</source>
         <translation>Das Modul %1 kann nicht geladen werden (%2); installieren Sie quillTray neu.</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyConfig</name>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -1675,6 +1739,10 @@ Mittelklick für Konfiguration und Optionen.</translation>
     <message>
         <source>The update description gives &quot;%1&quot; as the published version, which is not a version number; nothing to update.</source>
         <translation>Die Update-Beschreibung nennt „%1“ als veröffentlichte Version, was keine Versionsnummer ist; nichts zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Cannot keep the update description for reading: %1</source>
+        <translation>Die Update-Beschreibung kann nicht zum Lesen aufbewahrt werden: %1</translation>
     </message>
 </context>
 </TS>

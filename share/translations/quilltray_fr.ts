@@ -140,6 +140,29 @@
     </message>
 </context>
 <context>
+    <name>ConfigTransfer</name>
+    <message>
+        <source>Cannot import %1: %2; nothing was changed.</source>
+        <translation>Impossible d’importer %1 : %2 ; rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Cannot export to &quot;%1&quot;: it is %2, which the export reads; nothing was written.</source>
+        <translation>Impossible d’exporter vers « %1 » : c’est %2, que l’exportation lit ; rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: %2; not everything could be put back: what it replaced is kept in &quot;%3&quot;.</source>
+        <translation>Impossible d’importer %1 : %2 ; tout n’a pas pu être rétabli : ce que l’importation a remplacé est conservé dans « %3 ».</translation>
+    </message>
+    <message>
+        <source>There is no configuration to export: &quot;%1&quot; does not exist.</source>
+        <translation>Il n’y a aucune configuration à exporter : « %1 » n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot write the archive &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’écrire l’archive « %1 » : %2.</translation>
+    </message>
+</context>
+<context>
     <name>Console</name>
     <message>
         <source>unexpected argument &quot;%1&quot; (see --help)</source>
@@ -218,6 +241,17 @@
     </message>
 </context>
 <context>
+    <name>FileSafety</name>
+    <message>
+        <source>Cannot open the lock file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ouvrir le fichier de verrou « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock &quot;%1&quot;: %2.</source>
+        <translation>Impossible de verrouiller « %1 » : %2.</translation>
+    </message>
+</context>
+<context>
     <name>GlobalHotkey</name>
     <message>
         <source>This desktop lets no program take the key %1 for itself; bind a shortcut to the command &quot;quilltray --launcher&quot; in the desktop&apos;s keyboard settings.</source>
@@ -279,6 +313,29 @@
     </message>
 </context>
 <context>
+    <name>IniStore</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is a folder, not a file.</source>
+        <translation>Impossible de lire « %1 » : c’est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the key &quot;%1&quot; in section &quot;%2&quot; of &quot;%3&quot;: %4.</source>
+        <translation>Impossible d’écrire la clé « %1 » de la section « %2 » de « %3 » : %4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid colour (key &quot;%2&quot; in section &quot;%3&quot; of &quot;%4&quot;).</source>
+        <translation>« %1 » n’est pas une couleur valide (clé « %2 » de la section « %3 » de « %4 »).</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’enregistrer « %1 » : %2.</translation>
+    </message>
+</context>
+<context>
     <name>ItemView</name>
     <message>
         <source>Not run: the line has fewer than three fields (command|parameters|caption). It is kept as it is until you edit it.</source>
@@ -324,6 +381,13 @@
     <message>
         <source>The module %1 cannot be loaded (%2); reinstall quillTray.</source>
         <translation>Le module %1 ne peut pas être chargé (%2) ; réinstallez quillTray.</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyConfig</name>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Impossible de créer le dossier « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -1686,6 +1750,10 @@ Clic du milieu : configuration et options.</translation>
     <message>
         <source>The update description gives &quot;%1&quot; as the published version, which is not a version number; nothing to update.</source>
         <translation>La description de mise à jour donne « %1 » comme version publiée, ce qui n’est pas un numéro de version ; rien à mettre à jour.</translation>
+    </message>
+    <message>
+        <source>Cannot keep the update description for reading: %1</source>
+        <translation>Impossible de conserver la description de mise à jour pour la lire : %1</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "core/config/configtransfer.h"
+#include "core/common/translation.h"
 
 #include "core/common/apperror.h"
 #include "core/config/configschema.h"
@@ -86,7 +87,8 @@ QString clause(QString why)
 
 [[noreturn]] void refuse(const QString &archive, const QString &why)
 {
-    throw AppError(QStringLiteral("Cannot import %1: %2; nothing was changed.").arg(archive, clause(why)));
+    throw AppError(
+        Tr("ConfigTransfer", "Cannot import %1: %2; nothing was changed.").arg(archive, clause(why)));
 }
 
 // The folder the configuration was exported from: where it named one of
@@ -184,8 +186,8 @@ void refuseOverwritingInputs(const QString &archive, const QString &configFile,
     for (const auto &[file, what] : inputs) {
         const std::optional<struct stat> input = statOf(file);
         if (input && input->st_dev == target->st_dev && input->st_ino == target->st_ino)
-            throw AppError(QStringLiteral("Cannot export to \"%1\": it is %2, which the export reads; "
-                                          "nothing was written.")
+            throw AppError(Tr("ConfigTransfer", "Cannot export to \"%1\": it is %2, which the export reads; "
+                                                "nothing was written.")
                                .arg(archive, what));
     }
 }
@@ -355,10 +357,10 @@ private:
                 QDir(m_keepFolder).removeRecursively();
             refuse(m_archive, why);
         }
-        throw AppError(
-            QStringLiteral("Cannot import %1: %2; not everything could be put back: what it replaced "
-                           "is kept in \"%3\".")
-                .arg(m_archive, clause(why), m_keepFolder));
+        throw AppError(Tr("ConfigTransfer",
+                          "Cannot import %1: %2; not everything could be put back: what it replaced "
+                          "is kept in \"%3\".")
+                           .arg(m_archive, clause(why), m_keepFolder));
     }
 
     QString m_folder;
@@ -373,8 +375,8 @@ private:
 QStringList ExportConfiguration(const QString &configFile, const QString &archive)
 {
     if (!QFileInfo(configFile).isFile())
-        throw AppError(
-            QStringLiteral("There is no configuration to export: \"%1\" does not exist.").arg(configFile));
+        throw AppError(Tr("ConfigTransfer", "There is no configuration to export: \"%1\" does not exist.")
+                           .arg(configFile));
     const QString folder = canonicalFolder(QFileInfo(configFile).absolutePath());
     TIniStore store(configFile);
     std::vector<ZipItem> items{{configFile, kEntry.toUtf8(), QFileInfo(configFile).size()}};
@@ -392,7 +394,8 @@ QStringList ExportConfiguration(const QString &configFile, const QString &archiv
     else if (!WriteZip(archive, items, {}, &reason) && reason.isEmpty())
         reason = QStringLiteral("the archive library gave no reason");
     if (!reason.isEmpty())
-        throw AppError(QStringLiteral("Cannot write the archive \"%1\": %2.").arg(archive, clause(reason)));
+        throw AppError(
+            Tr("ConfigTransfer", "Cannot write the archive \"%1\": %2.").arg(archive, clause(reason)));
     return names;
 }
 

@@ -1,4 +1,5 @@
 #include "core/config/filesafety.h"
+#include "core/common/translation.h"
 
 #include "core/common/apperror.h"
 
@@ -156,7 +157,7 @@ FileLock::FileLock(const QString &lockPath, const QString &ownerFrom, std::chron
     m_fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
     if (m_fd < 0)
         throw AppError(
-            QStringLiteral("Cannot open the lock file \"%1\": %2").arg(lockPath, systemReason(errno)));
+            Tr("FileSafety", "Cannot open the lock file \"%1\": %2").arg(lockPath, systemReason(errno)));
     // Made by root for a user's file, it must stay usable by that user.
     applyOwnership(m_fd, ownershipFor(QFileInfo(lockPath).absolutePath(), ownerFrom));
 
@@ -171,7 +172,7 @@ FileLock::FileLock(const QString &lockPath, const QString &ownerFrom, std::chron
                                     ? QStringLiteral("another process has held it for %1 seconds")
                                           .arg(std::chrono::duration<double>(patience).count())
                                     : systemReason(error);
-            throw AppError(QStringLiteral("Cannot lock \"%1\": %2.").arg(lockPath, why));
+            throw AppError(Tr("FileSafety", "Cannot lock \"%1\": %2.").arg(lockPath, why));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -1,4 +1,5 @@
 #include "core/config/inistore.h"
+#include "core/common/translation.h"
 
 #include "core/common/apperror.h"
 #include "core/config/bytetext.h"
@@ -81,10 +82,10 @@ void TIniStore::load()
     if (!info.exists())
         return;
     if (info.isDir())
-        throw AppError(QStringLiteral("Cannot read \"%1\": it is a folder, not a file.").arg(m_fileName));
+        throw AppError(Tr("IniStore", "Cannot read \"%1\": it is a folder, not a file.").arg(m_fileName));
     QString reason;
     if (!m_file.read(m_fileName, &reason))
-        throw AppError(QStringLiteral("Cannot read \"%1\": %2").arg(m_fileName, reason));
+        throw AppError(Tr("IniStore", "Cannot read \"%1\": %2").arg(m_fileName, reason));
     const QByteArrayView bytes = m_file.bytes();
     m_content = QByteArray::fromRawData(bytes.data(), bytes.size());
 
@@ -207,7 +208,7 @@ void TIniStore::checkEntry(QStringView section, QStringView key, QStringView val
 {
     const QString problem = entryProblem(section, key, value);
     if (!problem.isEmpty())
-        throw AppError(QStringLiteral("Cannot write the key \"%1\" in section \"%2\" of \"%3\": %4.")
+        throw AppError(Tr("IniStore", "Cannot write the key \"%1\" in section \"%2\" of \"%3\": %4.")
                            .arg(key.toString(), section.toString(), m_fileName, problem));
 }
 
@@ -271,7 +272,7 @@ qint32 TIniStore::ReadColor(QStringView section, QStringView key, qint32 default
     const QByteArrayView value = QByteArrayView(*line).sliced(start);
     if (const std::optional<qint32> color = colornames::fromText(value))
         return *color;
-    throw AppError(QStringLiteral("\"%1\" is not a valid colour (key \"%2\" in section \"%3\" of \"%4\").")
+    throw AppError(Tr("IniStore", "\"%1\" is not a valid colour (key \"%2\" in section \"%3\" of \"%4\").")
                        .arg(QString::fromUtf8(value), key.toString(), section.toString(), m_fileName));
 }
 
@@ -396,7 +397,7 @@ void TIniStore::UpdateFile()
         return;
     const auto fail = [this](const QString &reason) {
         m_saveFailed = true;
-        throw AppError(QStringLiteral("Cannot save \"%1\": %2.").arg(m_fileName, reason));
+        throw AppError(Tr("IniStore", "Cannot save \"%1\": %2.").arg(m_fileName, reason));
     };
     const QFileInfo info(m_fileName);
     // The rename below would replace a read-only file; refuse as writing in

@@ -1,4 +1,5 @@
 #include "core/config/modifyconfig.h"
+#include "core/common/translation.h"
 
 #include "core/common/apperror.h"
 #include "core/config/inistore.h"
@@ -33,7 +34,7 @@ QString ConfigWriter::modify(const std::function<void(TIniStore &store)> &change
 {
     const QString folder = QFileInfo(m_fileName).absolutePath();
     if (!QDir().mkpath(folder))
-        throw AppError(QStringLiteral("Cannot create the folder \"%1\".").arg(folder));
+        throw AppError(Tr("ModifyConfig", "Cannot create the folder \"%1\".").arg(folder));
     const FileLock lock(m_fileName + QStringLiteral(".lock"), m_fileName, kLockPatience);
 
     // Taken before the load: a write that slips in between leaves the file

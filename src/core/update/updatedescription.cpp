@@ -13,8 +13,8 @@ UpdateDescription readUpdateDescription(const QByteArray &content, const QString
     // and gone when the description has been read.
     QTemporaryFile copy;
     if (!copy.open() || copy.write(content) != content.size() || !copy.flush())
-        throw AppError(
-            QStringLiteral("Cannot keep the update description for reading: %1").arg(copy.errorString()));
+        throw AppError(Tr("UpdateDescription", "Cannot keep the update description for reading: %1")
+                           .arg(copy.errorString()));
     copy.close();
 
     TIniStore store(copy.fileName());
