@@ -14,9 +14,12 @@
 // the system's folders and names, files, processes, and the desktop shell.
 // One implementation per desktop (linux/), a recording fake for tests
 // (fake/) and a dry run that prints every action instead of doing it
-// (dryrun/); createPlatform() is the only place that knows which. (The
-// single-instance socket and sound are Qt classes of the tray program:
-// gui/app/singleinstance.h and gui/script/soundplayer.h.)
+// (dryrun/); createPlatform() is the only place that knows which. Beside
+// these, the desktop session (desktopsession.h) and downloads (download.h)
+// are interfaces of their own, linked only by the programs that use them;
+// the single-instance socket is served by platform/linux's InstanceServer,
+// its messages written and read by instancemessage.h; sound is played by the
+// tray program's sound module (gui/script/soundplayer.h).
 class Platform : public SystemInfo, public FileSystem, public Processes, public DesktopShell {
 public:
     virtual ~Platform() = default;

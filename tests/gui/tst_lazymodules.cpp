@@ -3,7 +3,7 @@
 // libraries they carry.
 #include "gui/common/lazymodule.h"
 #include "gui/script/soundoutput.h"
-#include "platform/network/download.h"
+#include "platform/download.h"
 #include "support/localhttpserver.h"
 
 #include <QProcess>

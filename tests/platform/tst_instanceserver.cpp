@@ -1,5 +1,6 @@
 // The running instance's socket under peers that hold connections, hold
 // bytes, or use up the process's file descriptors.
+#include "core/app/instancemessage.h"
 #include "platform/linux/instanceserver.h"
 #include "platform/linux/instancesocket.h"
 
@@ -37,7 +38,7 @@ public:
         ::bind(listening, reinterpret_cast<const sockaddr *>(&address), sizeof address);
         ::listen(listening, SOMAXCONN);
         m_server = std::make_unique<InstanceServer>(
-            listening,
+            listening, DecodeInstanceMessage,
             [this](const QStringList &arguments) {
                 const QMutexLocker lock(&m_mutex);
                 m_received << arguments;
@@ -143,12 +144,12 @@ void TestInstanceServer::theConnectionIdleLongestMakesRoom()
         QTest::qWait(20); // accepted in this order
     }
     // The second one was heard from last: the first is idle longest.
-    QCOMPARE(answer(idle[1], InstanceSocket::encode({"/one.qtx"})), QByteArray("ok"));
+    QCOMPARE(answer(idle[1], InstanceMessageFormat::encode({"/one.qtx"})), QByteArray("ok"));
     const int start = connectTo(socketPath());
-    QCOMPARE(answer(start, InstanceSocket::encode({"/a.qtx"})), QByteArray("ok"));
+    QCOMPARE(answer(start, InstanceMessageFormat::encode({"/a.qtx"})), QByteArray("ok"));
     QVERIFY(closedByServer(idle[0], 2000));
     const int another = connectTo(socketPath());
-    QCOMPARE(answer(another, InstanceSocket::encode({"/b.qtx"})), QByteArray("ok"));
+    QCOMPARE(answer(another, InstanceMessageFormat::encode({"/b.qtx"})), QByteArray("ok"));
     QVERIFY(closedByServer(idle[2], 2000));
     QVERIFY(!closedByServer(idle[1], 100));
     QTRY_COMPARE(server.received(), (QList<QStringList>{{"/one.qtx"}, {"/a.qtx"}, {"/b.qtx"}}));
@@ -163,7 +164,7 @@ void TestInstanceServer::idleAndUnfinishedConnectionsTimeOut()
     RunningServer server(socketPath(), {.connectionTimeout = 300ms});
     const int idle = connectTo(socketPath());
     const int unfinished = connectTo(socketPath());
-    const QByteArray message = InstanceSocket::encode({"/a.qtx"});
+    const QByteArray message = InstanceMessageFormat::encode({"/a.qtx"});
     QCOMPARE(::send(unfinished, message.constData(), 6, MSG_NOSIGNAL), 6);
     const int served = connectTo(socketPath());
     QCOMPARE(answer(served, message), QByteArray("ok"));
@@ -184,8 +185,8 @@ void TestInstanceServer::bytesHeldInAllAreBounded()
 {
     // Each peer announces the largest message and sends 256 KiB of it.
     RunningServer server(socketPath(), {.connectionTimeout = 60s, .maxBytesHeld = 1024 * 1024});
-    QByteArray header(InstanceSocket::kHeaderBytes, '\0');
-    qToBigEndian<quint32>(quint32(InstanceSocket::kMaxMessageBytes), header.data());
+    QByteArray header(InstanceMessageFormat::kHeaderBytes, '\0');
+    qToBigEndian<quint32>(quint32(InstanceMessageFormat::kMaxMessageBytes), header.data());
     const QByteArray part = header + QByteArray(256 * 1024, 'x');
     std::vector<int> peers;
     for (int i = 0; i < 12; ++i) {
@@ -208,7 +209,7 @@ void TestInstanceServer::bytesHeldInAllAreBounded()
     QVERIFY2(open >= 1 && open <= 4, qPrintable(QString::number(open)));
     // A whole message still gets through.
     const int start = connectTo(socketPath());
-    QCOMPARE(answer(start, InstanceSocket::encode({QStringLiteral("/") + QString(600 * 1024, u'y')})),
+    QCOMPARE(answer(start, InstanceMessageFormat::encode({QStringLiteral("/") + QString(600 * 1024, u'y')})),
              QByteArray("ok"));
     QTRY_COMPARE(server.received().size(), 1);
     for (int fd : peers)
@@ -220,10 +221,10 @@ void TestInstanceServer::aStuffedMessageIsOneRefusal()
 {
     RunningServer server(socketPath(), {});
     const int fd = connectTo(socketPath());
-    QCOMPARE(answer(fd, InstanceSocket::encode(QStringList(1000, QStringLiteral("--configure")))),
+    QCOMPARE(answer(fd, InstanceMessageFormat::encode(QStringList(1000, QStringLiteral("--configure")))),
              QByteArray("no"));
     // The connection serves on, and the next message is handed on alone.
-    QCOMPARE(answer(fd, InstanceSocket::encode({"--configure"})), QByteArray("ok"));
+    QCOMPARE(answer(fd, InstanceMessageFormat::encode({"--configure"})), QByteArray("ok"));
     QTRY_COMPARE(server.received(), QList<QStringList>{{"--configure"}});
     QTest::qWait(50);
     QCOMPARE(server.received().size(), 1);
@@ -258,7 +259,7 @@ void TestInstanceServer::outOfFileDescriptorsItWaitsWithoutSpinning()
     QVERIFY2(used < 0.3, qPrintable(QString::number(used)));
     // Once descriptors are free again, the waiting starts are served.
     for (int fd : starts) {
-        QCOMPARE(answer(fd, InstanceSocket::encode({"/after.qtx"})), QByteArray("ok"));
+        QCOMPARE(answer(fd, InstanceMessageFormat::encode({"/after.qtx"})), QByteArray("ok"));
         ::close(fd);
     }
     QTRY_COMPARE(server.received().size(), 4);
@@ -282,9 +283,9 @@ void TestInstanceServer::peersSendingMegabytesFitInASmallAddressSpace()
     small.rlim_cur = rlim_t(usedKiB * 1024 + 96LL * 1024 * 1024);
     QCOMPARE(::setrlimit(RLIMIT_AS, &small), 0);
 
-    QByteArray header(InstanceSocket::kHeaderBytes, '\0');
-    qToBigEndian<quint32>(quint32(InstanceSocket::kMaxMessageBytes), header.data());
-    const QByteArray message = header + QByteArray(InstanceSocket::kMaxMessageBytes - 1, 'x');
+    QByteArray header(InstanceMessageFormat::kHeaderBytes, '\0');
+    qToBigEndian<quint32>(quint32(InstanceMessageFormat::kMaxMessageBytes), header.data());
+    const QByteArray message = header + QByteArray(InstanceMessageFormat::kMaxMessageBytes - 1, 'x');
     std::vector<std::pair<int, qsizetype>> peers; // and the bytes each has sent
     for (int i = 0; i < 200; ++i) {
         const int fd = connectTo(socketPath());
@@ -302,7 +303,7 @@ void TestInstanceServer::peersSendingMegabytesFitInASmallAddressSpace()
         QThread::msleep(10);
     }
     const int start = connectTo(socketPath());
-    const QByteArray answered = answer(start, InstanceSocket::encode({"/still.qtx"}));
+    const QByteArray answered = answer(start, InstanceMessageFormat::encode({"/still.qtx"}));
     QCOMPARE(::setrlimit(RLIMIT_AS, &saved), 0);
     QCOMPARE(answered, QByteArray("ok"));
     // Served by dropping peers, not by holding them all.

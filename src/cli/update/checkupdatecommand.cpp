@@ -5,8 +5,8 @@
 #include "core/common/translation.h"
 #include "core/update/aboutaddresses.h"
 #include "core/update/productinfo.h"
+#include "core/update/updatecheck.h"
 #include "platform/network/downloadfile.h"
-#include "platform/network/updatecheck.h"
 
 #include <QEventLoop>
 

@@ -4,21 +4,9 @@
 
 InstanceMessage DecodeInstanceMessage(QByteArrayView payload)
 {
-    InstanceMessage message;
-    if (!payload.isEmpty() && !payload.endsWith('\0')) {
-        message.refusal = QStringLiteral("its last argument is not ended");
+    InstanceMessage message = InstanceMessageFormat::decode(payload, kMaxHandedScripts);
+    if (!message.refusal.isEmpty())
         return message;
-    }
-    for (qsizetype start = 0; start < payload.size();) {
-        const qsizetype end = payload.indexOf('\0', start);
-        if (message.words.size() == kMaxHandedScripts) {
-            message.words.clear();
-            message.refusal = QStringLiteral("it holds more than %1 arguments").arg(kMaxHandedScripts);
-            return message;
-        }
-        message.words << QString::fromUtf8(payload.sliced(start, end - start));
-        start = end + 1;
-    }
     if (DecodeWindowRequest(message.words))
         return message;
     // Scripts travel as paths, absolute where they exist: an option here is

@@ -46,11 +46,6 @@ QString FormatThousands(qint64 value);
 // Letters and digits kept, a blank as "+" or "%20", every other byte "%XX".
 QString UrlEncode(const QString &text, bool blankAsPlus);
 
-// Splits a parameters text by shell-like quoting: blanks separate words,
-// "…" and '…' group, a backslash escapes the next character (inside double
-// quotes only before " \ $ and `).
-QStringList SplitShellWords(const QString &text);
-
 // The extension of a path's last component, dot included ("/a.b/c.TXT" →
 // ".TXT"); empty when there is none or the component's only dot is its first
 // character.

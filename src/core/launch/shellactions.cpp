@@ -87,7 +87,7 @@ bool ShellVerbParams(Platform &platform, const QString &verb, const QString &fil
 {
     if (file.isEmpty())
         return false;
-    return platform.shellVerb(verb, file, parameters);
+    return platform.shellVerb(verb, file, {parameters, ProgramArguments(parameters)});
 }
 
 bool OpenDocument(Platform &platform, const QString &text)

@@ -1,4 +1,4 @@
-#include "platform/network/updatecheck.h"
+#include "core/update/updatecheck.h"
 
 #include "core/common/apperror.h"
 

@@ -1,5 +1,6 @@
 #include "gui/app/singleinstance.h"
 
+#include "core/app/instancemessage.h"
 #include "platform/linux/instanceserver.h"
 #include "platform/linux/instancesocket.h"
 
@@ -62,10 +63,11 @@ SingleInstance::Listen SingleInstance::listen()
     }
     // The tray runs the arguments from its own event loop, never on the
     // server's thread.
-    m_server = std::make_unique<InstanceServer>(listening, [this](const QStringList &arguments) {
-        QMetaObject::invokeMethod(
-            this, [this, arguments] { emit argumentsReceived(arguments); }, Qt::QueuedConnection);
-    });
+    m_server = std::make_unique<InstanceServer>(
+        listening, DecodeInstanceMessage, [this](const QStringList &arguments) {
+            QMetaObject::invokeMethod(
+                this, [this, arguments] { emit argumentsReceived(arguments); }, Qt::QueuedConnection);
+        });
     if (!m_server->isValid()) {
         m_server.reset();
         return Listen::Failed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/instancemessage.h"
 #include "platform/linux/instancesocket.h"
 
 #include <QObject>
@@ -20,7 +21,7 @@ class SingleInstance final : public QObject {
     Q_OBJECT
 public:
     using Forward = InstanceSocket::Forward;
-    static constexpr qint64 kMaxMessageBytes = InstanceSocket::kMaxMessageBytes;
+    static constexpr qint64 kMaxMessageBytes = InstanceMessageFormat::kMaxMessageBytes;
 
     explicit SingleInstance(QObject *parent = nullptr);
     ~SingleInstance() override;
@@ -40,7 +41,10 @@ public:
     Listen listen();
 
     // One message as it travels: its length, then the arguments.
-    static QByteArray encode(const QStringList &arguments) { return InstanceSocket::encode(arguments); }
+    static QByteArray encode(const QStringList &arguments)
+    {
+        return InstanceMessageFormat::encode(arguments);
+    }
 
 signals:
     void argumentsReceived(const QStringList &arguments);

@@ -6,10 +6,10 @@
 #include "core/dialogs/dialogservice.h"
 #include "core/update/feedbackmail.h"
 #include "core/update/productinfo.h"
+#include "core/update/updatecheck.h"
 #include "gui/common/lazymodule.h"
 #include "gui/dialogs/linklabel.h"
 #include "gui/resources/menuimages.h"
-#include "platform/network/updatecheck.h"
 #include "platform/platform.h"
 
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/update/aboutaddresses.h"
-#include "platform/network/download.h"
+#include "platform/download.h"
 
 #include <QDialog>
 

@@ -1,8 +1,5 @@
 #include "platform/linux/instanceserver.h"
 
-#include "core/app/instancemessage.h"
-#include "platform/linux/instancesocket.h"
-
 #include <QByteArray>
 #include <QtEndian>
 
@@ -42,8 +39,8 @@ constexpr qsizetype kReadChunk = 16 * 1024;
 // time out and the one idle longest.
 class InstanceServer::Loop {
 public:
-    Loop(int listening, Deliver deliver, Bounds bounds)
-        : m_listening(listening), m_deliver(std::move(deliver)), m_bounds(bounds)
+    Loop(int listening, Read read, Deliver deliver, Bounds bounds)
+        : m_listening(listening), m_read(std::move(read)), m_deliver(std::move(deliver)), m_bounds(bounds)
     {
         m_epoll = ::epoll_create1(EPOLL_CLOEXEC);
         if (::pipe2(m_stop, O_CLOEXEC | O_NONBLOCK) != 0)
@@ -172,18 +169,18 @@ private:
         if (n > 0)
             buffer.append(chunk, n);
         bool answered = false;
-        while (buffer.size() >= InstanceSocket::kHeaderBytes) {
+        while (buffer.size() >= InstanceMessageFormat::kHeaderBytes) {
             const quint32 length = qFromBigEndian<quint32>(buffer.constData());
-            if (length > InstanceSocket::kMaxMessageBytes) {
+            if (length > InstanceMessageFormat::kMaxMessageBytes) {
                 (void)!::send(connection->fd, "no", 2, MSG_NOSIGNAL);
                 drop(connection);
                 return;
             }
-            const qsizetype whole = InstanceSocket::kHeaderBytes + qsizetype(length);
+            const qsizetype whole = InstanceMessageFormat::kHeaderBytes + qsizetype(length);
             if (buffer.size() < whole)
                 break; // not all there yet
             const InstanceMessage message =
-                DecodeInstanceMessage(QByteArrayView(buffer).sliced(InstanceSocket::kHeaderBytes, length));
+                m_read(QByteArrayView(buffer).sliced(InstanceMessageFormat::kHeaderBytes, length));
             buffer.remove(0, whole);
             const bool accepted = message.refusal.isEmpty();
             (void)!::send(connection->fd, accepted ? "ok" : "no", 2, MSG_NOSIGNAL);
@@ -217,6 +214,7 @@ private:
     }
 
     int m_listening;
+    Read m_read;
     Deliver m_deliver;
     Bounds m_bounds;
     int m_epoll = -1;
@@ -229,8 +227,8 @@ private:
     qint64 m_held = 0; // memory of all unfinished messages
 };
 
-InstanceServer::InstanceServer(int listening, Deliver deliver, Bounds bounds)
-    : m_loop(std::make_unique<Loop>(listening, std::move(deliver), bounds))
+InstanceServer::InstanceServer(int listening, Read read, Deliver deliver, Bounds bounds)
+    : m_loop(std::make_unique<Loop>(listening, std::move(read), std::move(deliver), bounds))
 {}
 
 InstanceServer::~InstanceServer() = default;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/instancemessage.h"
+
+#include <QByteArrayView>
 #include <QStringList>
 
 #include <chrono>
@@ -30,12 +33,16 @@ public:
         // How long accepting pauses when the process has no file descriptor left.
         std::chrono::milliseconds acceptPause{250};
     };
+    // Reads one message's payload (core/app/instancemessage.h), on the
+    // server's thread.
+    using Read = std::function<InstanceMessage(QByteArrayView payload)>;
     // Called on the server's thread with each accepted message's arguments.
     using Deliver = std::function<void(const QStringList &arguments)>;
 
     // Takes over `listening`, a bound and listening socket.
-    InstanceServer(int listening, Deliver deliver, Bounds bounds);
-    InstanceServer(int listening, Deliver deliver) : InstanceServer(listening, std::move(deliver), Bounds{})
+    InstanceServer(int listening, Read read, Deliver deliver, Bounds bounds);
+    InstanceServer(int listening, Read read, Deliver deliver)
+        : InstanceServer(listening, std::move(read), std::move(deliver), Bounds{})
     {}
     ~InstanceServer();
     InstanceServer(const InstanceServer &) = delete;

@@ -1,11 +1,11 @@
 #include "platform/linux/instancesocket.h"
 
+#include "platform/instancemessage.h"
 #include "platform/linux/unixfd.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
 #include <cerrno>
 #include <cstring>
@@ -104,16 +104,6 @@ QString path()
     return folder + QStringLiteral("/quilltray-10101010100125-%1").arg(::getuid());
 }
 
-QByteArray encode(const QStringList &arguments)
-{
-    QByteArray payload;
-    for (const QString &argument : arguments)
-        payload += argument.toUtf8() + '\0';
-    QByteArray message(kHeaderBytes, '\0');
-    qToBigEndian<quint32>(quint32(payload.size()), message.data());
-    return message + payload;
-}
-
 bool isRunning()
 {
     const QString socketFile = path();
@@ -133,7 +123,8 @@ Forward forwardToRunning(const QStringList &arguments, int timeoutMs)
         return Forward::NoInstance;
     // The instance answers from a thread of its own, so only a machine under
     // heavy load takes long here.
-    if (!writeAll(socket.get(), encode(arguments), timeoutMs) || !waitFor(socket.get(), POLLIN, timeoutMs))
+    if (!writeAll(socket.get(), InstanceMessageFormat::encode(arguments), timeoutMs) ||
+        !waitFor(socket.get(), POLLIN, timeoutMs))
         return Forward::NoAnswer;
     char answer[2];
     return ::recv(socket.get(), answer, 2, MSG_WAITALL) == 2 && std::memcmp(answer, "ok", 2) == 0

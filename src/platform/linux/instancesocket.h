@@ -13,12 +13,6 @@ struct sockaddr_un;
 // Network. The running instance's side is gui/app/singleinstance.
 namespace InstanceSocket {
 
-// One message: its length (4 bytes, big-endian), then the arguments, each
-// ended by a NUL.
-constexpr qsizetype kHeaderBytes = 4;
-// The largest message a second start may send.
-constexpr qint64 kMaxMessageBytes = 1 << 20;
-
 // What a start found when it offered its arguments.
 enum class Forward {
     NoInstance, // nothing listens: this start becomes the instance
@@ -29,7 +23,6 @@ enum class Forward {
 // The socket of this user's instance. Empty when no folder for it can be
 // had safely (the fallback folder exists but is not the user's alone).
 QString path();
-QByteArray encode(const QStringList &arguments);
 // True when an instance accepts connections on the socket.
 bool isRunning();
 Forward forwardToRunning(const QStringList &arguments, int timeoutMs = 10000);

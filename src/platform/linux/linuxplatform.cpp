@@ -1,13 +1,11 @@
 #include "platform/linux/linuxplatform.h"
 
-#include "core/common/shellqueries.h"
-#include "core/common/texthelpers.h"
-#include "core/launch/shellactions.h"
 #include "platform/desktopentry.h"
 #include "platform/linux/filecopy.h"
 #include "platform/linux/folderstorage.h"
 #include "platform/linux/mounttable.h"
 #include "platform/linux/programfile.h"
+#include "platform/linux/shellwords.h"
 #include "platform/linux/spawn.h"
 #include "platform/linux/xdgfolders.h"
 
@@ -43,7 +41,9 @@ std::optional<QString> LinuxPlatform::userFolder(QStringView shellName)
 QString LinuxPlatform::tempFolder()
 {
     const QString tmp = qEnvironmentVariable("TMPDIR");
-    return AddTrailingBackslash(tmp.isEmpty() || !QDir::isAbsolutePath(tmp) ? QStringLiteral("/tmp") : tmp);
+    if (tmp.isEmpty() || !QDir::isAbsolutePath(tmp))
+        return QStringLiteral("/tmp/");
+    return tmp.endsWith(u'/') ? tmp : tmp + u'/';
 }
 
 QString LinuxPlatform::userLoginName()
@@ -197,18 +197,17 @@ bool LinuxPlatform::launchDesktopEntry(const QString &file, const QStringList &f
     return startDetached(program, argv, entry.path);
 }
 
-bool LinuxPlatform::shellVerb(const QString &verb, const QString &file, const QString &parameters)
+bool LinuxPlatform::shellVerb(const QString &verb, const QString &file, const ProgramParameters &parameters)
 {
     if (file.isEmpty())
         return false;
     const QString v = verb.toLower();
     if (v.isEmpty() || v == u"open") {
         if (file.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive) && QFileInfo(file).isFile())
-            return launchDesktopEntry(file, ProgramArguments(parameters));
+            return launchDesktopEntry(file, parameters.arguments);
         // Opening a program starts it, with the parameters.
-        if (IsProgramFile(file)) {
-            return startDetached(file, ProgramArguments(parameters));
-        }
+        if (IsProgramFile(file))
+            return startDetached(file, parameters.arguments);
         return openWithDefaultHandler(file);
     }
     if (v == u"explore") {
@@ -216,10 +215,10 @@ bool LinuxPlatform::shellVerb(const QString &verb, const QString &file, const QS
         return openWithDefaultHandler(info.isDir() ? file : info.path());
     }
     if (v == u"edit") {
-        const QString editor = qEnvironmentVariable("VISUAL", qEnvironmentVariable("EDITOR"));
-        if (editor.isEmpty())
+        // A variable of blanks alone names no editor either.
+        QStringList argv = SplitShellWords(qEnvironmentVariable("VISUAL", qEnvironmentVariable("EDITOR")));
+        if (argv.isEmpty())
             return openWithDefaultHandler(file);
-        QStringList argv = SplitShellWords(editor);
         const QString program = argv.takeFirst();
         return startDetached(program, argv << file);
     }

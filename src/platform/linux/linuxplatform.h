@@ -25,7 +25,7 @@ public:
     AutostartResult setAutostart(bool on, const QString &program) override;
     int runProgramAndWait(const QString &program, const QStringList &arguments,
                           const WhileWaiting &whileWaiting) override;
-    bool shellVerb(const QString &verb, const QString &file, const QString &parameters) override;
+    bool shellVerb(const QString &verb, const QString &file, const ProgramParameters &parameters) override;
     bool openDocument(const QString &text) override;
     int copyFile(const QString &from, const QString &to) override;
     int createFolderIn(const QString &tree, const QString &folder) override;

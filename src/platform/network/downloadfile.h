@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/network/download.h"
+#include "platform/download.h"
 
 #include <QObject>
 #include <QPointer>

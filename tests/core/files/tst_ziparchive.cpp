@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +53,7 @@ private slots:
     void largeSetsAreWrittenOnTwoCores();
     void unreadableAndMissingFilesAreLeftOut();
     void hostileEntriesAreSkipped();
+    void theTestPlatformExtractsForRealAndRecords();
     void missingArchiveDoesNothing();
     void damagedArchiveRaises();
     void hostileArchivesAreRefused_data();
@@ -186,6 +188,29 @@ void TestZipArchive::hostileEntriesAreSkipped()
     QVERIFY(!QFile::exists(path("target/escape.txt")));
     QVERIFY(!QFile::exists(path("escape2.txt")));
     QVERIFY(!QFile::exists(QStringLiteral("/tmp/absolute-quilltray-test.txt")));
+}
+
+void TestZipArchive::theTestPlatformExtractsForRealAndRecords()
+{
+    python(QStringLiteral("import zipfile,sys\n"
+                          "z=zipfile.ZipFile(sys.argv[1],'w')\n"
+                          "z.writestr('../escape.txt','x')\n"
+                          "z.writestr('top.txt','t')\n"
+                          "z.writestr('fine/ok.txt','ok')\n"
+                          "z.close()"),
+           {path("mixed.zip")});
+    FakePlatform platform;
+    UnzipArchive(platform, path("mixed.zip"), path("out"), [](const QString &) {});
+    QCOMPARE(testfiles::read(path("out/top.txt")), QByteArray("t"));
+    QCOMPARE(testfiles::read(path("out/fine/ok.txt")), QByteArray("ok"));
+    QVERIFY(!QFile::exists(path("escape.txt")));
+    // The lines a dry run prints: every folder and file it would make, the
+    // skipped entry nowhere.
+    QStringList writes = platform.calls.filter(QRegularExpression(QStringLiteral("^write\t")));
+    writes.sort();
+    QCOMPARE(writes, (QStringList{"write\t" + path("out/fine/ok.txt"), "write\t" + path("out/top.txt")}));
+    QVERIFY(platform.calls.contains("mkdir\t" + path("out/fine/")));
+    QCOMPARE(platform.calls.filter(QStringLiteral("escape")), QStringList{});
 }
 
 void TestZipArchive::missingArchiveDoesNothing()

@@ -29,7 +29,7 @@ public:
     int startProgram(const QString &, const QStringList &) override { return 0; }
     AutostartResult setAutostart(bool, const QString &) override { return {}; }
     int runProgramAndWait(const QString &, const QStringList &, const WhileWaiting &) override { return 0; }
-    bool shellVerb(const QString &, const QString &, const QString &) override { return true; }
+    bool shellVerb(const QString &, const QString &, const ProgramParameters &) override { return true; }
     bool openDocument(const QString &) override { return true; }
     int copyFile(const QString &, const QString &) override { return 0; }
 
