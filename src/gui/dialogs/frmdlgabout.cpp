@@ -271,9 +271,12 @@ QWidget *TfrmDLGAbout::makeThanksPage()
     for (size_t i = 0; i < std::size(thanks); ++i) {
         LinkLabel *label = linkLabel(thanks[i][1], thanks[i][2]);
         label->setObjectName(thanks[i][0]);
+        // A longer language wraps the note instead of cutting it.
+        auto *note = new QLabel(QStringLiteral(" - ") + notes[i]);
+        note->setWordWrap(true);
         auto *row = new QHBoxLayout;
-        row->addWidget(label);
-        row->addWidget(new QLabel(QStringLiteral(" - ") + notes[i]), 1);
+        row->addWidget(label, 0, Qt::AlignTop);
+        row->addWidget(note, 1);
         layout->addLayout(row);
     }
     layout->addStretch(1);
