@@ -398,7 +398,9 @@ void TfrmMain::sysUniqueOtherInstance(const QStringList &arguments)
             mnuConfigClick();
             break;
         case WindowRequest::Kind::Launcher:
-            m_windows->showLauncherWindow(QCursor::pos(), QRect());
+            // Asked from a command line, not a click: beside the icon where
+            // the tray tells its place, else in the corner, never at a guess.
+            m_windows->showLauncherWindow(QCursor::pos(), sysTray->geometry());
             break;
         case WindowRequest::Kind::Menu:
             popTray->popup(QCursor::pos());
