@@ -1,6 +1,7 @@
 #include "core/app/traylifecycle.h"
 #include "core/common/translation.h"
 
+#include "core/app/trayshell.h"
 #include "core/common/apperror.h"
 #include "core/common/clock.h"
 #include "core/common/texthelpers.h"

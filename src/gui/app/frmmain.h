@@ -2,6 +2,7 @@
 
 #include "core/app/traylifecycle.h"
 #include "core/app/traymenu.h"
+#include "core/app/trayshell.h"
 #include "core/common/clock.h"
 #include "gui/resources/menuimages.h"
 #include "gui/script/scriptenvironment.h"

@@ -1,4 +1,5 @@
 #include "core/app/traylifecycle.h"
+#include "core/app/trayshell.h"
 #include "core/common/apperror.h"
 #include "core/config/inistore.h"
 #include "core/launch/dispatch.h"
