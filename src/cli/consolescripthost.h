@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/clock.h"
+#include "core/common/systemclock.h"
 #include "core/dialogs/dialogservice.h"
 #include "core/script/scripthost.h"
 

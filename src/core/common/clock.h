@@ -11,11 +11,3 @@ public:
     // Milliseconds since 1970 (UTC): a cheap way to tell that time moved on.
     virtual qint64 epochMilliseconds() { return now().toMSecsSinceEpoch(); }
 };
-
-// The system's clock.
-class SystemClock final : public Clock {
-public:
-    QDateTime now() override;
-    qint64 millisecondsSinceStart() override;
-    qint64 epochMilliseconds() override;
-};

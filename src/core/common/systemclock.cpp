@@ -1,4 +1,4 @@
-#include "core/common/clock.h"
+#include "core/common/systemclock.h"
 
 #include <QDeadlineTimer>
 

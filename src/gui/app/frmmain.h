@@ -3,7 +3,7 @@
 #include "core/app/traylifecycle.h"
 #include "core/app/traymenu.h"
 #include "core/app/trayshell.h"
-#include "core/common/clock.h"
+#include "core/common/systemclock.h"
 #include "gui/resources/menuimages.h"
 #include "gui/script/scriptenvironment.h"
 
