@@ -12,9 +12,10 @@
 //     box, each until the whole file is saved (every keystroke and step
 //     saves all pages), also under one frame at the median; beside a
 //     bare line edit whose every change reads the file and writes it back
-//     whole through QSaveFile (the floor of a whole-file save). The keys and
-//     steps are timed with two busy processes running beside the dialog
-//     (goal: 8 ms at the median, 16 ms at worst).
+//     whole through QSaveFile (the floor of a whole-file save), the two
+//     typed alternately. The keys and steps are timed with two busy
+//     processes running beside the dialog (goal: 8 ms at the median, 16 ms
+//     at worst).
 // The file is checked after the row actions, after the keystrokes (the
 // caption stored is the text typed: no keystroke lost or reordered) and
 // after the steps.
@@ -163,21 +164,31 @@ double cpuMs()
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
-// Each of 100 keys sent to `control`, timed until its save has written
-// the file; events are processed between keys, as between keystrokes.
+// One key sent by `send`, timed until its save has written the file; then
+// the control's repaint is waited for, as between keystrokes.
+template <typename Send> void timeKey(KeyTimes &times, QWidget *control, PaintCounter &paints, Send send)
+{
+    const double c0 = cpuMs();
+    const double t0 = bench::nowMs();
+    send();
+    times.wall.push_back(bench::nowMs() - t0);
+    times.cpu.push_back(cpuMs() - c0);
+    waitForPaint(control, paints);
+}
+
+void sortTimes(KeyTimes &times)
+{
+    std::sort(times.wall.begin(), times.wall.end());
+    std::sort(times.cpu.begin(), times.cpu.end());
+}
+
+// Each of 100 keys sent to `control`.
 template <typename Send> KeyTimes timeKeys(QWidget *control, PaintCounter &paints, Send send)
 {
     KeyTimes times;
-    for (int i = 0; i < 100; ++i) {
-        const double c0 = cpuMs();
-        const double t0 = bench::nowMs();
-        send(i);
-        times.wall.push_back(bench::nowMs() - t0);
-        times.cpu.push_back(cpuMs() - c0);
-        waitForPaint(control, paints);
-    }
-    std::sort(times.wall.begin(), times.wall.end());
-    std::sort(times.cpu.begin(), times.cpu.end());
+    for (int i = 0; i < 100; ++i)
+        timeKey(times, control, paints, [&] { send(i); });
+    sortTimes(times);
     return times;
 }
 
@@ -264,21 +275,6 @@ int measureInWindow(const QString &configFile, double floorMs)
     PaintCounter captionPaints, widthPaints;
     frm.txtFormCaption->installEventFilter(&captionPaints);
     frm.seWidth->installEventFilter(&widthPaints);
-    auto busy = std::make_unique<BusyProcesses>();
-    frm.txtFormCaption->setFocus();
-    frm.txtFormCaption->end(false);
-    QString typed = frm.txtFormCaption->text();
-    const KeyTimes keys = timeKeys(frm.txtFormCaption, captionPaints, [&](int i) {
-        const QChar c = QChar(u'a' + i % 26);
-        typed += c;
-        typeKey(frm.txtFormCaption, Qt::Key_A + i % 26, c);
-    });
-    const bool captionSaved = frm.txtFormCaption->text() == typed &&
-                              storedFormValue(configFile, form, QStringLiteral("Caption")) == typed;
-    frm.seWidth->setFocus();
-    const int widthBefore = frm.seWidth->value();
-    const KeyTimes steps =
-        timeKeys(frm.seWidth, widthPaints, [&](int) { typeKey(frm.seWidth, Qt::Key_Up, QString()); });
     // The floor: the same keys in a bare line edit that saves the whole file.
     QLineEdit bare;
     bare.show();
@@ -293,9 +289,30 @@ int measureInWindow(const QString &configFile, double floorMs)
         out.write(in.readAll());
         out.commit();
     });
-    bare.setFocus();
-    const KeyTimes bareKeys =
-        timeKeys(&bare, barePaints, [&](int i) { typeKey(&bare, Qt::Key_A + i % 26, QChar(u'a' + i % 26)); });
+    auto busy = std::make_unique<BusyProcesses>();
+    frm.txtFormCaption->setFocus();
+    frm.txtFormCaption->end(false);
+    QString typed = frm.txtFormCaption->text();
+    // A key in the caption box, then one in the bare line edit, and so on:
+    // both meet the same moments of the busy machine and its disk.
+    KeyTimes keys, bareKeys;
+    for (int i = 0; i < 100; ++i) {
+        const QChar c = QChar(u'a' + i % 26);
+        timeKey(keys, frm.txtFormCaption, captionPaints, [&] {
+            typed += c;
+            typeKey(frm.txtFormCaption, Qt::Key_A + i % 26, c);
+        });
+        timeKey(bareKeys, &bare, barePaints, [&] { typeKey(&bare, Qt::Key_A + i % 26, c); });
+    }
+    sortTimes(keys);
+    sortTimes(bareKeys);
+    const bool captionSaved = frm.txtFormCaption->text() == typed &&
+                              storedFormValue(configFile, form, QStringLiteral("Caption")) == typed &&
+                              bare.text().size() == 100;
+    frm.seWidth->setFocus();
+    const int widthBefore = frm.seWidth->value();
+    const KeyTimes steps =
+        timeKeys(frm.seWidth, widthPaints, [&](int) { typeKey(frm.seWidth, Qt::Key_Up, QString()); });
     QFile::remove(floorFile);
     busy.reset();
     const bool widthSaved =
