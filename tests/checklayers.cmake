@@ -1,13 +1,49 @@
-# Fails when a core source includes a Qt GUI or widget header.
-file(GLOB_RECURSE files ${DIR}/*.h ${DIR}/*.cpp)
+cmake_minimum_required(VERSION 3.16) # IN_LIST in script mode
+# What a layer may include. With DIR: no source below DIR includes a Qt GUI
+# or widget header (the core, the command line). With SRC (the source tree):
+# outside platform/linux/ (where the one factory, createPlatform(), lives
+# too), no source includes platform/linux/… or a POSIX, Linux or X header:
+# the operating system is reached through the platform's interfaces. The C++
+# library's own headers (<cerrno>, <csignal>) stay allowed.
 set(bad "")
-foreach(f ${files})
-  file(STRINGS ${f} lines REGEX "#include[ \t]*[<\"](QtWidgets|QtGui|QWidget|QApplication|QGuiApplication|QIcon|QPixmap|QImage|QMenu|QAction|gui/)")
-  if(lines)
-    list(APPEND bad "${f}: ${lines}")
+
+if(DIR)
+  file(GLOB_RECURSE files ${DIR}/*.h ${DIR}/*.cpp)
+  foreach(f ${files})
+    file(STRINGS ${f} lines REGEX "#include[ \t]*[<\"](QtWidgets|QtGui|QWidget|QApplication|QGuiApplication|QIcon|QPixmap|QImage|QMenu|QAction|gui/)")
+    if(lines)
+      list(APPEND bad "${f}: ${lines}")
+    endif()
+  endforeach()
+  if(bad)
+    message(FATAL_ERROR "${DIR} includes GUI headers:\n${bad}")
   endif()
-endforeach()
-if(bad)
-  message(FATAL_ERROR "${DIR} includes GUI headers:\n${bad}")
+  message("no GUI includes in ${DIR}")
 endif()
-message("no GUI includes in ${DIR}")
+
+if(SRC)
+  # Files that still call the system themselves, named without their folder
+  # so that a file keeps its place here when it moves. Each is to move behind
+  # a platform service; none is to be added.
+  set(not_yet_behind_the_platform
+    filesafety.cpp wholefile.cpp configtransfer.cpp disklookups.cpp scriptlog.cpp zipwriter.cpp
+    filelisting.cpp libzip.cpp singleinstance.cpp singleinstance.h globalhotkey.cpp freedmemory.cpp
+    trayprogram.cpp consolescripthost.cpp consoleoutput.cpp)
+  file(GLOB_RECURSE files ${SRC}/*.h ${SRC}/*.cpp)
+  foreach(f ${files})
+    file(RELATIVE_PATH relative ${SRC} ${f})
+    get_filename_component(name ${f} NAME)
+    if(relative MATCHES "^platform/linux/" OR name IN_LIST not_yet_behind_the_platform)
+      continue()
+    endif()
+    file(STRINGS ${f} lines REGEX "#include[ \t]*(\"platform/linux/|<(unistd|fcntl|dirent|poll|signal|dlfcn|pwd|grp|malloc|termios|spawn|sched|mntent|link)\\.h>|<(sys|xcb|X11)/)")
+    if(lines)
+      list(APPEND bad "${f}: ${lines}")
+    endif()
+  endforeach()
+  if(bad)
+    string(REPLACE ";" "\n" bad "${bad}")
+    message(FATAL_ERROR "the system reached outside src/platform/linux:\n${bad}")
+  endif()
+  message("no system headers outside ${SRC}/platform/linux")
+endif()

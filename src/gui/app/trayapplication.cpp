@@ -5,10 +5,10 @@
 #include "gui/app/frmmain.h"
 #include "gui/app/programwindows.h"
 #include "gui/app/singleinstance.h"
-#include "gui/app/terminationsignals.h"
 #include "gui/common/focusmarks.h"
 #include "gui/dialogs/guidialogservice.h"
 #include "platform/desktopsession.h"
+#include "platform/terminationsignals.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "gui/app/terminationsignals.h"
+#include "platform/terminationsignals.h"
 
 #include <QSocketNotifier>
 
