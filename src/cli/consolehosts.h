@@ -16,6 +16,7 @@ public:
     void runScript(const QString &file) override;
     void openLauncherForm(const QString &name) override;
     void showNotification(const QString &title, const QString &message) override;
+    bool showsNotifications() const override { return false; }
 
 private:
     Platform &m_platform;
@@ -29,6 +30,7 @@ public:
     void runScript(const QString &file) override;
     void openLauncherForm(const QString &name) override;
     void showNotification(const QString &title, const QString &message) override;
+    bool showsNotifications() const override { return false; }
 
 private:
     std::function<void(const QString &)> m_report;

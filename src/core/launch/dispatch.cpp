@@ -130,7 +130,7 @@ LaunchOutcome DispatchLaunchLine(const LaunchRules &rules, const QString &line, 
         if (rules.bareLine == LaunchRules::BareLine::Skip)
             return LaunchOutcome::Skipped;
         const LaunchOutcome outcome = opened(OpenDocument(platform, payload));
-        if (rules.bareLine == LaunchRules::BareLine::OpenDocumentWithNotice)
+        if (rules.bareLine == LaunchRules::BareLine::OpenDocumentWithNotice && host.showsNotifications())
             host.showNotification(QStringLiteral("quillTray"),
                                   Tr("Dispatch", "Opened Document: %1").arg(payload));
         return outcome;
@@ -141,7 +141,7 @@ LaunchOutcome DispatchLaunchLine(const LaunchRules &rules, const QString &line, 
     const QString parameters = item ? item->parameters : QString();
     const LaunchOutcome outcome =
         item ? launchCommand(rules, command, parameters, item->form, platform, host) : LaunchOutcome::Skipped;
-    if (rules.ranNotice) {
+    if (rules.ranNotice && host.showsNotifications()) {
         // Only what was launched is reported as run.
         if (outcome == LaunchOutcome::NotFound)
             host.showNotification(QStringLiteral("quillTray"), Tr("Dispatch", "Not Found : %1").arg(command));

@@ -14,4 +14,7 @@ public:
     virtual void openLauncherForm(const QString &name) = 0;
     // The tray balloon; shown only when notifications are enabled.
     virtual void showNotification(const QString &title, const QString &message) = 0;
+    // False where balloons go nowhere (the console modes): their texts are
+    // then not made, so no translation is read for them.
+    virtual bool showsNotifications() const { return true; }
 };
