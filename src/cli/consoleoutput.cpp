@@ -1,6 +1,6 @@
 #include "cli/consoleoutput.h"
 
-#include <unistd.h>
+#include "platform/terminal.h"
 
 namespace {
 
@@ -47,10 +47,10 @@ void bufferLine(FILE *stream, const QString &text)
 
 void printForeignText(FILE *stream, const QString &text)
 {
-    printText(stream, isatty(fileno(stream)) ? escapedControls(text) : text);
+    printText(stream, isTerminal(stream) ? escapedControls(text) : text);
 }
 
 void printForeignLine(FILE *stream, const QString &text)
 {
-    printLine(stream, isatty(fileno(stream)) ? escapedControls(text) : text);
+    printLine(stream, isTerminal(stream) ? escapedControls(text) : text);
 }

@@ -5,12 +5,12 @@
 #include "core/script/scriptlog.h"
 #include "core/script/scriptrun.h"
 #include "platform/platform.h"
+#include "platform/terminal.h"
 
 #include <QThread>
 
 #include <atomic>
 #include <csignal>
-#include <unistd.h>
 
 namespace {
 
@@ -46,7 +46,7 @@ int ConsoleDialogs::askYesNo(const QString &question)
 
 ConsoleScriptHost::ConsoleScriptHost(Platform &platform, QStringList commandLine, FILE *out, FILE *err)
     : m_platform(platform), m_dialogs(err), m_commandLine(std::move(commandLine)), m_out(out), m_err(err),
-      m_errIsTerminal(err && isatty(fileno(err)))
+      m_errIsTerminal(isTerminal(err))
 {}
 
 void ConsoleScriptHost::stopOnInterrupt()

@@ -4,35 +4,15 @@
 #include "commandline/commandline.h"
 #include "core/app/windowrequest.h"
 #include "core/common/translation.h"
-#include "platform/linux/instancesocket.h"
+#include "platform/helperprogram.h"
+#include "platform/instancechannel.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <cerrno>
 #include <cstring>
 
-#include <unistd.h>
-
 namespace {
-
-// Where a helper program lies: beside this program in a build folder, in
-// lib/quilltray/ beside bin/ when installed.
-QByteArray helperProgramPath(const QByteArray &name)
-{
-    char self[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
-        return {};
-    const QByteArray exe(self, n);
-    const QByteArray folder = exe.left(exe.lastIndexOf('/') + 1);
-    const QByteArray candidates[] = {folder + name, folder + "../lib/quilltray/" + name};
-    for (const QByteArray &candidate : candidates) {
-        if (::access(candidate.constData(), X_OK) == 0)
-            return candidate;
-    }
-    return {};
-}
 
 int execHelperProgram(const QByteArray &name, char **argv)
 {
@@ -46,10 +26,10 @@ int execHelperProgram(const QByteArray &name, char **argv)
     }
     // argv[0] stays as the user typed it: it names the program in the
     // desktop's window list and is list 0's first entry in scripts.
-    ::execv(path.constData(), argv);
+    const int error = replaceProcess(path, argv);
     printLine(stderr, QStringLiteral("quilltray: ") + Tr("Console", "cannot start %1: %2")
                                                           .arg(QString::fromLocal8Bit(path),
-                                                               QString::fromLocal8Bit(std::strerror(errno))));
+                                                               QString::fromLocal8Bit(std::strerror(error))));
     return 1;
 }
 

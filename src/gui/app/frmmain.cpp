@@ -14,7 +14,6 @@
 #include "gui/app/globalhotkey.h"
 #include "gui/app/singleinstance.h"
 #include "gui/app/traymenufilter.h"
-#include "gui/common/freedmemory.h"
 #include "gui/common/programend.h"
 #include "gui/common/traywindows.h"
 #include "gui/common/waithold.h"
@@ -23,6 +22,7 @@
 #include "gui/script/guiscripthost.h"
 #include "platform/desktopentry.h"
 #include "platform/desktopsession.h"
+#include "platform/freedmemory.h"
 #include "platform/platform.h"
 
 #include <QApplication>

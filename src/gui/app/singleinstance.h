@@ -1,26 +1,19 @@
 #pragma once
 
-#include "platform/instancemessage.h"
-#include "platform/linux/instancesocket.h"
+#include "platform/instancechannel.h"
 
 #include <QObject>
 #include <QStringList>
 
-#include <memory>
-
-class InstanceServer;
-class QThread;
-
-// One tray program per user: the first start listens on a local socket that
-// only its user can reach; a later start hands its arguments over and ends.
-//
-// The socket is served on a thread of its own, so a second start is answered
-// at once even while the tray is busy (a script waiting for a program, a
-// dialog open). The arguments then reach the tray through its event loop.
+// One tray program per user: the first start listens on the instance
+// channel (platform/instancechannel.h); a later start hands its arguments
+// over and ends. The channel is served on a thread of its own; the
+// arguments reach the tray through its event loop.
 class SingleInstance final : public QObject {
     Q_OBJECT
 public:
     using Forward = InstanceSocket::Forward;
+    using Listen = InstanceListener::Listen;
     static constexpr qint64 kMaxMessageBytes = InstanceMessageFormat::kMaxMessageBytes;
 
     explicit SingleInstance(QObject *parent = nullptr);
@@ -32,11 +25,6 @@ public:
     {
         return InstanceSocket::forwardToRunning(arguments, timeoutMs);
     }
-    enum class Listen {
-        Listening,       // this is the instance now
-        AnotherInstance, // another one holds the instance (it may still be starting)
-        Failed,          // no socket could be made
-    };
     // Becomes the running instance. A live instance's socket is never taken over.
     Listen listen();
 
@@ -50,8 +38,5 @@ signals:
     void argumentsReceived(const QStringList &arguments);
 
 private:
-    std::unique_ptr<InstanceServer> m_server;
-    QThread *m_thread = nullptr;
-    QString m_socketPath;
-    int m_lockFile = -1; // held while this is the instance
+    InstanceListener m_listener;
 };

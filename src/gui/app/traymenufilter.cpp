@@ -1,7 +1,7 @@
 #include "gui/app/traymenufilter.h"
 
-#include "gui/common/freedmemory.h"
 #include "gui/common/placement.h"
+#include "platform/freedmemory.h"
 
 #include <QAction>
 #include <QApplication>

@@ -12,13 +12,13 @@
 #include "core/launchers/commonfolders.h"
 #include "core/launchers/launchertree.h"
 #include "gui/common/findbox.h"
-#include "gui/common/freedmemory.h"
 #include "gui/common/placement.h"
 #include "gui/common/traywindows.h"
 #include "gui/launchers/dropdownbox.h"
 #include "gui/launchers/launcherrow.h"
 #include "gui/resources/itemicons.h"
 #include "gui/resources/menuimages.h"
+#include "platform/freedmemory.h"
 
 #include <QEvent>
 #include <QGuiApplication>

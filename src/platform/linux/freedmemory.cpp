@@ -1,4 +1,4 @@
-#include "gui/common/freedmemory.h"
+#include "platform/freedmemory.h"
 
 #include <cstdlib> // defines __GLIBC__ where it is glibc
 

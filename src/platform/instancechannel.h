@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/instancemessage.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// The channel between this user's running quillTray and a later start: a
+// local socket only its user can reach, spoken with the system's own calls so
+// that the console front end hands a request over without loading the tray
+// program, and the tray hears it without Qt Network. The messages are
+// written and read by instancemessage.h alone. Implemented by the desktop's
+// platform (linux/instancesocket.cpp, linux/instancelistener.cpp).
+namespace InstanceSocket {
+
+// What a start found when it offered its arguments.
+enum class Forward {
+    NoInstance, // nothing listens: this start becomes the instance
+    Delivered,  // the running instance took the arguments
+    NoAnswer,   // something accepted the connection but did not answer
+};
+
+// The socket of this user's instance. Empty when no folder for it can be
+// had safely (the fallback folder exists but is not the user's alone).
+QString path();
+// True when an instance accepts connections on the socket.
+bool isRunning();
+Forward forwardToRunning(const QStringList &arguments, int timeoutMs = 10000);
+
+// The words a tray start hands over: a window request's, or else the
+// scripts as absolute paths (none asks for the launcher window).
+QStringList handOverWords(const QStringList &scripts, const QStringList &windowRequest);
+// Hands a tray start to the running instance. NoAnswer, with `error` saying
+// why, when it did not answer or a script cannot be found while it runs.
+Forward handOver(const QStringList &scripts, const QStringList &windowRequest, QString *error);
+
+} // namespace InstanceSocket
+
+// The running instance's side: whoever holds the instance's lock listens on
+// the socket, served on a thread of its own so that a later start is
+// answered at once even while the tray is busy. Stops serving, removes the
+// socket and lets go of the lock when destroyed.
+class InstanceListener final {
+public:
+    // Reads one message's payload (what it may ask is the caller's rule),
+    // on the serving thread.
+    using Read = std::function<InstanceMessage(QByteArrayView payload)>;
+    // Called on the serving thread with each accepted message's arguments.
+    using Deliver = std::function<void(const QStringList &arguments)>;
+
+    InstanceListener();
+    ~InstanceListener();
+    InstanceListener(const InstanceListener &) = delete;
+    InstanceListener &operator=(const InstanceListener &) = delete;
+
+    enum class Listen {
+        Listening,       // this is the instance now
+        AnotherInstance, // another one holds the instance (it may still be starting)
+        Failed,          // no socket could be made
+    };
+    // Becomes the running instance. A live instance's socket is never taken over.
+    Listen listen(Read read, Deliver deliver);
+
+private:
+    class Serving;
+    std::unique_ptr<Serving> m_serving;
+    int m_lockFile = -1; // held while this is the instance
+};
