@@ -311,8 +311,8 @@ int timeKeystrokes(const QString &configHome)
     qputenv("XDG_CONFIG_HOME", configHome.toUtf8());
     auto platform = createPlatform();
     GuiDialogService dialogs;
-    TfrmMain frm(*platform, dialogs, QApplication::arguments());
-    giveTrayItsWindows(frm, *platform, dialogs);
+    TrayAssembly assembly(*platform, dialogs, QApplication::arguments());
+    TfrmMain &frm = assembly.tray();
     frm.FormCreate(QString(), {});
     // "tool 12": the first letter matches nearly all of the 12,000 entries,
     // the last ones a few.
@@ -394,8 +394,8 @@ int timePopup(const QString &configHome)
     qputenv("XDG_CONFIG_HOME", configHome.toUtf8());
     auto platform = createPlatform();
     GuiDialogService dialogs;
-    TfrmMain frm(*platform, dialogs, QApplication::arguments());
-    giveTrayItsWindows(frm, *platform, dialogs);
+    TrayAssembly assembly(*platform, dialogs, QApplication::arguments());
+    TfrmMain &frm = assembly.tray();
     frm.FormCreate(QString(), {});
     std::vector<double> times;
     for (int i = 0; i < 7; ++i) {

@@ -341,8 +341,8 @@ void TestFrmCustLauncher::aButtonOpensTheFormItNamesInTheProgram()
     FakePlatform platform;
     platform.userFolders.insert(QStringLiteral("appdata"), m_dir.filePath("appdata"));
     RecordingDialogs dialogs;
-    TfrmMain frm(platform, dialogs, {});
-    giveTrayItsWindows(frm, platform, dialogs);
+    TrayAssembly assembly(platform, dialogs, {});
+    TfrmMain &frm = assembly.tray();
     frm.FormCreate(cfg(), {});
     const auto forms = [] {
         QStringList names;

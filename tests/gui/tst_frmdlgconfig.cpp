@@ -867,8 +867,8 @@ void TestFrmDLGConfig::trayMiddleClickOpensItAndOkRebuildsTheMenu()
     FakePlatform platform;
     platform.userFolders.insert(QStringLiteral("appdata"), file("appdata"));
     RecordingDialogs dialogs;
-    TfrmMain tray(platform, dialogs, {});
-    giveTrayItsWindows(tray, platform, dialogs);
+    TrayAssembly assembly(platform, dialogs, {});
+    TfrmMain &tray = assembly.tray();
     tray.FormCreate(cfg(), {});
     const auto findDialog = [] {
         TfrmDLGConfig *found = nullptr;
@@ -899,8 +899,8 @@ void TestFrmDLGConfig::optionsTakeEffectInTheRunningTray()
     testfiles::write(cfg(), testfiles::ini("[Options]\nQTNotifications=1\n[Cats]\nCount=1\n1=Web\n"));
     FakePlatform platform;
     RecordingDialogs dialogs;
-    TfrmMain tray(platform, dialogs, {});
-    giveTrayItsWindows(tray, platform, dialogs);
+    TrayAssembly assembly(platform, dialogs, {});
+    TfrmMain &tray = assembly.tray();
     tray.FormCreate(cfg(), {});
     tray.sysTrayActivated(QSystemTrayIcon::MiddleClick);
     TfrmDLGConfig *frm = nullptr;
@@ -930,8 +930,8 @@ void TestFrmDLGConfig::aLaterStartAsksForTheConfiguration()
 {
     FakePlatform platform;
     RecordingDialogs dialogs;
-    TfrmMain tray(platform, dialogs, {});
-    giveTrayItsWindows(tray, platform, dialogs);
+    TrayAssembly assembly(platform, dialogs, {});
+    TfrmMain &tray = assembly.tray();
     QStringList calls;
     tray.setWindows(std::make_unique<RecordingTrayWindows>(calls));
     tray.sysUniqueOtherInstance({QStringLiteral("--configure")});

@@ -35,6 +35,8 @@
 #include <QTime>
 #include <QTimer>
 
+#include <tuple>
+
 namespace {
 
 // What the find-as-you-type list beside the tray menu shows: its header,
@@ -68,14 +70,13 @@ QString currentFound(const TfrmMain &frm)
 // The tray form on a fake platform, with the scan folder and the rest of the
 // user's folders inside the test's folder, and dialogs that record.
 struct Tray {
-    explicit Tray(const QString &appData)
-    {
-        platform.userFolders.insert(QStringLiteral("appdata"), appData);
-        giveTrayItsWindows(frm, platform, dialogs);
-    }
+    explicit Tray(const QString &appData) { platform.userFolders.insert(QStringLiteral("appdata"), appData); }
     FakePlatform platform;
     RecordingDialogs dialogs;
-    TfrmMain frm{platform, dialogs, {}};
+    TrayAssembly assembly{platform, dialogs, {}};
+    TfrmMain &frm = assembly.tray();
+    // The three a test works with, by name.
+    std::tuple<FakePlatform &, RecordingDialogs &, TfrmMain &> parts() { return {platform, dialogs, frm}; }
 };
 
 // Session services that record into the platform's calls, given to the tray.
@@ -160,7 +161,7 @@ void TestFrmMain::menuFromTheConfiguration()
                      "[Options]\nQTNotifications=0\n[Cats]\nCount=1\n1=Web\n"
                      "[CatWeb]\nCount=2\n1=https://example.org|||||||\n2=mailto:x@example.com|||||||\n");
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     frm.FormCreate(cfg(), {});
     QCOMPARE(captions(frm.popTray).mid(0, 4), (QStringList{"Scanned", "-", "Web", "-"}));
     QMenu *web = frm.popTray->actions()[2]->menu();
@@ -176,7 +177,7 @@ void TestFrmMain::failingStartUpStillGivesAMenu()
     testfiles::write(m_dir.filePath("prog.exe"), "MZ");
     testfiles::write(cfg(), ("[QTStartUp]\nCount=1\n1=" + m_dir.filePath("prog.exe") + "|-x|P\n").toUtf8());
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     platform.startError = 13;
     const auto errors = [&dialogs] { return dialogs.shown.filter(QStringLiteral("error: ")); };
     frm.FormCreate(cfg(), {});
@@ -188,7 +189,7 @@ void TestFrmMain::exitRunsTheShutDownSequence()
 {
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n");
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     frm.FormCreate(cfg(), {});
     QSignalSpy finished(&frm, &TfrmMain::finished);
     frm.popTray->actions().last()->trigger();
@@ -200,7 +201,7 @@ void TestFrmMain::dividersInARowAreBothDrawn()
 {
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[Cats]\nCount=4\n1=A\n2=-\n3=-\n4=B\n");
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     frm.FormCreate(cfg(), {});
     const QList<QAction *> actions = frm.popTray->actions();
     QCOMPARE(captions(frm.popTray).mid(2, 4), (QStringList{"A", "-", "-", "B"}));
@@ -213,7 +214,7 @@ void TestFrmMain::rebuildLeavesNoOldSubmenus()
 {
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[Cats]\nCount=2\n1=A\n2=B\n");
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     frm.FormCreate(cfg(), {});
     const auto submenus = [&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -233,7 +234,7 @@ void TestFrmMain::firstMenuFailureIsReportedOnce()
     // A configuration that cannot be read fails start-up and the menu alike.
     QDir().mkpath(m_dir.filePath("unreadable.cfg"));
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     const auto errors = [&dialogs] { return dialogs.shown.filter(QStringLiteral("error: ")); };
     frm.FormCreate(m_dir.filePath("unreadable.cfg"), {});
     QCOMPARE(errors().size(), 1);
@@ -249,7 +250,7 @@ void TestFrmMain::exitWithAConfigurationThatCannotBeSavedEnds()
                                 .toUtf8());
     testfiles::write(m_dir.filePath("prog.exe"), "MZ");
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     const auto errors = [&dialogs] { return dialogs.shown.filter(QStringLiteral("error: ")); };
     frm.FormCreate(cfg(), {});
     QVERIFY(errors().isEmpty());
@@ -275,7 +276,7 @@ void TestFrmMain::hourlyCheckStartsAfterStartUp()
                                 .arg(hour)
                                 .toUtf8());
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     QVERIFY(!frm.tmrHourly->isActive()); // no tick can come inside the start-up list
     frm.FormCreate(cfg(), {});
     QVERIFY(frm.tmrHourly->isActive());
@@ -290,7 +291,7 @@ void TestFrmMain::nothingStartsInsideAWait()
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[LauncherHourly]\nCount=1\n1=/opt/hourly|x|H\n"
                             "[LauncherOptions]\nLastHour=-1\n");
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     frm.FormCreate(cfg(), {});
     platform.calls.clear();
     {
@@ -308,7 +309,7 @@ void TestFrmMain::scriptEndedByAnErrorIsReported()
     testfiles::write(m_dir.filePath("fails.qtx"), "@DEBUG(one)\n@SHELL.RUN(/opt/tool, -x)\n@DEBUG(never)\n");
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n");
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     platform.startError = 2;
     frm.FormCreate(cfg(), {});
     QStringList failures;
@@ -337,7 +338,7 @@ void TestFrmMain::clicksOpenTheirWindows()
     QFETCH(QStringList, calls);
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n");
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     QStringList windowCalls;
     frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
     frm.FormCreate(cfg(), {});
@@ -351,7 +352,7 @@ void TestFrmMain::menuEntriesOpenTheirWindows()
 {
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[QTForms]\nCount=1\n1=Tools\n");
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     QStringList windowCalls;
     frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
     frm.FormCreate(cfg(), {});
@@ -387,7 +388,7 @@ void TestFrmMain::laterStartsAskForWindows()
     QFETCH(QStringList, calls);
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n");
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     QStringList windowCalls;
     frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
     frm.FormCreate(cfg(), {});
@@ -403,7 +404,7 @@ void TestFrmMain::configurationOpensTheScriptEditor()
 {
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n");
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     frm.FormCreate(cfg(), {});
     frm.sysTrayActivated(QSystemTrayIcon::MiddleClick); // makes the dialog
     TfrmDLGConfig *config = nullptr;
@@ -462,7 +463,7 @@ void TestFrmMain::typedLettersFilterTheMenu()
     testfiles::write(cfg(), kFindConfig);
     testfiles::write(m_dir.filePath("appdata/Quill/QuillTrayAuto/bonfire.txt"), "x");
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     frm.FormCreate(cfg(), {});
     const QStringList plainMenu = captions(frm.popTray);
     QVERIFY(openMenu(frm));
@@ -506,7 +507,7 @@ void TestFrmMain::escapeClearsTheFilterThenCloses()
 {
     testfiles::write(cfg(), kFindConfig);
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     frm.FormCreate(cfg(), {});
     const QStringList plainMenu = captions(frm.popTray);
     QVERIFY(openMenu(frm));
@@ -532,7 +533,7 @@ void TestFrmMain::lettersAlwaysSearchAltChoosesAccelerators()
     config += "[QTForms]\nCount=1\n1=Coffee Break\n";
     testfiles::write(cfg(), config);
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     QStringList windowCalls;
     frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
     frm.FormCreate(cfg(), {});
@@ -587,7 +588,7 @@ void TestFrmMain::typingInASubmenuSearchesFromTheMenu()
 {
     testfiles::write(cfg(), kFindConfig);
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     frm.FormCreate(cfg(), {});
     QVERIFY(openMenu(frm));
     // The keyboard's way into "Web": down past Scanned and the divider, right.
@@ -631,7 +632,7 @@ void TestFrmMain::categoriesNotOpenedAreFoundFromTheirLines()
                              m_dir.filePath("viewer.desktop") + "||||\n5=" + folder + "/report.txt\n")
                                 .toUtf8());
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     frm.FormCreate(cfg(), {});
     const MenuEntry &files = frm.menuModel()[2];
     QVERIFY(!files.pendingLines.isEmpty());
@@ -668,7 +669,7 @@ void TestFrmMain::foundListStaysOnScreen()
                              longCaption + "||\n2=https://example.org/2||Findme short||\n")
                                 .toUtf8());
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     frm.FormCreate(cfg(), {});
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QCursor::setPos(area.bottomRight() - QPoint(5, 5));
@@ -724,7 +725,7 @@ void TestFrmMain::applicationItemsShowTheirOwnIcon()
                              "||Plain||\n3=https://example.org||Site||\n")
                                 .toUtf8());
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     frm.FormCreate(cfg(), {});
     QMenu *apps = frm.popTray->actions()[2]->menu();
     emit apps->aboutToShow();
@@ -758,7 +759,7 @@ void TestFrmMain::aFirstStartOffersAMenu()
     const QString file = m_dir.filePath("first/QuillTray.cfg");
     QDir(m_dir.filePath("first")).removeRecursively();
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     addSession(t);
     dialogs.answers << answer;
     frm.FormCreate(file, {});
@@ -808,7 +809,7 @@ void TestFrmMain::shutDownLockWhileAListWaits()
     testfiles::write(m_dir.filePath("down.exe"), "MZ");
     testfiles::write(cfg(), ("[Options]\nQTNotifications=0\n" + config.replace("$T", m_dir.path())).toUtf8());
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     QStringList windowCalls;
     frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
     FakeDesktopSession &session = addSession(t);
@@ -850,7 +851,7 @@ void TestFrmMain::sessionEndRunsTheSequenceOnce()
                              m_dir.filePath("prog.exe") + "|-s|S\n")
                                 .toUtf8());
     Tray t(m_dir.filePath("appdata"));
-    auto &[platform, dialogs, frm] = t;
+    auto [platform, dialogs, frm] = t.parts();
     QStringList windowCalls;
     frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
     FakeDesktopSession &session = addSession(t);

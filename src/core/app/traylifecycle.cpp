@@ -21,14 +21,23 @@ const QString kTitle = QStringLiteral("quillTray");
 }
 
 TrayLifecycle::TrayLifecycle(Platform &platform, Clock &clock, TrayShell &shell)
-    : m_platform(platform), m_clock(clock), m_shell(shell)
+    : m_platform(platform), m_clock(clock), m_shell(&shell)
 {}
+
+TrayLifecycle::TrayLifecycle(Platform &platform, Clock &clock) : m_platform(platform), m_clock(clock)
+{}
+
+TrayShell &TrayLifecycle::shell() const
+{
+    Q_ASSERT_X(m_shell, "TrayLifecycle", "the tray form sets itself as the shell before the sequences run");
+    return *m_shell;
+}
 
 void TrayLifecycle::StartUp(const QString &configFile, const QStringList &arguments)
 {
     ConfigFilePath = configFile.isEmpty() ? ::ConfigFilePath(m_platform) : configFile;
     QDir().mkpath(QFileInfo(ConfigFilePath).absolutePath());
-    m_shell.setToolTip(Tr("TrayLifecycle", "Right Click to show menu.\nLeft Click for launcher.\n"
+    shell().setToolTip(Tr("TrayLifecycle", "Right Click to show menu.\nLeft Click for launcher.\n"
                                            "Middle Click for configuration and options."));
     // No store stays open while a list runs: its scripts process events, and
     // whatever writes the file meanwhile must not be overwritten by a stale copy.
@@ -55,10 +64,10 @@ void TrayLifecycle::StartUp(const QString &configFile, const QStringList &argume
         throw;
     }
     readLastHour();
-    m_shell.rebuildMenu();
+    shell().rebuildMenu();
     if (!arguments.isEmpty())
-        m_shell.runScript(arguments.first());
-    m_shell.createConfigDialog();
+        shell().runScript(arguments.first());
+    shell().createConfigDialog();
 }
 
 void TrayLifecycle::readLastHour()
@@ -82,7 +91,7 @@ int TrayLifecycle::openAutoForms()
             continue;
         const QString section = schema::formSection(name);
         try {
-            if (m_shell.openAutoForm(
+            if (shell().openAutoForm(
                     name, store.ReadInteger(section, schema::form::Top.key, schema::form::Top.defaultValue),
                     store.ReadInteger(section, schema::form::Left.key, schema::form::Left.defaultValue)))
                 ++opened;
@@ -176,23 +185,23 @@ void TrayLifecycle::saveUnderLock(const std::function<void(TIniStore &)> &change
     // A file the store could not keep whole was kept as it was: said once,
     // whatever the notification setting, as it is about the user's data.
     if (!notice.isEmpty())
-        m_shell.showBalloon(kTitle, notice);
+        shell().showBalloon(kTitle, notice);
 }
 
 void TrayLifecycle::ShowNotification(const QString &title, const QString &message)
 {
     if (NotificationsEnabled)
-        m_shell.showBalloon(title, message);
+        shell().showBalloon(title, message);
 }
 
 void TrayLifecycle::runScript(const QString &file)
 {
-    m_shell.runScript(file);
+    shell().runScript(file);
 }
 
 void TrayLifecycle::openLauncherForm(const QString &name)
 {
-    m_shell.openLauncherForm(name);
+    shell().openLauncherForm(name);
 }
 
 void TrayLifecycle::showNotification(const QString &title, const QString &message)

@@ -17,6 +17,10 @@ class TrayShell;
 class TrayLifecycle final : public LaunchHost {
 public:
     TrayLifecycle(Platform &platform, Clock &clock, TrayShell &shell);
+    // The tray program makes the lifecycle before the tray form that shows
+    // it; the form then reports itself as the shell, before StartUp.
+    TrayLifecycle(Platform &platform, Clock &clock);
+    void setShell(TrayShell &shell) { m_shell = &shell; }
 
     // The start-up sequence. `configFile` is empty for the usual place. An
     // error from the start-up list ends the sequence there and is raised.
@@ -50,9 +54,10 @@ private:
     void readLastHour();
     QStringList readList(QStringView section) const;
     void saveUnderLock(const std::function<void(class TIniStore &)> &change);
+    TrayShell &shell() const;
 
     Platform &m_platform;
     Clock &m_clock;
-    TrayShell &m_shell;
+    TrayShell *m_shell = nullptr;
     bool m_hourlyReady = false; // start-up has read LastHour
 };

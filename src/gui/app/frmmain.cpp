@@ -33,12 +33,13 @@
 
 #include <cstdio>
 
-TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, QStringList programCommandLine,
-                   QObject *parent)
-    : QObject(parent), m_platform(platform),
-      m_dialogs(dialogs), m_scripts{platform, m_dialogs, m_clock, std::move(programCommandLine), {}, {}},
-      m_lifecycle(platform, m_clock, *this)
+TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, Clock &clock, TrayLifecycle &lifecycle,
+                   const MenuImageList &pictures, QStringList programCommandLine, QObject *parent)
+    : QObject(parent), ilMenu_22px(pictures), m_platform(platform),
+      m_dialogs(dialogs), m_scripts{platform, m_dialogs, clock, std::move(programCommandLine), {}, {}},
+      m_lifecycle(lifecycle)
 {
+    m_lifecycle.setShell(*this);
     setObjectName(QStringLiteral("frmMain"));
 
     popTray = new QMenu();

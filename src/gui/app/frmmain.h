@@ -3,7 +3,6 @@
 #include "core/app/traylifecycle.h"
 #include "core/app/traymenu.h"
 #include "core/app/trayshell.h"
-#include "core/common/systemclock.h"
 #include "gui/resources/menuimages.h"
 #include "gui/script/scriptenvironment.h"
 
@@ -13,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class Clock;
 class DesktopSession;
 class DialogService;
 struct FindableEntry;
@@ -30,8 +30,10 @@ class TrayWindows;
 class TfrmMain final : public QObject, private TrayShell {
     Q_OBJECT
 public:
-    TfrmMain(Platform &platform, DialogService &dialogs, QStringList programCommandLine,
-             QObject *parent = nullptr);
+    // Everything is handed in by the program's composition (TrayAssembly):
+    // the form reports itself to the lifecycle as its shell.
+    TfrmMain(Platform &platform, DialogService &dialogs, Clock &clock, TrayLifecycle &lifecycle,
+             const MenuImageList &pictures, QStringList programCommandLine, QObject *parent = nullptr);
     ~TfrmMain() override;
 
     // The start-up sequence; an error stops it and is reported, the program
@@ -40,8 +42,7 @@ public:
 
     TrayLifecycle &lifecycle() { return m_lifecycle; }
     const std::vector<MenuEntry> &menuModel() const { return m_menu; }
-    // The windows the tray opens; handed in before FormCreate (see
-    // giveTrayItsWindows).
+    // The windows the tray opens; handed in before FormCreate.
     void setWindows(std::unique_ptr<TrayWindows> windows);
     // The desktop's session services; without them balloons are the tray
     // icon's own and shut-down does not wait for the shut-down list.
@@ -61,7 +62,7 @@ public:
 
     QSystemTrayIcon *sysTray = nullptr;
     QMenu *popTray = nullptr;
-    MenuImageList ilMenu_22px;
+    const MenuImageList &ilMenu_22px;
     SingleInstance *sysUnique = nullptr;
     QTimer *tmrHourly = nullptr;
     GlobalHotkey *hotkey = nullptr;       // the launcher window's key, as set in the options
@@ -116,10 +117,9 @@ private:
     void balloon(const QString &title, const QString &message, QSystemTrayIcon::MessageIcon icon, int ms);
 
     Platform &m_platform;
-    SystemClock m_clock;
     DialogService &m_dialogs;
     ScriptEnvironment m_scripts;
-    TrayLifecycle m_lifecycle;
+    TrayLifecycle &m_lifecycle;
     std::unique_ptr<TrayWindows> m_windows;
     std::vector<MenuEntry> m_menu;
     bool m_menuBuilt = false;

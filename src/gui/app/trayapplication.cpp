@@ -2,7 +2,6 @@
 
 #include "core/common/datafolder.h"
 #include "core/common/translation.h"
-#include "gui/app/frmmain.h"
 #include "gui/app/programwindows.h"
 #include "gui/app/singleinstance.h"
 #include "gui/common/focusmarks.h"
@@ -64,10 +63,12 @@ bool hasDisplay()
 
 } // namespace
 
-void giveTrayItsWindows(TfrmMain &tray, Platform &platform, DialogService &dialogs)
+TrayAssembly::TrayAssembly(Platform &platform, DialogService &dialogs, QStringList programCommandLine)
+    : m_lifecycle(platform, m_clock),
+      m_tray(platform, dialogs, m_clock, m_lifecycle, m_pictures, std::move(programCommandLine))
 {
-    tray.setWindows(std::make_unique<ProgramWindows>(platform, tray.lifecycle(), dialogs, tray.ilMenu_22px,
-                                                     [&tray] { tray.BuildTrayMenu(); }));
+    m_tray.setWindows(std::make_unique<ProgramWindows>(platform, m_lifecycle, dialogs, m_pictures,
+                                                       [this] { m_tray.BuildTrayMenu(); }));
 }
 
 int runTrayApplication(int &argc, char **argv, Platform &platform, const QString &configFile,
@@ -120,8 +121,8 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
 
     QStringList commandLine = QApplication::arguments();
     GuiDialogService dialogs;
-    TfrmMain frmMain(platform, dialogs, commandLine);
-    giveTrayItsWindows(frmMain, platform, dialogs);
+    TrayAssembly assembly(platform, dialogs, commandLine);
+    TfrmMain &frmMain = assembly.tray();
     QObject::connect(&frmMain, &TfrmMain::finished, &app, &QCoreApplication::quit);
     // Signals are taken from here on, before anything a later start can see
     // (the socket) and before the first window asks anything.

@@ -4,9 +4,9 @@
 #include "core/config/colornames.h"
 #include "core/dialogs/dialogservice.h"
 #include "gui/common/dialogrows.h"
+#include "gui/common/formcolors.h"
 #include "gui/configdlg/itemview.h"
 #include "gui/configdlg/pagecontrols.h"
-#include "gui/launchers/formcolors.h"
 #include "gui/resources/menuimages.h"
 
 #include <QCheckBox>

@@ -8,8 +8,8 @@
 #include "core/dialogs/dialogservice.h"
 #include "core/launch/dispatch.h"
 #include "core/launchers/launcherform.h"
+#include "gui/common/formcolors.h"
 #include "gui/common/traywindows.h"
-#include "gui/launchers/formcolors.h"
 #include "gui/resources/itemicons.h"
 #include "gui/resources/menuimages.h"
 

@@ -1,4 +1,4 @@
-#include "gui/launchers/formcolors.h"
+#include "gui/common/formcolors.h"
 
 namespace {
 
