@@ -2,8 +2,8 @@
 
 #include "cli/consoleoutput.h"
 #include "core/common/apperror.h"
-#include "core/script/scriptlog.h"
 #include "core/script/scriptrun.h"
+#include "core/script/spoolscriptlog.h"
 #include "platform/platform.h"
 #include "platform/terminal.h"
 
@@ -22,27 +22,6 @@ void onInterrupt(int)
 }
 
 } // namespace
-
-void ConsoleDialogs::showMessage(const QString &text)
-{
-    printLine(m_err, QStringLiteral("message: ") + text);
-}
-
-void ConsoleDialogs::showWarning(const QString &title, const QString &message)
-{
-    printLine(m_err, QStringLiteral("warning: ") + title + QStringLiteral(": ") + message);
-}
-
-void ConsoleDialogs::showError(const QString &message)
-{
-    printLine(m_err, QStringLiteral("error: ") + message);
-}
-
-int ConsoleDialogs::askYesNo(const QString &question)
-{
-    printLine(m_err, QStringLiteral("question: ") + question + QStringLiteral(" (answered No)"));
-    return No;
-}
 
 ConsoleScriptHost::ConsoleScriptHost(Platform &platform, QStringList commandLine, FILE *out, FILE *err)
     : m_platform(platform), m_dialogs(err), m_commandLine(std::move(commandLine)), m_out(out), m_err(err),

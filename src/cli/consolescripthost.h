@@ -1,23 +1,10 @@
 #pragma once
 
+#include "cli/consoledialogs.h"
 #include "core/common/systemclock.h"
-#include "core/dialogs/dialogservice.h"
 #include "core/script/scripthost.h"
 
 #include <cstdio>
-
-// Dialogs of the console runner: printed on standard error; the run goes on.
-class ConsoleDialogs final : public DialogService {
-public:
-    explicit ConsoleDialogs(FILE *err) : m_err(err) {}
-    void showMessage(const QString &text) override;
-    void showWarning(const QString &title, const QString &message) override;
-    int askYesNo(const QString &question) override;
-    void showError(const QString &message) override;
-
-private:
-    FILE *m_err;
-};
 
 // The console runner's host: the log goes to standard output as it is
 // written, nested scripts run in place, Ctrl-C stops the run after its line.

@@ -2,10 +2,11 @@
 // alone; the tray modes hand over to the tray program, which loads the
 // desktop's libraries.
 #include "cli/configcommands.h"
-#include "cli/consolehosts.h"
+#include "cli/consolelaunchhost.h"
 #include "cli/consoleoutput.h"
 #include "cli/consolescripthost.h"
 #include "cli/ctdcommands.h"
+#include "cli/dryrunlaunchhost.h"
 #include "cli/launchcommands.h"
 #include "cli/launchercommands.h"
 #include "cli/menucommands.h"

@@ -2,8 +2,8 @@
 
 #include "core/common/clock.h"
 #include "core/dialogs/dialogservice.h"
+#include "core/script/memoryscriptlog.h"
 #include "core/script/scripthost.h"
-#include "core/script/scriptlog.h"
 #include "core/script/scriptrun.h"
 
 #include <QStringList>

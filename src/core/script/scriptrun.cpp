@@ -8,6 +8,7 @@
 #include "core/script/commandtable.h"
 #include "core/script/scripthost.h"
 #include "core/script/scriptlog.h"
+#include "core/script/textlines.h"
 #include "core/script/variables.h"
 #include "platform/platform.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/dialogs/dialogservice.h"
-#include "core/script/scriptlog.h"
+#include "core/script/memoryscriptlog.h"
 
 #include <QWidget>
 

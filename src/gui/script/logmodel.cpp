@@ -1,6 +1,6 @@
 #include "gui/script/logmodel.h"
 
-#include "core/script/scriptlog.h"
+#include "core/script/memoryscriptlog.h"
 
 LogModel::LogModel(MemoryScriptLog &log, QObject *parent) : QAbstractListModel(parent), m_log(log)
 {

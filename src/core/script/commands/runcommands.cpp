@@ -4,6 +4,7 @@
 #include "core/script/scripthost.h"
 #include "core/script/scriptlog.h"
 #include "core/script/scriptrun.h"
+#include "core/script/textlines.h"
 
 namespace runcommands {
 

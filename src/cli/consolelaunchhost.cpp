@@ -1,4 +1,4 @@
-#include "cli/consolehosts.h"
+#include "cli/consolelaunchhost.h"
 
 #include "cli/consolescripthost.h"
 #include "platform/platform.h"
@@ -14,17 +14,4 @@ void ConsoleLaunchHost::openLauncherForm(const QString &)
 }
 
 void ConsoleLaunchHost::showNotification(const QString &, const QString &)
-{}
-
-void DryRunLaunchHost::runScript(const QString &file)
-{
-    m_report(actionLine(u"run-script", {file}));
-}
-
-void DryRunLaunchHost::openLauncherForm(const QString &name)
-{
-    m_report(actionLine(u"open-form", {name}));
-}
-
-void DryRunLaunchHost::showNotification(const QString &, const QString &)
 {}

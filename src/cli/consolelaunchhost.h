@@ -2,8 +2,6 @@
 
 #include "core/launch/launchhost.h"
 
-#include <functional>
-
 class Platform;
 
 // The launch host of the console modes: no tray, no windows; scripts run as
@@ -21,17 +19,4 @@ public:
 private:
     Platform &m_platform;
     QString m_programPath;
-};
-
-// The launch host of a dry run: reports scripts and forms as action lines.
-class DryRunLaunchHost final : public LaunchHost {
-public:
-    explicit DryRunLaunchHost(std::function<void(const QString &)> report) : m_report(std::move(report)) {}
-    void runScript(const QString &file) override;
-    void openLauncherForm(const QString &name) override;
-    void showNotification(const QString &title, const QString &message) override;
-    bool showsNotifications() const override { return false; }
-
-private:
-    std::function<void(const QString &)> m_report;
 };
