@@ -74,5 +74,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # (xdg-open).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(REGEX REPLACE "^lib(.+)\\.so\\.([0-9]+)$" "lib\\1\\2" LIBZIP_PACKAGE "${LIBZIP_SONAME}")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${LIBZIP_PACKAGE}, qt6-qpa-plugins, qt6-translations-l10n, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${LIBZIP_PACKAGE}, qt6-qpa-plugins, qt6-translations-l10n, libqscintilla2-qt6-l10n, xdg-utils")
 include(CPack)

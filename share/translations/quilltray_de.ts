@@ -25,6 +25,58 @@
     </message>
 </context>
 <context>
+    <name>CTDDocument</name>
+    <message>
+        <source>%L1 MiB</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>%L1 MiB</translation>
+    </message>
+    <message>
+        <source>%L1 bytes</source>
+        <translation>%L1 Byte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged (%2); only the first %3 of its text could be read</source>
+        <translation>„%1“ ist beschädigt (%2); nur die ersten %3 des Textes ließen sich lesen</translation>
+    </message>
+    <message>
+        <source>the text of &quot;%1&quot; is larger than %2; only the first %2 were read</source>
+        <translation>der Text von „%1“ ist größer als %2; nur die ersten %2 wurden gelesen</translation>
+    </message>
+    <message>
+        <source>cannot decompress &quot;%1&quot;: out of memory</source>
+        <translation>„%1“ kann nicht entpackt werden: kein Speicher frei</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>its compressed text ends early</source>
+        <translation>sein komprimierter Text endet zu früh</translation>
+    </message>
+    <message>
+        <source>zlib error %1</source>
+        <translation>zlib-Fehler %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has more lines than its size allows to read (%L2 lines in %L3 bytes); only the first %L4 lines were read</source>
+        <translation>„%1“ hat mehr Zeilen, als seine Größe zu lesen erlaubt (%L2 Zeilen in %L3 Byte); nur die ersten %L4 Zeilen wurden gelesen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a CTD document (its name must end in .ctd or .stxt)</source>
+        <translation>„%1“ ist kein CTD-Dokument (sein Name muss auf .ctd oder .stxt enden)</translation>
+    </message>
+    <message>
+        <source>cannot find &quot;%1&quot;</source>
+        <translation>„%1“ ist nicht zu finden</translation>
+    </message>
+    <message>
+        <source>cannot write a temporary copy of &quot;%1&quot; in %2: %3</source>
+        <translation>in %2 kann keine vorläufige Kopie von „%1“ geschrieben werden: %3</translation>
+    </message>
+</context>
+<context>
     <name>CommonFolders</name>
     <message>
         <source>Documents</source>
@@ -162,6 +214,126 @@
         <source>Cannot write the archive &quot;%1&quot;: %2.</source>
         <translation>Das Archiv „%1“ kann nicht geschrieben werden: %2.</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>keine solche Datei</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a ZIP archive</source>
+        <translation>es ist ein Ordner, kein ZIP-Archiv</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a ZIP archive</source>
+        <translation>es ist eine benannte Pipe (FIFO), kein ZIP-Archiv</translation>
+    </message>
+    <message>
+        <source>it is a device, not a ZIP archive</source>
+        <translation>es ist ein Gerät, kein ZIP-Archiv</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a ZIP archive</source>
+        <translation>es ist ein Socket, kein ZIP-Archiv</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the configuration itself</source>
+        <translation>die Konfiguration selbst</translation>
+    </message>
+    <message>
+        <source>the configuration&apos;s backup</source>
+        <translation>die Sicherung der Konfiguration</translation>
+    </message>
+    <message>
+        <source>the configuration&apos;s lock file</source>
+        <translation>die Sperrdatei der Konfiguration</translation>
+    </message>
+    <message>
+        <source>the script &quot;%1&quot;</source>
+        <translation>das Skript „%1“</translation>
+    </message>
+    <message>
+        <source>cannot look at &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geprüft werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, which its file &quot;%2&quot; would replace</source>
+        <translation>„%1“ ist ein Ordner, den seine Datei „%2“ ersetzen würde</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file</source>
+        <translation>„%1“ ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; would be written outside &quot;%2&quot;</source>
+        <translation>„%1“ würde außerhalb von „%2“ geschrieben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, where its &quot;%2&quot; needs a folder</source>
+        <translation>„%1“ ist eine Datei, wo sein „%2“ einen Ordner braucht</translation>
+    </message>
+    <message>
+        <source>cannot prepare &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht vorbereitet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of &quot;%1&quot; in &quot;%2&quot;</source>
+        <translation>in „%2“ kann keine Kopie von „%1“ behalten werden</translation>
+    </message>
+    <message>
+        <source>cannot install &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht installiert werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>der Ordner „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot find a free name for the folder &quot;%1&quot;</source>
+        <translation>für den Ordner „%1“ ist kein freier Name zu finden</translation>
+    </message>
+    <message>
+        <source>the archive library gave no reason</source>
+        <translation>die Archivbibliothek nannte keinen Grund</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; points outside the configuration folder</source>
+        <translation>der Name „%1“ zeigt aus dem Konfigurationsordner hinaus</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link</source>
+        <translation>„%1“ ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes a name quillTray keeps for itself (a lock, a &quot;.bak&quot; or a staging folder)</source>
+        <translation>„%1“ trägt einen Namen, den quillTray für sich behält (eine Sperre, eine „.bak“ oder einen Zwischenordner)</translation>
+    </message>
+    <message>
+        <source>its %1 is larger than %2 MiB</source>
+        <translation>seine %1 ist größer als %2 MiB</translation>
+    </message>
+    <message>
+        <source>it holds no %1</source>
+        <translation>es enthält keine %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder &quot;%1&quot;</source>
+        <translation>der Ordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot unpack it in &quot;%1&quot;: %2</source>
+        <translation>es kann nicht in „%1“ entpackt werden: %2</translation>
+    </message>
+    <message>
+        <source>its %1 holds no settings</source>
+        <translation>seine %1 enthält keine Einstellungen</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of &quot;%1&quot;</source>
+        <translation>von „%1“ kann keine Kopie behalten werden</translation>
+    </message>
 </context>
 <context>
     <name>Console</name>
@@ -219,6 +391,13 @@
     </message>
 </context>
 <context>
+    <name>DirectoryCommands</name>
+    <message>
+        <source>DIRECTORY.%1 needs two folders; line %2 names only one.</source>
+        <translation>DIRECTORY.%1 braucht zwei Ordner; Zeile %2 nennt nur einen.</translation>
+    </message>
+</context>
+<context>
     <name>Dispatch</name>
     <message>
         <source>Not Found : %1</source>
@@ -251,6 +430,10 @@
         <source>Cannot lock &quot;%1&quot;: %2.</source>
         <translation>„%1“ kann nicht gesperrt werden: %2.</translation>
     </message>
+    <message>
+        <source>another process has held it for %1 seconds</source>
+        <translation>ein anderer Prozess hält sie seit %1 Sekunden</translation>
+    </message>
 </context>
 <context>
     <name>GlobalHotkey</name>
@@ -270,16 +453,16 @@
 <context>
     <name>GuiScriptHost</name>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
-    </message>
-    <message>
         <source>%1 did not run: %2</source>
         <translation>%1 wurde nicht ausgeführt: %2</translation>
     </message>
     <message>
         <source>%1 stopped at line %2: %3</source>
         <translation>%1 hielt in Zeile %2 an: %3</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2</source>
+        <translation>%L1 von %L2</translation>
     </message>
 </context>
 <context>
@@ -335,6 +518,30 @@
         <source>Cannot save &quot;%1&quot;: %2.</source>
         <translation>„%1“ kann nicht gespeichert werden: %2.</translation>
     </message>
+    <message>
+        <source>a section, key or value cannot hold a line break</source>
+        <translation>ein Abschnitt, Schlüssel oder Wert kann keinen Zeilenumbruch enthalten</translation>
+    </message>
+    <message>
+        <source>a key cannot hold &quot;=&quot;</source>
+        <translation>ein Schlüssel kann kein „=“ enthalten</translation>
+    </message>
+    <message>
+        <source>the line &quot;%1=%2&quot; would read back as a section header</source>
+        <translation>die Zeile „%1=%2“ würde beim Lesen als Abschnittskopf gelten</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file as it was could not be kept as &quot;%1&quot; first: %2</source>
+        <translation>die Datei konnte nicht zuerst in ihrem bisherigen Stand als „%1“ behalten werden: %2</translation>
+    </message>
+    <message>
+        <source>The configuration &quot;%1&quot; had %L2 line(s) before its first section or in a repeated section, which saving drops; the file as it was is kept as &quot;%3&quot;.</source>
+        <translation>Die Konfiguration „%1“ hatte %L2 Zeile(n) vor ihrem ersten Abschnitt oder in einem wiederholten Abschnitt, die beim Speichern wegfallen; die Datei in ihrem bisherigen Stand liegt als „%3“ bereit.</translation>
+    </message>
 </context>
 <context>
     <name>ItemView</name>
@@ -385,6 +592,17 @@
     </message>
 </context>
 <context>
+    <name>LibZip</name>
+    <message>
+        <source>ZIP archives need %1, which could not be loaded: %2</source>
+        <translation>ZIP-Archive brauchen %1, das nicht geladen werden konnte: %2</translation>
+    </message>
+    <message>
+        <source>ZIP archives need %1, which lacks %2; install libzip 1.7 or newer</source>
+        <translation>ZIP-Archive brauchen %1, dem %2 fehlt; installieren Sie libzip 1.7 oder neuer</translation>
+    </message>
+</context>
+<context>
     <name>ModifyConfig</name>
     <message>
         <source>Cannot create the folder &quot;%1&quot;.</source>
@@ -392,15 +610,125 @@
     </message>
 </context>
 <context>
+    <name>QTXLexer</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Sprungmarke</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Sub-command</source>
+        <translation>Unterbefehl</translation>
+    </message>
+    <message>
+        <source>Unknown command</source>
+        <translation>Unbekannter Befehl</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Symbol</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptLog</name>
+    <message>
+        <source>Cannot save the log to &quot;%1&quot;: %2</source>
+        <translation>Das Protokoll kann nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the log&apos;s temporary file in &quot;%1&quot;: %2</source>
+        <translation>Die vorläufige Datei des Protokolls kann nicht in „%1“ angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ShellActions</name>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <translation>%1 konnte nicht ausgeführt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ShellLink</name>
+    <message>
+        <source>the location information is cut short</source>
+        <translation>die Ortsangabe ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the location header is cut short</source>
+        <translation>der Kopf der Ortsangabe ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the path suffix is damaged</source>
+        <translation>das Pfadende ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the local path is damaged</source>
+        <translation>der lokale Pfad ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the network location is damaged</source>
+        <translation>der Netzwerkort ist beschädigt</translation>
+    </message>
+    <message>
+        <source>a text field is cut short</source>
+        <translation>ein Textfeld ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>it is too short to be a shortcut</source>
+        <translation>sie ist zu kurz für eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>it is not a shortcut</source>
+        <translation>sie ist keine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>the header is cut short</source>
+        <translation>der Kopf ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the item list is cut short</source>
+        <translation>die Elementliste ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>an extra data block is cut short</source>
+        <translation>ein Zusatzdatenblock ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>Cannot read the shortcut &quot;%1&quot;: %2</source>
+        <translation>Die Verknüpfung „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is damaged: it is far too large.</source>
+        <translation>Die Verknüpfung „%1“ ist beschädigt: sie ist viel zu groß.</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is damaged: %2.</source>
+        <translation>Die Verknüpfung „%1“ ist beschädigt: %2.</translation>
+    </message>
+</context>
+<context>
     <name>StarterMenu</name>
-    <message>
-        <source>a menu of the installed applications (%1, in %2 category)</source>
-        <translation>ein Menü der installierten Anwendungen (%1, in %2 Kategorie)</translation>
-    </message>
-    <message>
-        <source>a menu of the installed applications (%1, in %2 categories)</source>
-        <translation>ein Menü der installierten Anwendungen (%1, in %2 Kategorien)</translation>
-    </message>
     <message>
         <source>%1 and your folders (%2)</source>
         <translation>%1 und Ihre Ordner (%2)</translation>
@@ -416,6 +744,14 @@ Alles darin lässt sich später in der Konfiguration ändern. Ohne sie beginnt d
     <message>
         <source>Made %1 in %2. Right-click the tray icon to see it.</source>
         <translation>%1 in %2 angelegt. Klicken Sie mit der rechten Maustaste auf das Tray-Symbol, um es zu sehen.</translation>
+    </message>
+    <message>
+        <source>a menu of the installed applications (%L1, in %L2 category)</source>
+        <translation>ein Menü der installierten Anwendungen (%L1, in %L2 Kategorie)</translation>
+    </message>
+    <message>
+        <source>a menu of the installed applications (%L1, in %L2 categories)</source>
+        <translation>ein Menü der installierten Anwendungen (%L1, in %L2 Kategorien)</translation>
     </message>
 </context>
 <context>
@@ -1694,6 +2030,18 @@ Mittelklick für Konfiguration und Optionen.</translation>
         <source>&amp;Exit</source>
         <translation>B&amp;eenden</translation>
     </message>
+    <message>
+        <source>The menu shows it by its file name.</source>
+        <translation>Das Menü zeigt sie unter ihrem Dateinamen.</translation>
+    </message>
+    <message>
+        <source>One more shortcut cannot be read either. The menu shows both by their file names.</source>
+        <translation>Eine weitere Verknüpfung kann ebenfalls nicht gelesen werden. Das Menü zeigt beide unter ihren Dateinamen.</translation>
+    </message>
+    <message>
+        <source>%L1 more shortcuts cannot be read either. The menu shows them by their file names.</source>
+        <translation>%L1 weitere Verknüpfungen können ebenfalls nicht gelesen werden. Das Menü zeigt sie unter ihren Dateinamen.</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenuFilter</name>
@@ -1706,16 +2054,16 @@ Mittelklick für Konfiguration und Optionen.</translation>
         <translation>Suche: %1 (kein Eintrag passt)</translation>
     </message>
     <message>
-        <source>Find: %1 (the first %2 of %3)</source>
-        <translation>Suche: %1 (die ersten %2 von %3)</translation>
-    </message>
-    <message>
         <source>Find: %1</source>
         <translation>Suche: %1</translation>
     </message>
     <message>
         <source>Find in the menu</source>
         <translation>Im Menü suchen</translation>
+    </message>
+    <message>
+        <source>Find: %1 (the first %L2 of %L3)</source>
+        <translation>Suche: %1 (die ersten %L2 von %L3)</translation>
     </message>
 </context>
 <context>
@@ -1743,6 +2091,53 @@ Mittelklick für Konfiguration und Optionen.</translation>
     <message>
         <source>Cannot keep the update description for reading: %1</source>
         <translation>Die Update-Beschreibung kann nicht zum Lesen aufbewahrt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>Cannot read &quot;%1&quot; from %2: %3</source>
+        <translation>„%1“ kann nicht aus %2 gelesen werden: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2 holds more than the %L3 bytes it declares; it was not kept</source>
+        <translation>„%1“ in %2 enthält mehr als die angegebenen %L3 Byte; es wurde nicht behalten</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the archive &quot;%1&quot;: %2.</source>
+        <translation>Das Archiv „%1“ kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the archive &quot;%1&quot;: %2</source>
+        <translation>Das Archiv „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot extract %1: &quot;%2&quot; declares more data than it can hold; nothing was extracted.</source>
+        <translation>%1 kann nicht entpackt werden: „%2“ gibt mehr Daten an, als es enthalten kann; nichts wurde entpackt.</translation>
+    </message>
+    <message>
+        <source>Cannot extract %1: its entries overlap, as in a damaged or hostile archive; nothing was extracted.</source>
+        <translation>%1 kann nicht entpackt werden: seine Einträge überlappen sich wie in einem beschädigten oder bösartigen Archiv; nichts wurde entpackt.</translation>
+    </message>
+    <message>
+        <source>Cannot extract %1: it holds %L2 bytes and only %L3 are free in &quot;%4&quot;; nothing was extracted.</source>
+        <translation>%1 kann nicht entpackt werden: es enthält %L2 Byte und in „%4“ sind nur %L3 frei; nichts wurde entpackt.</translation>
+    </message>
+    <message>
+        <source>Cannot read the archive &quot;%1&quot;: %2</source>
+        <translation>Das Archiv „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,58 @@
     </message>
 </context>
 <context>
+    <name>CTDDocument</name>
+    <message>
+        <source>%L1 MiB</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>%L1 Mio</translation>
+    </message>
+    <message>
+        <source>%L1 bytes</source>
+        <translation>%L1 octets</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged (%2); only the first %3 of its text could be read</source>
+        <translation>« %1 » est endommagé (%2) ; seuls les premiers %3 de son texte ont pu être lus</translation>
+    </message>
+    <message>
+        <source>the text of &quot;%1&quot; is larger than %2; only the first %2 were read</source>
+        <translation>le texte de « %1 » dépasse %2 ; seuls les premiers %2 ont été lus</translation>
+    </message>
+    <message>
+        <source>cannot decompress &quot;%1&quot;: out of memory</source>
+        <translation>impossible de décompresser « %1 » : mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: %2</source>
+        <translation>impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>its compressed text ends early</source>
+        <translation>son texte compressé s’arrête trop tôt</translation>
+    </message>
+    <message>
+        <source>zlib error %1</source>
+        <translation>erreur zlib %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has more lines than its size allows to read (%L2 lines in %L3 bytes); only the first %L4 lines were read</source>
+        <translation>« %1 » a plus de lignes que sa taille ne permet d’en lire (%L2 lignes pour %L3 octets) ; seules les %L4 premières lignes ont été lues</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a CTD document (its name must end in .ctd or .stxt)</source>
+        <translation>« %1 » n’est pas un document CTD (son nom doit se terminer par .ctd ou .stxt)</translation>
+    </message>
+    <message>
+        <source>cannot find &quot;%1&quot;</source>
+        <translation>« %1 » est introuvable</translation>
+    </message>
+    <message>
+        <source>cannot write a temporary copy of &quot;%1&quot; in %2: %3</source>
+        <translation>impossible d’écrire une copie temporaire de « %1 » dans %2 : %3</translation>
+    </message>
+</context>
+<context>
     <name>CommonFolders</name>
     <message>
         <source>Documents</source>
@@ -161,6 +213,126 @@
         <source>Cannot write the archive &quot;%1&quot;: %2.</source>
         <translation>Impossible d’écrire l’archive « %1 » : %2.</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier inexistant</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a ZIP archive</source>
+        <translation>c’est un dossier, pas une archive ZIP</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a ZIP archive</source>
+        <translation>c’est un tube nommé (FIFO), pas une archive ZIP</translation>
+    </message>
+    <message>
+        <source>it is a device, not a ZIP archive</source>
+        <translation>c’est un périphérique, pas une archive ZIP</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a ZIP archive</source>
+        <translation>c’est un socket, pas une archive ZIP</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the configuration itself</source>
+        <translation>la configuration elle-même</translation>
+    </message>
+    <message>
+        <source>the configuration&apos;s backup</source>
+        <translation>la sauvegarde de la configuration</translation>
+    </message>
+    <message>
+        <source>the configuration&apos;s lock file</source>
+        <translation>le fichier de verrou de la configuration</translation>
+    </message>
+    <message>
+        <source>the script &quot;%1&quot;</source>
+        <translation>le script « %1 »</translation>
+    </message>
+    <message>
+        <source>cannot look at &quot;%1&quot;: %2</source>
+        <translation>impossible d’examiner « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, which its file &quot;%2&quot; would replace</source>
+        <translation>« %1 » est un dossier, que son fichier « %2 » remplacerait</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file</source>
+        <translation>« %1 » n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; would be written outside &quot;%2&quot;</source>
+        <translation>« %1 » serait écrit hors de « %2 »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, where its &quot;%2&quot; needs a folder</source>
+        <translation>« %1 » est un fichier, là où son « %2 » demande un dossier</translation>
+    </message>
+    <message>
+        <source>cannot prepare &quot;%1&quot;: %2</source>
+        <translation>impossible de préparer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of &quot;%1&quot; in &quot;%2&quot;</source>
+        <translation>impossible de conserver une copie de « %1 » dans « %2 »</translation>
+    </message>
+    <message>
+        <source>cannot install &quot;%1&quot;: %2</source>
+        <translation>impossible d’installer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>impossible de créer le dossier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>cannot find a free name for the folder &quot;%1&quot;</source>
+        <translation>aucun nom libre n’a été trouvé pour le dossier « %1 »</translation>
+    </message>
+    <message>
+        <source>the archive library gave no reason</source>
+        <translation>la bibliothèque d’archives n’a donné aucune raison</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; points outside the configuration folder</source>
+        <translation>le nom « %1 » pointe hors du dossier de configuration</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link</source>
+        <translation>« %1 » est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes a name quillTray keeps for itself (a lock, a &quot;.bak&quot; or a staging folder)</source>
+        <translation>« %1 » porte un nom que quillTray se réserve (un verrou, un « .bak » ou un dossier intermédiaire)</translation>
+    </message>
+    <message>
+        <source>its %1 is larger than %2 MiB</source>
+        <translation>son %1 dépasse %2 Mio</translation>
+    </message>
+    <message>
+        <source>it holds no %1</source>
+        <translation>il ne contient aucun %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder &quot;%1&quot;</source>
+        <translation>impossible de créer le dossier « %1 »</translation>
+    </message>
+    <message>
+        <source>cannot unpack it in &quot;%1&quot;: %2</source>
+        <translation>impossible de le décompresser dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>its %1 holds no settings</source>
+        <translation>son %1 ne contient aucun réglage</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of &quot;%1&quot;</source>
+        <translation>impossible de conserver une copie de « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>Console</name>
@@ -218,6 +390,13 @@
     </message>
 </context>
 <context>
+    <name>DirectoryCommands</name>
+    <message>
+        <source>DIRECTORY.%1 needs two folders; line %2 names only one.</source>
+        <translation>DIRECTORY.%1 demande deux dossiers ; la ligne %2 n’en nomme qu’un.</translation>
+    </message>
+</context>
+<context>
     <name>Dispatch</name>
     <message>
         <source>Not Found : %1</source>
@@ -250,6 +429,10 @@
         <source>Cannot lock &quot;%1&quot;: %2.</source>
         <translation>Impossible de verrouiller « %1 » : %2.</translation>
     </message>
+    <message>
+        <source>another process has held it for %1 seconds</source>
+        <translation>un autre processus le tient depuis %1 secondes</translation>
+    </message>
 </context>
 <context>
     <name>GlobalHotkey</name>
@@ -269,16 +452,16 @@
 <context>
     <name>GuiScriptHost</name>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 sur %2</translation>
-    </message>
-    <message>
         <source>%1 did not run: %2</source>
         <translation>%1 n’a pas été exécuté : %2</translation>
     </message>
     <message>
         <source>%1 stopped at line %2: %3</source>
         <translation>%1 s’est arrêté à la ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2</source>
+        <translation>%L1 sur %L2</translation>
     </message>
 </context>
 <context>
@@ -334,6 +517,30 @@
         <source>Cannot save &quot;%1&quot;: %2.</source>
         <translation>Impossible d’enregistrer « %1 » : %2.</translation>
     </message>
+    <message>
+        <source>a section, key or value cannot hold a line break</source>
+        <translation>une section, une clé ou une valeur ne peut contenir de saut de ligne</translation>
+    </message>
+    <message>
+        <source>a key cannot hold &quot;=&quot;</source>
+        <translation>une clé ne peut contenir « = »</translation>
+    </message>
+    <message>
+        <source>the line &quot;%1=%2&quot; would read back as a section header</source>
+        <translation>la ligne « %1=%2 » serait relue comme un en-tête de section</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file as it was could not be kept as &quot;%1&quot; first: %2</source>
+        <translation>le fichier tel qu’il était n’a pas pu d’abord être conservé sous « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The configuration &quot;%1&quot; had %L2 line(s) before its first section or in a repeated section, which saving drops; the file as it was is kept as &quot;%3&quot;.</source>
+        <translation>La configuration « %1 » avait %L2 ligne(s) avant sa première section ou dans une section répétée, que l’enregistrement supprime ; le fichier tel qu’il était est conservé sous « %3 ».</translation>
+    </message>
 </context>
 <context>
     <name>ItemView</name>
@@ -384,6 +591,17 @@
     </message>
 </context>
 <context>
+    <name>LibZip</name>
+    <message>
+        <source>ZIP archives need %1, which could not be loaded: %2</source>
+        <translation>les archives ZIP demandent %1, qui n’a pas pu être chargée : %2</translation>
+    </message>
+    <message>
+        <source>ZIP archives need %1, which lacks %2; install libzip 1.7 or newer</source>
+        <translation>les archives ZIP demandent %1, à qui manque %2 ; installez libzip 1.7 ou plus récente</translation>
+    </message>
+</context>
+<context>
     <name>ModifyConfig</name>
     <message>
         <source>Cannot create the folder &quot;%1&quot;.</source>
@@ -391,15 +609,124 @@
     </message>
 </context>
 <context>
+    <name>QTXLexer</name>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Sub-command</source>
+        <translation>Sous-commande</translation>
+    </message>
+    <message>
+        <source>Unknown command</source>
+        <translation>Commande inconnue</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translatorcomment>intended: same as the source</translatorcomment>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptLog</name>
+    <message>
+        <source>Cannot save the log to &quot;%1&quot;: %2</source>
+        <translation>Impossible d’enregistrer le journal dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the log&apos;s temporary file in &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le fichier temporaire du journal dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ShellActions</name>
+    <message>
+        <source>Failed to execute %1 : %2</source>
+        <translation>Échec de l’exécution de %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ShellLink</name>
+    <message>
+        <source>the location information is cut short</source>
+        <translation>les informations d’emplacement sont tronquées</translation>
+    </message>
+    <message>
+        <source>the location header is cut short</source>
+        <translation>l’en-tête d’emplacement est tronqué</translation>
+    </message>
+    <message>
+        <source>the path suffix is damaged</source>
+        <translation>la fin du chemin est endommagée</translation>
+    </message>
+    <message>
+        <source>the local path is damaged</source>
+        <translation>le chemin local est endommagé</translation>
+    </message>
+    <message>
+        <source>the network location is damaged</source>
+        <translation>l’emplacement réseau est endommagé</translation>
+    </message>
+    <message>
+        <source>a text field is cut short</source>
+        <translation>un champ de texte est tronqué</translation>
+    </message>
+    <message>
+        <source>it is too short to be a shortcut</source>
+        <translation>il est trop court pour être un raccourci</translation>
+    </message>
+    <message>
+        <source>it is not a shortcut</source>
+        <translation>ce n’est pas un raccourci</translation>
+    </message>
+    <message>
+        <source>the header is cut short</source>
+        <translation>l’en-tête est tronqué</translation>
+    </message>
+    <message>
+        <source>the item list is cut short</source>
+        <translation>la liste d’éléments est tronquée</translation>
+    </message>
+    <message>
+        <source>an extra data block is cut short</source>
+        <translation>un bloc de données supplémentaires est tronqué</translation>
+    </message>
+    <message>
+        <source>Cannot read the shortcut &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le raccourci « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is damaged: it is far too large.</source>
+        <translation>Le raccourci « %1 » est endommagé : il est beaucoup trop grand.</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is damaged: %2.</source>
+        <translation>Le raccourci « %1 » est endommagé : %2.</translation>
+    </message>
+</context>
+<context>
     <name>StarterMenu</name>
-    <message>
-        <source>a menu of the installed applications (%1, in %2 category)</source>
-        <translation>un menu des applications installées (%1, dans %2 catégorie)</translation>
-    </message>
-    <message>
-        <source>a menu of the installed applications (%1, in %2 categories)</source>
-        <translation>un menu des applications installées (%1, dans %2 catégories)</translation>
-    </message>
     <message>
         <source>%1 and your folders (%2)</source>
         <translation>%1 et vos dossiers (%2)</translation>
@@ -415,6 +742,14 @@ Tout ce qu’il contient pourra être modifié plus tard dans la configuration. 
     <message>
         <source>Made %1 in %2. Right-click the tray icon to see it.</source>
         <translation>%1 créé dans %2. Cliquez avec le bouton droit sur l’icône de la zone de notification pour le voir.</translation>
+    </message>
+    <message>
+        <source>a menu of the installed applications (%L1, in %L2 category)</source>
+        <translation>un menu des applications installées (%L1, dans %L2 catégorie)</translation>
+    </message>
+    <message>
+        <source>a menu of the installed applications (%L1, in %L2 categories)</source>
+        <translation>un menu des applications installées (%L1, dans %L2 catégories)</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +2040,18 @@ Clic du milieu : configuration et options.</translation>
         <source>&amp;Exit</source>
         <translation>&amp;Quitter</translation>
     </message>
+    <message>
+        <source>The menu shows it by its file name.</source>
+        <translation>Le menu l’affiche sous son nom de fichier.</translation>
+    </message>
+    <message>
+        <source>One more shortcut cannot be read either. The menu shows both by their file names.</source>
+        <translation>Un autre raccourci ne peut pas non plus être lu. Le menu les affiche tous deux sous leur nom de fichier.</translation>
+    </message>
+    <message>
+        <source>%L1 more shortcuts cannot be read either. The menu shows them by their file names.</source>
+        <translation>%L1 autres raccourcis ne peuvent pas non plus être lus. Le menu les affiche sous leur nom de fichier.</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenuFilter</name>
@@ -1717,16 +2064,16 @@ Clic du milieu : configuration et options.</translation>
         <translation>Recherche : %1 (aucune entrée ne correspond)</translation>
     </message>
     <message>
-        <source>Find: %1 (the first %2 of %3)</source>
-        <translation>Recherche : %1 (les %2 premières sur %3)</translation>
-    </message>
-    <message>
         <source>Find: %1</source>
         <translation>Recherche : %1</translation>
     </message>
     <message>
         <source>Find in the menu</source>
         <translation>Rechercher dans le menu</translation>
+    </message>
+    <message>
+        <source>Find: %1 (the first %L2 of %L3)</source>
+        <translation>Recherche : %1 (les %L2 premières sur %L3)</translation>
     </message>
 </context>
 <context>
@@ -1754,6 +2101,53 @@ Clic du milieu : configuration et options.</translation>
     <message>
         <source>Cannot keep the update description for reading: %1</source>
         <translation>Impossible de conserver la description de mise à jour pour la lire : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>Cannot read &quot;%1&quot; from %2: %3</source>
+        <translation>Impossible de lire « %1 » dans %2 : %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in %2 holds more than the %L3 bytes it declares; it was not kept</source>
+        <translation>« %1 » dans %2 contient plus que les %L3 octets annoncés ; il n’a pas été conservé</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the archive &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’ouvrir l’archive « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the archive &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ouvrir l’archive « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot extract %1: &quot;%2&quot; declares more data than it can hold; nothing was extracted.</source>
+        <translation>Impossible d’extraire %1 : « %2 » annonce plus de données qu’il ne peut en contenir ; rien n’a été extrait.</translation>
+    </message>
+    <message>
+        <source>Cannot extract %1: its entries overlap, as in a damaged or hostile archive; nothing was extracted.</source>
+        <translation>Impossible d’extraire %1 : ses entrées se chevauchent, comme dans une archive endommagée ou malveillante ; rien n’a été extrait.</translation>
+    </message>
+    <message>
+        <source>Cannot extract %1: it holds %L2 bytes and only %L3 are free in &quot;%4&quot;; nothing was extracted.</source>
+        <translation>Impossible d’extraire %1 : elle contient %L2 octets et seuls %L3 sont libres dans « %4 » ; rien n’a été extrait.</translation>
+    </message>
+    <message>
+        <source>Cannot read the archive &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire l’archive « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Impossible de créer le dossier « %1 ».</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le dossier « %1 » : %2</translation>
     </message>
 </context>
 </TS>

@@ -117,8 +117,8 @@ QString OfferStarterMenu(DialogService &dialogs, const QString &configFile,
         return {};
     const qsizetype groupsOfApplications = qsizetype(menu.size()) - (folders.empty() ? 0 : 1);
     QString made = (groupsOfApplications == 1
-                        ? Tr("StarterMenu", "a menu of the installed applications (%1, in %2 category)")
-                        : Tr("StarterMenu", "a menu of the installed applications (%1, in %2 categories)"))
+                        ? Tr("StarterMenu", "a menu of the installed applications (%L1, in %L2 category)")
+                        : Tr("StarterMenu", "a menu of the installed applications (%L1, in %L2 categories)"))
                        .arg(applications.size())
                        .arg(groupsOfApplications);
     if (!folders.empty())

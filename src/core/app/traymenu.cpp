@@ -204,10 +204,15 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<voi
     if (problems.isEmpty())
         return;
     if (problems.size() == 1)
-        throw AppError(problems.first() + QStringLiteral(" The menu shows it by its file name."));
-    throw AppError(problems.first() +
-                   QStringLiteral(" %1 more shortcuts cannot be read either. The menu shows "
-                                  "them by their file names.")
+        throw AppError(problems.first() + u' ' + Tr("TrayMenu", "The menu shows it by its file name."));
+    if (problems.size() == 2)
+        throw AppError(problems.first() + u' ' +
+                       Tr("TrayMenu", "One more shortcut cannot be read either. The menu shows both by their "
+                                      "file names."));
+    throw AppError(problems.first() + u' ' +
+                   Tr("TrayMenu",
+                      "%L1 more shortcuts cannot be read either. The menu shows them by their file "
+                      "names.")
                        .arg(problems.size() - 1));
 }
 

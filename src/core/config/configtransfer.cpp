@@ -144,18 +144,18 @@ QString notAnArchive(const QString &path)
 {
     const std::optional<struct stat> st = statOf(path);
     if (!st)
-        return errno == ENOENT ? QStringLiteral("no such file") : systemReason(errno);
+        return errno == ENOENT ? Tr("ConfigTransfer", "no such file") : systemReason(errno);
     if (S_ISREG(st->st_mode))
         return {};
     if (S_ISDIR(st->st_mode))
-        return QStringLiteral("it is a folder, not a ZIP archive");
+        return Tr("ConfigTransfer", "it is a folder, not a ZIP archive");
     if (S_ISFIFO(st->st_mode))
-        return QStringLiteral("it is a named pipe (FIFO), not a ZIP archive");
+        return Tr("ConfigTransfer", "it is a named pipe (FIFO), not a ZIP archive");
     if (S_ISCHR(st->st_mode) || S_ISBLK(st->st_mode))
-        return QStringLiteral("it is a device, not a ZIP archive");
+        return Tr("ConfigTransfer", "it is a device, not a ZIP archive");
     if (S_ISSOCK(st->st_mode))
-        return QStringLiteral("it is a socket, not a ZIP archive");
-    return QStringLiteral("it is not a regular file");
+        return Tr("ConfigTransfer", "it is a socket, not a ZIP archive");
+    return Tr("ConfigTransfer", "it is not a regular file");
 }
 
 // The files the import and the tray keep for themselves: nothing in an
@@ -177,18 +177,28 @@ void refuseOverwritingInputs(const QString &archive, const QString &configFile,
     const std::optional<struct stat> target = statOf(archive);
     if (!target)
         return;
-    std::vector<std::pair<QString, QString>> inputs{
-        {configFile, QStringLiteral("the configuration itself")},
-        {configFile + QStringLiteral(".bak"), QStringLiteral("the configuration's backup")},
-        {configFile + QStringLiteral(".lock"), QStringLiteral("the configuration's lock file")}};
+    QStringList inputs{configFile, configFile + QStringLiteral(".bak"), configFile + QStringLiteral(".lock")};
     for (size_t i = 1; i < items.size(); ++i)
-        inputs.emplace_back(items[i].file, QStringLiteral("the script \"%1\"").arg(items[i].file));
-    for (const auto &[file, what] : inputs) {
-        const std::optional<struct stat> input = statOf(file);
+        inputs << items[i].file;
+    // Named only when hit: an export that goes well reads no translation.
+    const auto describe = [&inputs](qsizetype i) {
+        switch (i) {
+        case 0:
+            return Tr("ConfigTransfer", "the configuration itself");
+        case 1:
+            return Tr("ConfigTransfer", "the configuration's backup");
+        case 2:
+            return Tr("ConfigTransfer", "the configuration's lock file");
+        default:
+            return Tr("ConfigTransfer", "the script \"%1\"").arg(inputs[i]);
+        }
+    };
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        const std::optional<struct stat> input = statOf(inputs[i]);
         if (input && input->st_dev == target->st_dev && input->st_ino == target->st_ino)
             throw AppError(Tr("ConfigTransfer", "Cannot export to \"%1\": it is %2, which the export reads; "
                                                 "nothing was written.")
-                               .arg(archive, what));
+                               .arg(archive, describe(i)));
     }
 }
 
@@ -220,21 +230,21 @@ QString clashOf(const QString &folder, const QString &name)
         if (!st)
             return errno == ENOENT
                        ? QString()
-                       : QStringLiteral("cannot look at \"%1\": %2").arg(path, systemReason(errno));
+                       : Tr("ConfigTransfer", "cannot look at \"%1\": %2").arg(path, systemReason(errno));
         if (i + 1 == parts.size()) {
             if (S_ISDIR(st->st_mode))
-                return QStringLiteral("\"%1\" is a folder, which its file \"%2\" would replace")
+                return Tr("ConfigTransfer", "\"%1\" is a folder, which its file \"%2\" would replace")
                     .arg(path, name);
             if (!S_ISREG(st->st_mode) && !S_ISLNK(st->st_mode))
-                return QStringLiteral("\"%1\" is not a regular file").arg(path);
+                return Tr("ConfigTransfer", "\"%1\" is not a regular file").arg(path);
             return {};
         }
         // A folder inside the configuration's that is a link must not carry
         // a file elsewhere.
         if (S_ISLNK(st->st_mode) && !canonicalFolder(path).startsWith(folder))
-            return QStringLiteral("\"%1\" would be written outside \"%2\"").arg(name, folder);
+            return Tr("ConfigTransfer", "\"%1\" would be written outside \"%2\"").arg(name, folder);
         if (!QFileInfo(path).isDir())
-            return QStringLiteral("\"%1\" is a file, where its \"%2\" needs a folder").arg(path, name);
+            return Tr("ConfigTransfer", "\"%1\" is a file, where its \"%2\" needs a folder").arg(path, name);
         path += u'/';
     }
     return {};
@@ -271,7 +281,7 @@ public:
             const std::optional<struct stat> old = statOf(step.to);
             if (::chmod(QFile::encodeName(step.from).constData(), old ? (old->st_mode & 07777) : newMode) !=
                 0)
-                fail(QStringLiteral("cannot prepare \"%1\": %2").arg(step.from, systemReason(errno)));
+                fail(Tr("ConfigTransfer", "cannot prepare \"%1\": %2").arg(step.from, systemReason(errno)));
         }
     }
 
@@ -282,14 +292,15 @@ public:
             if (statOf(step.to, false)) {
                 kept = keepFolder() + step.name;
                 if (!QDir().mkpath(QFileInfo(kept).absolutePath()) || !keep(step.to, kept))
-                    fail(QStringLiteral("cannot keep a copy of \"%1\" in \"%2\"").arg(step.to, m_keepFolder));
+                    fail(Tr("ConfigTransfer", "cannot keep a copy of \"%1\" in \"%2\"")
+                             .arg(step.to, m_keepFolder));
             }
             if (::rename(QFile::encodeName(step.from).constData(), QFile::encodeName(step.to).constData()) !=
                 0) {
                 const int error = errno;
                 if (!kept.isEmpty())
                     QFile::remove(kept);
-                fail(QStringLiteral("cannot install \"%1\": %2").arg(step.to, systemReason(error)));
+                fail(Tr("ConfigTransfer", "cannot install \"%1\": %2").arg(step.to, systemReason(error)));
             }
             m_done.push_back({step.to, kept});
         }
@@ -308,7 +319,7 @@ private:
             return;
         makeFolder(QFileInfo(path).absolutePath());
         if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
-            fail(QStringLiteral("cannot create the folder \"%1\": %2").arg(path, systemReason(errno)));
+            fail(Tr("ConfigTransfer", "cannot create the folder \"%1\": %2").arg(path, systemReason(errno)));
         m_madeFolders.push_back(path);
     }
 
@@ -332,11 +343,11 @@ private:
             if (::mkdir(QFile::encodeName(candidate).constData(), 0700) == 0)
                 m_keepFolder = candidate;
             else if (errno != EEXIST)
-                fail(QStringLiteral("cannot create the folder \"%1\": %2")
+                fail(Tr("ConfigTransfer", "cannot create the folder \"%1\": %2")
                          .arg(candidate, systemReason(errno)));
         }
         if (m_keepFolder.isEmpty())
-            fail(QStringLiteral("cannot find a free name for the folder \"%1\"").arg(base));
+            fail(Tr("ConfigTransfer", "cannot find a free name for the folder \"%1\"").arg(base));
         return m_keepFolder + u'/';
     }
 
@@ -392,7 +403,7 @@ QStringList ExportConfiguration(const QString &configFile, const QString &archiv
     if (QFileInfo(archive).isDir())
         reason = systemReason(EISDIR);
     else if (!WriteZip(archive, items, {}, &reason) && reason.isEmpty())
-        reason = QStringLiteral("the archive library gave no reason");
+        reason = Tr("ConfigTransfer", "the archive library gave no reason");
     if (!reason.isEmpty())
         throw AppError(
             Tr("ConfigTransfer", "Cannot write the archive \"%1\": %2.").arg(archive, clause(reason)));
@@ -416,23 +427,23 @@ ImportResult ImportConfiguration(Platform &platform, const QString &configFile, 
     QStringList names;
     for (const ZipEntryInfo &entry : entries) {
         if (!IsSafeEntryName(entry.name))
-            refuse(archive,
-                   QStringLiteral("the name \"%1\" points outside the configuration folder").arg(entry.name));
+            refuse(archive, Tr("ConfigTransfer", "the name \"%1\" points outside the configuration folder")
+                                .arg(entry.name));
         if (entry.link)
-            refuse(archive, QStringLiteral("\"%1\" is a symbolic link").arg(entry.name));
+            refuse(archive, Tr("ConfigTransfer", "\"%1\" is a symbolic link").arg(entry.name));
         if (isReservedName(entry.name))
-            refuse(archive, QStringLiteral("\"%1\" takes a name quillTray keeps for itself (a lock, a "
-                                           "\".bak\" or a staging folder)")
+            refuse(archive, Tr("ConfigTransfer", "\"%1\" takes a name quillTray keeps for itself (a lock, a "
+                                                 "\".bak\" or a staging folder)")
                                 .arg(entry.name));
         if (entry.name == kEntry && (entry.size < 0 || entry.size > kMaxImportedConfigBytes))
-            refuse(archive, QStringLiteral("its %1 is larger than %2 MiB")
+            refuse(archive, Tr("ConfigTransfer", "its %1 is larger than %2 MiB")
                                 .arg(kEntry)
                                 .arg(kMaxImportedConfigBytes >> 20));
         if (!entry.folder && !names.contains(entry.name))
             names << entry.name;
     }
     if (!names.contains(kEntry))
-        refuse(archive, QStringLiteral("it holds no %1").arg(kEntry));
+        refuse(archive, Tr("ConfigTransfer", "it holds no %1").arg(kEntry));
 
     // Unpacked beside the configuration first, so that installing is a
     // rename within one file system. All under the configuration's lock: a
@@ -440,7 +451,7 @@ ImportResult ImportConfiguration(Platform &platform, const QString &configFile, 
     // other import is using a staging folder found here.
     const QString folderPath = QFileInfo(configFile).absolutePath();
     if (!QDir().mkpath(folderPath))
-        refuse(archive, QStringLiteral("cannot create the folder \"%1\"").arg(folderPath));
+        refuse(archive, Tr("ConfigTransfer", "cannot create the folder \"%1\"").arg(folderPath));
     const QString folder = canonicalFolder(folderPath);
     const QString installed = folder + QFileInfo(configFile).fileName();
     const QString backup = installed + QStringLiteral(".bak");
@@ -451,11 +462,13 @@ ImportResult ImportConfiguration(Platform &platform, const QString &configFile, 
     removeAbandonedStaging(folder);
     QTemporaryDir staging(folder + kStagingPrefix + QStringLiteral("XXXXXX"));
     if (!staging.isValid())
-        refuse(archive, QStringLiteral("cannot unpack it in \"%1\": %2").arg(folder, staging.errorString()));
+        refuse(archive,
+               Tr("ConfigTransfer", "cannot unpack it in \"%1\": %2").arg(folder, staging.errorString()));
     const QString staged = staging.path() + u'/';
     QFile marker(staged + kStagingMarker);
     if (!marker.open(QIODevice::WriteOnly))
-        refuse(archive, QStringLiteral("cannot unpack it in \"%1\": %2").arg(staged, marker.errorString()));
+        refuse(archive,
+               Tr("ConfigTransfer", "cannot unpack it in \"%1\": %2").arg(staged, marker.errorString()));
     marker.close();
     step([&] { UnzipArchive(platform, archive, staged, {}); });
     step([&] {
@@ -463,7 +476,7 @@ ImportResult ImportConfiguration(Platform &platform, const QString &configFile, 
         QStringList sections;
         store.ReadSections(sections);
         if (sections.isEmpty())
-            throw AppError(QStringLiteral("its %1 holds no settings").arg(kEntry));
+            throw AppError(Tr("ConfigTransfer", "its %1 holds no settings").arg(kEntry));
         QStringList scripts = names;
         scripts.removeAll(kEntry);
         moveScriptPaths(store, exportedFolder(store, scripts), folder);
@@ -481,7 +494,7 @@ ImportResult ImportConfiguration(Platform &platform, const QString &configFile, 
     if (QFileInfo::exists(installed)) {
         const QString previous = staged + kStagingPrefix + QStringLiteral("previous");
         if (!QFile::copy(installed, previous))
-            refuse(archive, QStringLiteral("cannot keep a copy of \"%1\"").arg(installed));
+            refuse(archive, Tr("ConfigTransfer", "cannot keep a copy of \"%1\"").arg(installed));
         plan.push_back({previous, backup, QFileInfo(backup).fileName()});
     }
     plan.push_back({staged + kEntry, installed, QFileInfo(installed).fileName()});

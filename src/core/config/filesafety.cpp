@@ -169,7 +169,7 @@ FileLock::FileLock(const QString &lockPath, const QString &ownerFrom, std::chron
         if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
             ::close(m_fd);
             const QString why = error == EWOULDBLOCK
-                                    ? QStringLiteral("another process has held it for %1 seconds")
+                                    ? Tr("FileSafety", "another process has held it for %1 seconds")
                                           .arg(std::chrono::duration<double>(patience).count())
                                     : systemReason(error);
             throw AppError(Tr("FileSafety", "Cannot lock \"%1\": %2.").arg(lockPath, why));

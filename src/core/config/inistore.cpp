@@ -195,11 +195,11 @@ QString TIniStore::entryProblem(QStringView section, QStringView key, QStringVie
 {
     const auto hasLineBreak = [](QStringView text) { return text.contains(u'\n') || text.contains(u'\r'); };
     if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
-        return QStringLiteral("a section, key or value cannot hold a line break");
+        return Tr("IniStore", "a section, key or value cannot hold a line break");
     if (key.contains(u'='))
-        return QStringLiteral("a key cannot hold \"=\"");
+        return Tr("IniStore", "a key cannot hold \"=\"");
     if (key.startsWith(u'[') && value.endsWith(u']'))
-        return QStringLiteral("the line \"%1=%2\" would read back as a section header")
+        return Tr("IniStore", "the line \"%1=%2\" would read back as a section header")
             .arg(key.toString(), value.toString());
     return QString();
 }
@@ -403,16 +403,16 @@ void TIniStore::UpdateFile()
     // The rename below would replace a read-only file; refuse as writing in
     // place would.
     if (info.exists() && !info.isWritable())
-        fail(QStringLiteral("the file is read-only"));
+        fail(Tr("IniStore", "the file is read-only"));
 
     QString reason;
     if (m_droppedLines > 0) {
         const QString backup = m_fileName + QStringLiteral(".bak");
         if (!ReplaceFile(backup, m_content, m_fileName, &reason))
-            fail(QStringLiteral("the file as it was could not be kept as \"%1\" first: %2")
+            fail(Tr("IniStore", "the file as it was could not be kept as \"%1\" first: %2")
                      .arg(backup, reason));
         m_backupNotice =
-            QStringLiteral("The configuration \"%1\" had %2 line(s) before its first section or in "
+            Tr("IniStore", "The configuration \"%1\" had %L2 line(s) before its first section or in "
                            "a repeated section, which saving drops; the file as it was is kept as "
                            "\"%3\".")
                 .arg(m_fileName)

@@ -2,6 +2,7 @@
 
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
+#include "core/common/translation.h"
 #include "core/config/inistore.h"
 #include "core/config/linescan.h"
 
@@ -25,19 +26,19 @@ QString sectionKey(const QString &name)
 QString sizeText(qint64 bytes)
 {
     if (bytes % (1024 * 1024) == 0)
-        return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
-    return QStringLiteral("%1 bytes").arg(bytes);
+        return Tr("CTDDocument", "%L1 MiB").arg(bytes / (1024 * 1024));
+    return Tr("CTDDocument", "%L1 bytes").arg(bytes);
 }
 
 QString partialProblem(const QString &fileName, const QString &why, qint64 bytesRead)
 {
-    return QStringLiteral("\"%1\" is damaged (%2); only the first %3 of its text could be read")
+    return Tr("CTDDocument", "\"%1\" is damaged (%2); only the first %3 of its text could be read")
         .arg(fileName, why, sizeText(bytesRead));
 }
 
 QString limitProblem(const QString &fileName, qint64 limit)
 {
-    return QStringLiteral("the text of \"%1\" is larger than %2; only the first %2 were read")
+    return Tr("CTDDocument", "the text of \"%1\" is larger than %2; only the first %2 were read")
         .arg(fileName, sizeText(limit));
 }
 
@@ -47,7 +48,7 @@ void inflateInto(QFile &file, qint64 limit, CTDText &result)
 {
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) {
-        result.problem = QStringLiteral("cannot decompress \"%1\": out of memory").arg(file.fileName());
+        result.problem = Tr("CTDDocument", "cannot decompress \"%1\": out of memory").arg(file.fileName());
         return;
     }
     QByteArray in(kChunk, Qt::Uninitialized);
@@ -57,12 +58,12 @@ void inflateInto(QFile &file, qint64 limit, CTDText &result)
         const qint64 got = file.read(in.data(), kChunk);
         if (got < 0) {
             result.problem =
-                QStringLiteral("cannot read \"%1\": %2").arg(file.fileName(), file.errorString());
+                Tr("CTDDocument", "cannot read \"%1\": %2").arg(file.fileName(), file.errorString());
             break;
         }
         if (got == 0) {
-            result.problem =
-                partialProblem(file.fileName(), QStringLiteral("its compressed text ends early"), out.size());
+            result.problem = partialProblem(file.fileName(),
+                                            Tr("CTDDocument", "its compressed text ends early"), out.size());
             break;
         }
         zs.next_in = reinterpret_cast<Bytef *>(in.data());
@@ -86,7 +87,7 @@ void inflateInto(QFile &file, qint64 limit, CTDText &result)
         }
         if (status != Z_OK && status != Z_STREAM_END) {
             const QString why = zs.msg ? QStringLiteral("zlib: %1").arg(QString::fromLatin1(zs.msg))
-                                       : QStringLiteral("zlib error %1").arg(status);
+                                       : Tr("CTDDocument", "zlib error %1").arg(status);
             result.problem = partialProblem(file.fileName(), why, out.size());
             break;
         }
@@ -103,7 +104,7 @@ void readPlainInto(QFile &file, qint64 limit, CTDText &result)
 {
     result.text = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError) {
-        result.problem = QStringLiteral("cannot read \"%1\": %2").arg(file.fileName(), file.errorString());
+        result.problem = Tr("CTDDocument", "cannot read \"%1\": %2").arg(file.fileName(), file.errorString());
     } else if (result.text.size() > limit) {
         result.text.truncate(limit);
         result.problem = limitProblem(file.fileName(), limit);
@@ -145,8 +146,8 @@ void boundStoreCost(const QString &fileName, QByteArray &text, QString &problem)
     text.truncate(cut);
     text.squeeze();
     const QString cutProblem =
-        QStringLiteral("\"%1\" has more lines than its size allows to read (%2 lines in %3 bytes); only the "
-                       "first %4 lines were read")
+        Tr("CTDDocument", "\"%1\" has more lines than its size allows to read (%L2 lines in %L3 bytes); only "
+                          "the first %L4 lines were read")
             .arg(fileName)
             .arg(lines)
             .arg(qint64(end - begin))
@@ -164,16 +165,17 @@ CTDText ExtractCTDText(const QString &fileName, qint64 limit)
     result.isDocument = compressed || extension == u".stxt";
     if (!result.isDocument) {
         result.problem =
-            QStringLiteral("\"%1\" is not a CTD document (its name must end in .ctd or .stxt)").arg(fileName);
+            Tr("CTDDocument", "\"%1\" is not a CTD document (its name must end in .ctd or .stxt)")
+                .arg(fileName);
         return result;
     }
     QFile file(fileName);
     if (!file.exists()) {
-        result.problem = QStringLiteral("cannot find \"%1\"").arg(fileName);
+        result.problem = Tr("CTDDocument", "cannot find \"%1\"").arg(fileName);
         return result;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        result.problem = QStringLiteral("cannot read \"%1\": %2").arg(fileName, file.errorString());
+        result.problem = Tr("CTDDocument", "cannot read \"%1\": %2").arg(fileName, file.errorString());
         return result;
     }
     if (compressed)
@@ -198,7 +200,7 @@ CTDDocument::CTDDocument(const QString &fileName, qint64 limit)
     QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/quilltray-ctd-XXXXXX"));
     try {
         if (!copy.open() || copy.write(text.text) != text.text.size() || !copy.flush())
-            throw AppError(QStringLiteral("cannot write a temporary copy of \"%1\" in %2: %3")
+            throw AppError(Tr("CTDDocument", "cannot write a temporary copy of \"%1\" in %2: %3")
                                .arg(fileName, QDir::tempPath(), copy.errorString()));
         text.text.clear();
         m_store = std::make_unique<TIniStore>(copy.fileName());

@@ -2,6 +2,7 @@
 
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
+#include "core/common/translation.h"
 #include "core/files/libzip.h"
 #include "core/files/zipspans.h"
 #include "core/files/zipwriter.h"
@@ -75,8 +76,8 @@ void extractEntry(Platform &platform, zip_t *archive, const QString &target, con
 {
     ZipFileHandle file(libzip().zip_fopen_index(archive, entry.index, 0));
     if (!file)
-        throw AppError(
-            QStringLiteral("Cannot read \"%1\" from %2: %3").arg(entry.path, archiveName, zipError(archive)));
+        throw AppError(Tr("ZipArchive", "Cannot read \"%1\" from %2: %3")
+                           .arg(entry.path, archiveName, zipError(archive)));
     zip_stat_t st;
     std::optional<qint64> modified;
     if (libzip().zip_stat_index(archive, entry.index, 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME))
@@ -88,17 +89,17 @@ void extractEntry(Platform &platform, zip_t *archive, const QString &target, con
         [&](char *buffer, qint64 size) -> qint64 {
             const zip_int64_t n = libzip().zip_fread(file.get(), buffer, zip_uint64_t(size));
             if (n < 0) {
-                readError = QStringLiteral("Cannot read \"%1\" from %2: %3")
+                readError = Tr("ZipArchive", "Cannot read \"%1\" from %2: %3")
                                 .arg(entry.path, archiveName,
                                      QString::fromLocal8Bit(libzip().zip_file_strerror(file.get())));
                 return -1;
             }
             written += n;
             if (written > entry.size) {
-                readError =
-                    QStringLiteral("\"%1\" in %2 holds more than the %3 bytes it declares; it was not kept")
-                        .arg(entry.path, archiveName)
-                        .arg(entry.size);
+                readError = Tr("ZipArchive",
+                               "\"%1\" in %2 holds more than the %L3 bytes it declares; it was not kept")
+                                .arg(entry.path, archiveName)
+                                .arg(entry.size);
                 return -1;
             }
             return n;
@@ -106,7 +107,7 @@ void extractEntry(Platform &platform, zip_t *archive, const QString &target, con
     if (!readError.isEmpty())
         throw AppError(readError);
     if (error)
-        throw AppError(QStringLiteral("Cannot write \"%1\": %2").arg(entry.path, qt_error_string(error)));
+        throw AppError(Tr("ZipArchive", "Cannot write \"%1\": %2").arg(entry.path, qt_error_string(error)));
 }
 
 // Below this much data one core is enough.
@@ -115,7 +116,8 @@ constexpr qint64 kParallelUnzipFrom = 4 * 1024 * 1024;
 ZipHandle openForReading(const QString &archive)
 {
     if (!libzip().problem.isEmpty())
-        throw AppError(QStringLiteral("Cannot open the archive \"%1\": %2.").arg(archive, libzip().problem));
+        throw AppError(
+            Tr("ZipArchive", "Cannot open the archive \"%1\": %2.").arg(archive, libzip().problem));
     int error = 0;
     ZipHandle zip(libzip().zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error));
     if (!zip) {
@@ -123,7 +125,7 @@ ZipHandle openForReading(const QString &archive)
         libzip().zip_error_init_with_code(&e, error);
         const QString reason = QString::fromLocal8Bit(libzip().zip_error_strerror(&e));
         libzip().zip_error_fini(&e);
-        throw AppError(QStringLiteral("Cannot open the archive \"%1\": %2").arg(archive, reason));
+        throw AppError(Tr("ZipArchive", "Cannot open the archive \"%1\": %2").arg(archive, reason));
     }
     return zip;
 }
@@ -164,13 +166,13 @@ Extraction planExtraction(const QString &archive, const QString &target,
     for (auto it = fileEntries.cbegin(); it != fileEntries.cend(); ++it) {
         zip_stat_t st;
         if (libzip().zip_stat_index(zip.get(), it.value(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-            throw AppError(
-                QStringLiteral("Cannot read \"%1\" from %2: %3").arg(it.key(), archive, zipError(zip.get())));
+            throw AppError(Tr("ZipArchive", "Cannot read \"%1\" from %2: %3")
+                               .arg(it.key(), archive, zipError(zip.get())));
         if ((st.valid & ZIP_STAT_COMP_METHOD) && (st.valid & ZIP_STAT_COMP_SIZE) &&
             ((st.comp_method == ZIP_CM_STORE && st.size != st.comp_size) ||
              (st.comp_method == ZIP_CM_DEFLATE && st.size > st.comp_size * kDeflateRatio + 1024)))
-            throw AppError(QStringLiteral("Cannot extract %1: \"%2\" declares more data than it can hold; "
-                                          "nothing was extracted.")
+            throw AppError(Tr("ZipArchive", "Cannot extract %1: \"%2\" declares more data than it can hold; "
+                                            "nothing was extracted.")
                                .arg(archive, it.key()));
         plan.files.push_back({it.value(), it.key(), qint64(st.size)});
         plan.total += st.size;
@@ -178,10 +180,10 @@ Extraction planExtraction(const QString &archive, const QString &target,
     std::sort(plan.files.begin(), plan.files.end(),
               [](const EntryToWrite &a, const EntryToWrite &b) { return a.index < b.index; });
     if (ZipEntriesOverlap(archive))
-        throw AppError(
-            QStringLiteral("Cannot extract %1: its entries overlap, as in a damaged or hostile archive; "
-                           "nothing was extracted.")
-                .arg(archive));
+        throw AppError(Tr("ZipArchive",
+                          "Cannot extract %1: its entries overlap, as in a damaged or hostile archive; "
+                          "nothing was extracted.")
+                           .arg(archive));
     return plan;
 }
 
@@ -202,8 +204,9 @@ void checkFreeSpace(Platform &platform, const QString &archive, const QString &t
         return;
     }
     if (total > quint64(*storage.bytesFree))
-        throw AppError(QStringLiteral("Cannot extract %1: it holds %2 bytes and only %3 are free in \"%4\"; "
-                                      "nothing was extracted.")
+        throw AppError(Tr("ZipArchive",
+                          "Cannot extract %1: it holds %L2 bytes and only %L3 are free in \"%4\"; "
+                          "nothing was extracted.")
                            .arg(archive)
                            .arg(total)
                            .arg(*storage.bytesFree)
@@ -270,7 +273,7 @@ std::vector<ZipEntryInfo> ListZipEntries(const QString &archive)
         const char *rawName = libzip().zip_get_name(zip.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         if (!rawName)
             throw AppError(
-                QStringLiteral("Cannot read the archive \"%1\": %2").arg(archive, zipError(zip.get())));
+                Tr("ZipArchive", "Cannot read the archive \"%1\": %2").arg(archive, zipError(zip.get())));
         ZipEntryInfo entry{QString::fromUtf8(rawName)};
         entry.folder = entry.name.endsWith(u'/');
         zip_uint8_t system = 0;
@@ -331,13 +334,13 @@ void UnzipArchive(Platform &platform, const QString &archive, const QString &fol
         return;
     const QString target = AddTrailingBackslash(folder);
     if (!QDir().mkpath(target))
-        throw AppError(QStringLiteral("Cannot create the folder \"%1\".").arg(target));
+        throw AppError(Tr("ZipArchive", "Cannot create the folder \"%1\".").arg(target));
     const Extraction plan = planExtraction(archive, target, skipped);
     checkFreeSpace(platform, archive, target, plan.total, spaceUnknown);
     for (const QString &path : plan.folders) {
         if (const int error = platform.createFolderIn(target, path))
             throw AppError(
-                QStringLiteral("Cannot create the folder \"%1\": %2").arg(path, qt_error_string(error)));
+                Tr("ZipArchive", "Cannot create the folder \"%1\": %2").arg(path, qt_error_string(error)));
     }
     writeFiles(platform, archive, target, plan, progress);
 }

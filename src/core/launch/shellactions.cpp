@@ -1,6 +1,7 @@
 #include "core/launch/shellactions.h"
 
 #include "core/common/apperror.h"
+#include "core/common/translation.h"
 #include "platform/platform.h"
 
 QStringList ProgramArguments(const QString &parameters)
@@ -59,7 +60,7 @@ namespace {
 void raiseIfFailed(int error, const QString &executable, const QString &parameters)
 {
     if (error != 0)
-        throw AppError(QStringLiteral("Failed to execute %1 : %2")
+        throw AppError(Tr("ShellActions", "Failed to execute %1 : %2")
                            .arg(ProgramCommandLine(executable, parameters))
                            .arg(error));
 }

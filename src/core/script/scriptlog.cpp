@@ -1,6 +1,7 @@
 #include "core/script/scriptlog.h"
 
 #include "core/common/apperror.h"
+#include "core/common/translation.h"
 
 #include <QSaveFile>
 
@@ -8,5 +9,5 @@ void ScriptLog::writeEntries(const QString &fileName, const std::function<bool(Q
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || !writeAll(file) || !file.commit())
-        throw AppError(QStringLiteral("Cannot save the log to \"%1\": %2").arg(fileName, file.errorString()));
+        throw AppError(Tr("ScriptLog", "Cannot save the log to \"%1\": %2").arg(fileName, file.errorString()));
 }

@@ -2,6 +2,7 @@
 
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
+#include "core/common/translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,7 @@ SpoolScriptLog::SpoolScriptLog(const QString &folder, FILE *echo, qint64 limit) 
         const int error = errno;
         if (fd >= 0)
             close(fd);
-        throw AppError(QStringLiteral("Cannot create the log's temporary file in \"%1\": %2")
+        throw AppError(Tr("ScriptLog", "Cannot create the log's temporary file in \"%1\": %2")
                            .arg(folder, QString::fromLocal8Bit(std::strerror(error))));
     }
 }
@@ -50,6 +51,7 @@ void SpoolScriptLog::spool(const QString &entry, FILE *echo)
     if (!m_full && m_size + bytes.size() > m_limit) {
         m_full = true;
         // Only the kept log needs the note: the echo goes on with every entry.
+        // A line of the log, so in English like the others.
         write(QStringLiteral("Log Full at %1 bytes: the entries after this one are not kept\n")
                   .arg(FormatThousands(m_limit))
                   .toUtf8(),

@@ -1,6 +1,7 @@
 #include "core/script/textlines.h"
 
 #include "core/common/apperror.h"
+#include "core/common/translation.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -32,10 +33,10 @@ QStringList ReadTextLines(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot read \"%1\": %2").arg(fileName, file.errorString()));
+        throw AppError(Tr("TextLines", "Cannot read \"%1\": %2").arg(fileName, file.errorString()));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw AppError(QStringLiteral("Cannot read \"%1\": %2").arg(fileName, file.errorString()));
+        throw AppError(Tr("TextLines", "Cannot read \"%1\": %2").arg(fileName, file.errorString()));
     const auto encoding = QStringConverter::encodingForData(bytes);
     if (encoding && *encoding != QStringConverter::Utf8) {
         QStringDecoder decoder(*encoding);

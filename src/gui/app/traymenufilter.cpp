@@ -361,7 +361,7 @@ void TrayMenuFilter::setText(const QString &text)
     if (found.empty())
         lblFind->setText(tr("Find: %1 (no entry matches)").arg(m_text));
     else if (int(found.size()) > shown)
-        lblFind->setText(tr("Find: %1 (the first %2 of %3)").arg(m_text).arg(shown).arg(found.size()));
+        lblFind->setText(tr("Find: %1 (the first %L2 of %L3)").arg(m_text).arg(shown).arg(found.size()));
     else
         lblFind->setText(tr("Find: %1").arg(m_text));
     placeList();

@@ -18,21 +18,21 @@ QString QTXLexer::description(int style) const
 {
     switch (QTXStyle(style)) {
     case QTXStyle::Default:
-        return QStringLiteral("Default");
+        return tr("Default");
     case QTXStyle::Comment:
-        return QStringLiteral("Comment");
+        return tr("Comment");
     case QTXStyle::Label:
-        return QStringLiteral("Label");
+        return tr("Label");
     case QTXStyle::Command:
-        return QStringLiteral("Command");
+        return tr("Command");
     case QTXStyle::SubCommand:
-        return QStringLiteral("Sub-command");
+        return tr("Sub-command");
     case QTXStyle::Unknown:
-        return QStringLiteral("Unknown command");
+        return tr("Unknown command");
     case QTXStyle::Variable:
-        return QStringLiteral("Variable");
+        return tr("Variable");
     case QTXStyle::Symbol:
-        return QStringLiteral("Symbol");
+        return tr("Symbol");
     }
     return {};
 }

@@ -98,7 +98,7 @@ void GuiScriptHost::playSound(const QString &file)
 
 void GuiScriptHost::progress(qint64 done, qint64 total)
 {
-    m_window.showStatus(Tr("GuiScriptHost", "%1 of %2").arg(done).arg(total));
+    m_window.showStatus(Tr("GuiScriptHost", "%L1 of %L2").arg(done).arg(total));
     keepReachable();
 }
 

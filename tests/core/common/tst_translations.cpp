@@ -2,7 +2,9 @@
 // and accelerators, in step with the texts in the code, and loaded for the
 // user's language — while what other programs read stays English.
 #include "core/app/traymenu.h"
+#include "core/common/apperror.h"
 #include "core/common/translation.h"
+#include "core/files/shelllink.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,7 +82,9 @@ QByteArray readFile(const QString &path)
 
 QStringList placeholders(const QString &text)
 {
-    static const QRegularExpression marker(QStringLiteral("%(L?n|[1-9])"));
+    // %L1 formats its number for the locale: a translation that drops the L
+    // shows 12345 where the source shows 12,345.
+    static const QRegularExpression marker(QStringLiteral("%L?(n|[1-9])"));
     QStringList found;
     for (auto it = marker.globalMatch(text); it.hasNext();)
         found << it.next().captured(0);
@@ -201,6 +205,9 @@ private slots:
         row("lost placeholder",
             "<source>Cannot read %1: %2</source><translation>Kann %1 nicht lesen</translation>",
             "placeholders");
+        row("lost locale number", "<source>%L1 of %L2</source><translation>%1 von %L2</translation>",
+            "placeholders");
+        row("locale number kept", "<source>%L1 of %L2</source><translation>%L1 von %L2</translation>", "");
         row("lost plural count",
             "<source>%n more</source><translation><numerusform>%n weiterer</numerusform>"
             "<numerusform>weitere</numerusform></translation>",
@@ -268,19 +275,26 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("unknownOption");
-        QTest::newRow("C") << QStringLiteral("C.UTF-8")
-                           << QStringLiteral("quilltray: unknown option --bogus");
+        QTest::addColumn<QString>("failedRun"); // an error raised deep in the core
+        QTest::newRow("C") << QStringLiteral("C.UTF-8") << QStringLiteral("quilltray: unknown option --bogus")
+                           << QStringLiteral("quilltray: Failed to execute /no/such/program x : 2\n");
         QTest::newRow("German") << QStringLiteral("de_DE.UTF-8")
-                                << QStringLiteral("quilltray: unbekannte Option --bogus");
+                                << QStringLiteral("quilltray: unbekannte Option --bogus")
+                                << QStringLiteral(
+                                       "quilltray: /no/such/program x konnte nicht ausgeführt werden: 2\n");
         QTest::newRow("French") << QStringLiteral("fr_FR.UTF-8")
-                                << QStringLiteral("quilltray: option inconnue --bogus");
+                                << QStringLiteral("quilltray: option inconnue --bogus")
+                                << QStringLiteral(
+                                       "quilltray: Échec de l’exécution de /no/such/program x : 2\n");
         QTest::newRow("untranslated language")
-            << QStringLiteral("ja_JP.UTF-8") << QStringLiteral("quilltray: unknown option --bogus");
+            << QStringLiteral("ja_JP.UTF-8") << QStringLiteral("quilltray: unknown option --bogus")
+            << QStringLiteral("quilltray: Failed to execute /no/such/program x : 2\n");
     }
     void consoleTranslatesOnlyHumanMessages()
     {
         QFETCH(QString, language);
         QFETCH(QString, unknownOption);
+        QFETCH(QString, failedRun);
         QTemporaryDir dir;
         const QString config = dir.filePath(QStringLiteral("QuillTray.cfg"));
         QFile file(config);
@@ -298,6 +312,17 @@ private slots:
         QCOMPARE(menu, runQuillTray({QStringLiteral("--print-menu")}, QStringLiteral("C.UTF-8"), config).out);
         QVERIFY2(menu.contains("\"&Rebuild Menu\"") && menu.contains("\"Launcher &Forms\""),
                  menu.constData());
+        // A run that an error ends: the error is told in the language, the
+        // log on standard output stays as stored.
+        const QString script = dir.filePath(QStringLiteral("fails.qtx"));
+        QFile scriptFile(script);
+        QVERIFY(scriptFile.open(QIODevice::WriteOnly));
+        scriptFile.write("@SHELL.RUN(/no/such/program, x)\n");
+        scriptFile.close();
+        const Run run = runQuillTray({QStringLiteral("--run"), script}, language, config);
+        QCOMPARE(QString::fromUtf8(run.err), failedRun);
+        QVERIFY2(run.out.contains("] Executing (SHELL / [RUN]) - Params {/no/such/program"),
+                 run.out.constData());
     }
 
     // The tray shows its own entries in the user's language and the user's
@@ -316,6 +341,28 @@ private slots:
         QCOMPARE(ShownCaption(users), QStringLiteral("&Exit"));
         // Qt's own translation came along, for its standard buttons.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+    }
+
+    // An error made of a sentence and a reason marked apart from it (a
+    // damaged shortcut) reads wholly in the language.
+    void anErrorAndItsReasonAreTranslatedTogether()
+    {
+        InstallTranslations(QStringLiteral(QUILLTRAY_BUILD_DATA_DIR "/"));
+        QTemporaryDir dir;
+        const QString link = dir.filePath(QStringLiteral("short.lnk"));
+        QFile file(link);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("L\0", 2);
+        file.close();
+        try {
+            ReadShellLink(link);
+            QFAIL("a two-byte shortcut was read");
+        } catch (const AppError &error) {
+            QCOMPARE(error.message(),
+                     QStringLiteral("Die Verknüpfung „%1“ ist beschädigt: sie ist zu kurz für "
+                                    "eine Verknüpfung.")
+                         .arg(link));
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -301,14 +302,14 @@ void TestCTDDocument::manyShortLinesAreReadAsFarAsTheirCostAllows()
     CTDDocument document(path("short-lines.stxt"));
     const QString problem = document.problem();
     const QString expected =
-        QStringLiteral("\"%1\" has more lines than its size allows to read (%2 lines in %3 "
+        QStringLiteral("\"%1\" has more lines than its size allows to read (%L2 lines in %L3 "
                        "bytes); only the first ")
             .arg(path("short-lines.stxt"))
             .arg(count + 2)
             .arg(text.size());
     QVERIFY2(problem.startsWith(expected) && problem.endsWith(" lines were read"), qPrintable(problem));
     // The amount it states is the amount read: the header, "Count" and the entries.
-    const qsizetype read = problem.mid(expected.size()).section(u' ', 0, 0).toLongLong();
+    const qsizetype read = QLocale().toLongLong(problem.mid(expected.size()).section(u' ', 0, 0));
     const QStringList names = document.sectionNames();
     QCOMPARE(names.size(), read - 2);
     QVERIFY(names.size() > 100'000 && names.size() < count);
@@ -333,8 +334,10 @@ void TestCTDDocument::aDocumentOfOneWordSectionsStaysWithinItsBound()
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.startsWith("quilltray: \"" + path("sections.ctd").toUtf8() + "\" has more lines than"),
              r.err.constData());
-    QVERIFY2(r.err.contains("(2000000 lines in " + QByteArray::number(text.size()) + " bytes)"),
-             r.err.constData());
+    // Its numbers as the locale writes them.
+    QVERIFY2(
+        r.err.contains(QStringLiteral("(%L1 lines in %L2 bytes)").arg(2'000'000).arg(text.size()).toUtf8()),
+        r.err.constData());
 }
 
 void TestCTDDocument::shippedDescriptionFoundByName()

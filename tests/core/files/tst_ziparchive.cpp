@@ -243,14 +243,15 @@ void TestZipArchive::hostileArchivesAreRefused_data()
     QTest::newRow("more than the disk holds")
         << "z.getinfo('x').file_size=2**56; z.getinfo('x').compress_size=2**50"
         << "are free in" << true << true;
-    QTest::newRow("more than it declares") << "z.getinfo('x').file_size=1000"
-                                           << "holds more than the 1000 bytes it declares" << false << true;
+    QTest::newRow("more than it declares")
+        << "z.getinfo('x').file_size=1000"
+        << QStringLiteral("holds more than the %L1 bytes it declares").arg(1000) << false << true;
     QTest::newRow("free space unknown, more than deflate can hold")
         << "z.getinfo('x').file_size=2**40"
         << "declares more data than it can hold" << true << false;
     QTest::newRow("free space unknown, more than it declares")
         << "z.getinfo('x').file_size=1000"
-        << "holds more than the 1000 bytes it declares" << false << false;
+        << QStringLiteral("holds more than the %L1 bytes it declares").arg(1000) << false << false;
 }
 
 void TestZipArchive::hostileArchivesAreRefused()

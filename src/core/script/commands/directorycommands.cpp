@@ -2,6 +2,7 @@
 
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
+#include "core/common/translation.h"
 #include "core/script/commands/commandlog.h"
 #include "core/script/commands/directorytrees.h"
 #include "core/script/scripthost.h"
@@ -36,7 +37,7 @@ bool folders(ScriptRun &run, const ScriptCommand &command, QString *from, QStrin
     *from = AddTrailingBackslash(command.params[0]);
     *to = AddTrailingBackslash(command.params[1]);
     if (from->isEmpty() || to->isEmpty())
-        throw AppError(QStringLiteral("DIRECTORY.%1 needs two folders; line %2 names only one.")
+        throw AppError(Tr("DirectoryCommands", "DIRECTORY.%1 needs two folders; line %2 names only one.")
                            .arg(command.sub, run.lineNumber()));
     if (refuseNul(run, {*from, *to}))
         return false;
