@@ -656,10 +656,6 @@
         <source>Cannot create the log&apos;s temporary file in &quot;%1&quot;: %2</source>
         <translation>Die vorläufige Datei des Protokolls kann nicht in „%1“ angelegt werden: %2</translation>
     </message>
-    <message>
-        <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation>„%1“ kann nicht gelesen werden: %2</translation>
-    </message>
 </context>
 <context>
     <name>ShellActions</name>
@@ -752,6 +748,13 @@ Alles darin lässt sich später in der Konfiguration ändern. Ohne sie beginnt d
     <message>
         <source>a menu of the installed applications (%L1, in %L2 categories)</source>
         <translation>ein Menü der installierten Anwendungen (%L1, in %L2 Kategorien)</translation>
+    </message>
+</context>
+<context>
+    <name>TextLines</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>

@@ -654,10 +654,6 @@
         <source>Cannot create the log&apos;s temporary file in &quot;%1&quot;: %2</source>
         <translation>Impossible de créer le fichier temporaire du journal dans « %1 » : %2</translation>
     </message>
-    <message>
-        <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire « %1 » : %2</translation>
-    </message>
 </context>
 <context>
     <name>ShellActions</name>
@@ -750,6 +746,13 @@ Tout ce qu’il contient pourra être modifié plus tard dans la configuration. 
     <message>
         <source>a menu of the installed applications (%L1, in %L2 categories)</source>
         <translation>un menu des applications installées (%L1, dans %L2 catégories)</translation>
+    </message>
+</context>
+<context>
+    <name>TextLines</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
     </message>
 </context>
 <context>

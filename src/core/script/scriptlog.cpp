@@ -9,5 +9,6 @@ void ScriptLog::writeEntries(const QString &fileName, const std::function<bool(Q
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || !writeAll(file) || !file.commit())
-        throw AppError(Tr("ScriptLog", "Cannot save the log to \"%1\": %2").arg(fileName, file.errorString()));
+        throw AppError(
+            Tr("ScriptLog", "Cannot save the log to \"%1\": %2").arg(fileName, file.errorString()));
 }
