@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // What the file system holding a path tells of it.
@@ -11,6 +12,24 @@ struct FolderStorage {
     std::optional<qint64> bytesFree; // for this user; nothing when the file system does not say
     int error = 0;                   // the system's error number when it does not
     bool fileSystemRoot = false;     // the path is where a file system is mounted
+};
+
+// What a path names, from one look at the file system (links followed).
+enum class FileKind {
+    None,         // nothing, nothing this user may look at, or no file nor folder (a device)
+    Folder,       // a folder
+    File,         // a regular file no one may run
+    RunnableFile, // a regular file someone has the right to run (a program, maybe)
+};
+
+// Answers to questions about files for a caller that changes nothing on
+// disk while it asks (a dry run): an implementation may keep what it looked
+// up, such as the folders it opened.
+class FileLookups {
+public:
+    virtual ~FileLookups() = default;
+    virtual FileKind fileKind(const QString &path) = 0;
+    virtual bool isProgramFile(const QString &file) = 0;
 };
 
 // What the desktop knows of files (programs, shortcuts, locks), and writing
@@ -22,6 +41,12 @@ public:
     // A program to be started rather than a document to be opened (the
     // desktop's own executables; ".exe" is decided by the caller).
     virtual bool isProgramFile(const QString &file) = 0;
+    // What `path` is; a file no one may run is never a program, so callers
+    // ask isProgramFile only of a RunnableFile.
+    virtual FileKind fileKind(const QString &path);
+    // The same questions answered for a caller that changes nothing on disk
+    // while it keeps the lookups; they must not outlive this file system.
+    virtual std::unique_ptr<FileLookups> unchangingLookups();
     // The localised name of a desktop entry (a ".desktop" file, the native
     // shortcut); empty when the file is none. The freedesktop reader serves
     // unless a desktop has shortcuts of another kind.

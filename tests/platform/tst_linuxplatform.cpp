@@ -58,6 +58,8 @@ private slots:
     void systemQueries();
     void programFiles_data();
     void programFiles();
+    void fileKinds_data();
+    void fileKinds();
 };
 
 void TestLinuxPlatform::parameters_data()
@@ -287,12 +289,58 @@ void TestLinuxPlatform::programFiles()
         permissions |= QFileDevice::ExeOwner;
     QFile::setPermissions(file, permissions);
     QCOMPARE(m_platform.isProgramFile(file), program);
+    QCOMPARE(m_platform.unchangingLookups()->isProgramFile(file), program);
     QVERIFY(!m_platform.isProgramFile(m_dir.path())); // a folder is never one
+    QVERIFY(!m_platform.unchangingLookups()->isProgramFile(m_dir.path() + u'/'));
     // Nor an executable pipe, which is looked at without waiting for a writer.
     const QByteArray pipe = QFile::encodeName(m_dir.filePath(QStringLiteral("pipe")));
     ::unlink(pipe.constData());
     QCOMPARE(::mkfifo(pipe.constData(), 0700), 0);
     QVERIFY(!m_platform.isProgramFile(QFile::decodeName(pipe)));
+}
+
+void TestLinuxPlatform::fileKinds_data()
+{
+    // A name under the test folder (empty: no path at all), and what it is.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<FileKind>("kind");
+    QTest::newRow("no path") << QString() << FileKind::None;
+    QTest::newRow("nothing there") << QStringLiteral("/missing") << FileKind::None;
+    QTest::newRow("below a file") << QStringLiteral("/document/inside") << FileKind::None;
+    QTest::newRow("a file named as a folder") << QStringLiteral("/document/") << FileKind::None;
+    QTest::newRow("a folder") << QStringLiteral("/folder") << FileKind::Folder;
+    QTest::newRow("a folder with a final separator") << QStringLiteral("/folder/") << FileKind::Folder;
+    QTest::newRow("a document") << QStringLiteral("/document") << FileKind::File;
+    QTest::newRow("runnable by its group only") << QStringLiteral("/groupruns") << FileKind::RunnableFile;
+    QTest::newRow("a link to a runnable file") << QStringLiteral("/linkruns") << FileKind::RunnableFile;
+    QTest::newRow("a link to a folder") << QStringLiteral("/linkfolder") << FileKind::Folder;
+    QTest::newRow("a link to nothing") << QStringLiteral("/linkbroken") << FileKind::None;
+    QTest::newRow("a pipe, even a runnable one") << QStringLiteral("/pipe") << FileKind::None;
+}
+
+void TestLinuxPlatform::fileKinds()
+{
+    QFETCH(QString, name);
+    QFETCH(FileKind, kind);
+    const QTemporaryDir dir;
+    const QString root = dir.path();
+    QVERIFY(QDir(root).mkdir(QStringLiteral("folder")));
+    testfiles::write(root + "/document", "text\n");
+    testfiles::write(root + "/groupruns", "#!/bin/sh\n");
+    QVERIFY(QFile::setPermissions(root + "/groupruns", QFileDevice::ReadOwner | QFileDevice::ExeGroup));
+    QVERIFY(QFile::link(root + "/groupruns", root + "/linkruns"));
+    QVERIFY(QFile::link(root + "/folder", root + "/linkfolder"));
+    QVERIFY(QFile::link(root + "/gone", root + "/linkbroken"));
+    QCOMPARE(::mkfifo(QFile::encodeName(root + "/pipe").constData(), 0755), 0);
+    const QString path = name.isEmpty() ? QString() : root + name;
+    QCOMPARE(m_platform.fileKind(path), kind);
+    // The desktop-neutral answer, which the test platforms give, agrees; so
+    // do the lookups that keep folders open, asked twice (the second time
+    // from the kept folder).
+    QCOMPARE(m_platform.FileSystem::fileKind(path), kind);
+    const auto lookups = m_platform.unchangingLookups();
+    QCOMPARE(lookups->fileKind(path), kind);
+    QCOMPARE(lookups->fileKind(path), kind);
 }
 
 QTEST_GUILESS_MAIN(TestLinuxPlatform)

@@ -8,7 +8,6 @@
 #include "core/launch/shellactions.h"
 #include "platform/platform.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 #include <exception>
@@ -68,9 +67,9 @@ LaunchOutcome launchCommand(const LaunchRules &rules, const QString &command, co
 {
     if (rules.dividerDoesNothing && command == u"-")
         return LaunchOutcome::Skipped;
-    const QFileInfo info(command);
-    const bool isFile = !command.isEmpty() && info.isFile();
-    const bool isFolder = !command.isEmpty() && info.isDir();
+    const FileKind kind = platform.fileKind(command);
+    const bool isFile = kind == FileKind::File || kind == FileKind::RunnableFile;
+    const bool isFolder = kind == FileKind::Folder;
     bool exists = true;
     switch (rules.existence) {
     case LaunchRules::Existence::FileOrFolder:
@@ -101,7 +100,8 @@ LaunchOutcome launchCommand(const LaunchRules &rules, const QString &command, co
     const QString extension = ExtractFileExt(command).toLower();
     const bool isScript = extension == u".qtx" || extension == u".pnsc";
     LaunchOutcome outcome = LaunchOutcome::Launched;
-    if (extension == u".exe" || (!isScript && isFile && platform.isProgramFile(command))) {
+    if (extension == u".exe" ||
+        (!isScript && kind == FileKind::RunnableFile && platform.isProgramFile(command))) {
         RunProgram(platform, command, parameters);
     } else if (isScript && rules.scripts == LaunchRules::Scripts::Run) {
         if (isFile)

@@ -24,12 +24,15 @@ public:
         return m_real.modificationTime(file);
     }
     FolderStorage storageOf(const QString &path) override { return m_real.storageOf(path); }
-    bool isProgramFile(const QString &file) override { return m_real.isProgramFile(file); }
+    // Nothing changes on disk during a dry run: its lookups keep the folders.
+    bool isProgramFile(const QString &file) override { return m_lookups->isProgramFile(file); }
+    FileKind fileKind(const QString &path) override { return m_lookups->fileKind(path); }
 
 protected:
     void record(const QString &line) override { m_report(line); }
 
 private:
     Platform &m_real;
+    std::unique_ptr<FileLookups> m_lookups;
     std::function<void(const QString &)> m_report;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/desktopentry.h"
 #include "platform/linux/filecopy.h"
+#include "platform/linux/folderlookups.h"
 #include "platform/linux/folderstorage.h"
 #include "platform/linux/mounttable.h"
 #include "platform/linux/programfile.h"
@@ -120,6 +121,16 @@ bool LinuxPlatform::setCurrentDirectory(const QString &folder)
 bool LinuxPlatform::isProgramFile(const QString &file)
 {
     return IsProgramFile(file);
+}
+
+FileKind LinuxPlatform::fileKind(const QString &path)
+{
+    return path.isEmpty() ? FileKind::None : FileKindAt(AT_FDCWD, QFile::encodeName(path).constData());
+}
+
+std::unique_ptr<FileLookups> LinuxPlatform::unchangingLookups()
+{
+    return std::make_unique<FolderLookups>();
 }
 
 DesktopShell::AutostartResult LinuxPlatform::setAutostart(bool on, const QString &program)

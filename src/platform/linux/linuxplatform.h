@@ -21,6 +21,8 @@ public:
     QString currentDirectory() override;
     bool setCurrentDirectory(const QString &folder) override;
     bool isProgramFile(const QString &file) override;
+    FileKind fileKind(const QString &path) override;
+    std::unique_ptr<FileLookups> unchangingLookups() override;
     int startProgram(const QString &program, const QStringList &arguments) override;
     AutostartResult setAutostart(bool on, const QString &program) override;
     int runProgramAndWait(const QString &program, const QStringList &arguments,

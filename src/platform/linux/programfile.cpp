@@ -14,11 +14,16 @@ bool IsProgramFile(const QString &path)
 {
     if (path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
         return QFileInfo(path).isFile();
-    // The right to run it first: a document stops there, with one call.
     const QByteArray name = QFile::encodeName(path);
-    if (name.isEmpty() || ::access(name.constData(), X_OK) != 0)
+    return !name.isEmpty() && IsProgramFileAt(AT_FDCWD, name.constData());
+}
+
+bool IsProgramFileAt(int folder, const char *name)
+{
+    // The right to run it first: a document stops there, with one call.
+    if (::faccessat(folder, name, X_OK, 0) != 0)
         return false;
-    const Fd file(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    const Fd file(::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     struct stat st {};
     if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
