@@ -1,5 +1,5 @@
-#include "gui/app/globalhotkey.h"
 #include "gui/configdlg/hotkeybox.h"
+#include "platform/globalhotkey.h"
 #include "support/testfiles.h"
 #include "support/testscripthost.h"
 

@@ -11,7 +11,6 @@
 #include "core/config/inistore.h"
 #include "core/dialogs/dialogservice.h"
 #include "core/launch/dispatch.h"
-#include "gui/app/globalhotkey.h"
 #include "gui/app/singleinstance.h"
 #include "gui/app/traymenufilter.h"
 #include "gui/common/programend.h"
@@ -23,6 +22,7 @@
 #include "platform/desktopentry.h"
 #include "platform/desktopsession.h"
 #include "platform/freedmemory.h"
+#include "platform/globalhotkey.h"
 #include "platform/platform.h"
 
 #include <QApplication>

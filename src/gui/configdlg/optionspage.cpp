@@ -1,9 +1,9 @@
 #include "gui/configdlg/optionspage.h"
 
-#include "gui/app/globalhotkey.h"
 #include "gui/common/dialogrows.h"
 #include "gui/configdlg/hotkeybox.h"
 #include "gui/configdlg/pagecontrols.h"
+#include "platform/globalhotkey.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "gui/app/globalhotkey.h"
+#include "platform/globalhotkey.h"
 
 #include <QGuiApplication>
 

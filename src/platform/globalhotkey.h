@@ -8,7 +8,8 @@
 // keyboard. Under X11 it is grabbed on the root window; a Wayland session
 // (even through XWayland, whose grabs see only its own windows) and other
 // platforms offer no such grab to a program: there the desktop's own
-// shortcut settings run `quilltray --launcher`.
+// shortcut settings run `quilltray --launcher`. Implemented with the
+// session's services (linux/session/globalhotkey.cpp).
 class GlobalHotkey final : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
