@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -25,6 +26,12 @@ public:
     virtual QString systemFolder() = 0;  // with a trailing separator
     virtual QString windowsFolder() = 0; // the system's installation folder, with a trailing separator
     virtual std::vector<DriveInfo> drives() = 0;
+    // Where the desktop describes its installed applications: the data
+    // folders holding "applications/", most important first.
+    virtual QStringList applicationDataFolders() = 0;
+    // The desktops this session names ("ubuntu", "GNOME"), which an
+    // application's entry may be shown on only or kept off.
+    virtual QStringList currentDesktops() = 0;
 
 protected:
     ~SystemInfo() = default;

@@ -4,6 +4,7 @@
 #include "gui/dialogs/frmask.h"
 #include "gui/dialogs/frmdlgwarning.h"
 #include "gui/dialogs/guidialogservice.h"
+#include "platform/fake/fakeplatform.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -92,7 +93,8 @@ void TestDialogs::programQuestion()
 {
     QFETCH(int, action);
     QFETCH(int, result);
-    GuiDialogService dialogs;
+    FakePlatform platform;
+    GuiDialogService dialogs(platform);
     whenShown<QMessageBox>([&](QMessageBox *box) {
         // The program's own box: its name and picture, not "Question".
         QCOMPARE(box->objectName(), QStringLiteral("frmProgramQuestion"));
@@ -120,7 +122,8 @@ void TestDialogs::theProgramsEndAnswersEveryWindow()
 {
     // A question waiting for an answer when the session ends is answered as
     // its close box answers it; from then on nothing opens a window.
-    GuiDialogService dialogs;
+    FakePlatform platform;
+    GuiDialogService dialogs(platform);
     QTimer::singleShot(0, [] {
         QVERIFY(QApplication::activeModalWidget());
         QVERIFY(ProgramEnd::begin());

@@ -70,7 +70,12 @@ QString currentFound(const TfrmMain &frm)
 // The tray form on a fake platform, with the scan folder and the rest of the
 // user's folders inside the test's folder, and dialogs that record.
 struct Tray {
-    explicit Tray(const QString &appData) { platform.userFolders.insert(QStringLiteral("appdata"), appData); }
+    explicit Tray(const QString &appData)
+    {
+        platform.userFolders.insert(QStringLiteral("appdata"), appData);
+        // The installed applications are the fixture's, whatever this system has.
+        platform.dataFolders = fixtureDataFolders();
+    }
     FakePlatform platform;
     RecordingDialogs dialogs;
     TrayAssembly assembly{platform, dialogs, {}};
@@ -149,10 +154,6 @@ void TestFrmMain::initTestCase()
     // The script editor, linked in here instead of loaded from the module
     // beside the tray program.
     ProvideModule("editor", &NewScriptEditor);
-    // The installed applications are the fixture's, whatever this system has.
-    qputenv("XDG_DATA_HOME", fixtureDataFolders()[0].toUtf8());
-    qputenv("XDG_DATA_DIRS", fixtureDataFolders()[1].toUtf8());
-    qunsetenv("XDG_CURRENT_DESKTOP");
 }
 
 void TestFrmMain::menuFromTheConfiguration()

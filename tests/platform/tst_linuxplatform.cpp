@@ -56,6 +56,8 @@ private slots:
     void folderStorage_data();
     void folderStorage();
     void systemQueries();
+    void applicationDataFolders_data();
+    void applicationDataFolders();
     void programFiles_data();
     void programFiles();
     void fileKinds_data();
@@ -258,6 +260,44 @@ void TestLinuxPlatform::systemQueries()
     ListDrives(m_platform, drives);
     QVERIFY(drives.size() >= 1);
     QCOMPARE(drives.first(), QStringLiteral("kept"));
+}
+
+void TestLinuxPlatform::applicationDataFolders_data()
+{
+    QTest::addColumn<QByteArray>("dataHome");
+    QTest::addColumn<QByteArray>("dataDirs");
+    QTest::addColumn<QStringList>("folders");
+    const QString home = QDir::homePath();
+    QTest::newRow("unset: the defaults")
+        << QByteArray() << QByteArray()
+        << QStringList{home + "/.local/share", "/usr/local/share", "/usr/share"};
+    QTest::newRow("set, empty entries skipped")
+        << QByteArray("/h/share/") << QByteArray("/a::/b") << QStringList{"/h/share", "/a", "/b"};
+    // The basedir rules ignore a relative home, which would name a folder
+    // below wherever the program was started.
+    QTest::newRow("a relative home is ignored")
+        << QByteArray("share") << QByteArray("/a") << QStringList{home + "/.local/share", "/a"};
+}
+
+void TestLinuxPlatform::applicationDataFolders()
+{
+    QFETCH(QByteArray, dataHome);
+    QFETCH(QByteArray, dataDirs);
+    QFETCH(QStringList, folders);
+    const auto set = [](const char *name, const QByteArray &value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    set("XDG_DATA_HOME", dataHome);
+    set("XDG_DATA_DIRS", dataDirs);
+    QCOMPARE(m_platform.applicationDataFolders(), folders);
+    qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
+    QCOMPARE(m_platform.currentDesktops(), (QStringList{"ubuntu", "GNOME"}));
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_DATA_DIRS");
+    qunsetenv("XDG_CURRENT_DESKTOP");
 }
 
 void TestLinuxPlatform::programFiles_data()

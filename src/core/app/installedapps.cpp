@@ -37,22 +37,6 @@ bool listed(const DesktopEntry &entry, const QStringList &desktops)
 
 } // namespace
 
-QStringList XdgDataFolders()
-{
-    QStringList folders;
-    const QString home = qEnvironmentVariable("XDG_DATA_HOME");
-    folders << (home.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : home);
-    const QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
-    folders += (dirs.isEmpty() ? QStringLiteral("/usr/local/share:/usr/share") : dirs)
-                   .split(u':', Qt::SkipEmptyParts);
-    return folders;
-}
-
-QStringList CurrentDesktops()
-{
-    return qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts);
-}
-
 std::vector<InstalledApplication>
 ListInstalledApplications(const QStringList &dataFolders, const QStringList &desktops, const QString &locale)
 {

@@ -14,14 +14,8 @@ struct InstalledApplication {
     QStringList categories;
 };
 
-// The XDG data folders, most important first: $XDG_DATA_HOME (else
-// ~/.local/share), then $XDG_DATA_DIRS (else /usr/local/share:/usr/share).
-QStringList XdgDataFolders();
-
-// The desktops named by $XDG_CURRENT_DESKTOP ("ubuntu:GNOME").
-QStringList CurrentDesktops();
-
-// The applications of the "applications" folders under `dataFolders`,
+// The applications of the "applications" folders under `dataFolders`
+// (SystemInfo::applicationDataFolders(), for `desktops` its currentDesktops()),
 // sorted by name ignoring case and accents. A file of an earlier folder hides one with
 // the same desktop-file ID ("kde4/konsole.desktop" is "kde4-konsole.desktop")
 // in a later one; entries that are no application, are Hidden or NoDisplay,

@@ -142,10 +142,11 @@ void TfrmMain::FormCreate(const QString &configFile, const QStringList &argument
     if (!QFileInfo::exists(file)) {
         QString made;
         guarded([&] {
-            made = OfferStarterMenu(
-                m_dialogs, file,
-                ListInstalledApplications(XdgDataFolders(), CurrentDesktops(), CurrentMessagesLocale()),
-                StarterFolders(m_platform));
+            made = OfferStarterMenu(m_dialogs, file,
+                                    ListInstalledApplications(m_platform.applicationDataFolders(),
+                                                              m_platform.currentDesktops(),
+                                                              CurrentMessagesLocale()),
+                                    StarterFolders(m_platform));
         });
         if (!made.isEmpty())
             balloon(QStringLiteral("quillTray"), made, QSystemTrayIcon::Information, 10000);

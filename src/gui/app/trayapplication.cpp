@@ -7,6 +7,7 @@
 #include "gui/common/focusmarks.h"
 #include "gui/dialogs/guidialogservice.h"
 #include "platform/desktopsession.h"
+#include "platform/platform.h"
 #include "platform/terminationsignals.h"
 
 #include <QApplication>
@@ -120,7 +121,7 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
     UseFocusMarks();
 
     QStringList commandLine = QApplication::arguments();
-    GuiDialogService dialogs;
+    GuiDialogService dialogs(platform);
     TrayAssembly assembly(platform, dialogs, commandLine);
     TfrmMain &frmMain = assembly.tray();
     QObject::connect(&frmMain, &TfrmMain::finished, &app, &QCoreApplication::quit);

@@ -191,8 +191,8 @@ QStringList GuiDialogService::chooseApplications(bool several)
     if (answeredWithoutWindow())
         return {};
     const MenuImageList images;
-    ApplicationsDialog dialog(
-        ListInstalledApplications(XdgDataFolders(), CurrentDesktops(), CurrentMessagesLocale()), several,
-        images);
+    ApplicationsDialog dialog(ListInstalledApplications(m_system.applicationDataFolders(),
+                                                        m_system.currentDesktops(), CurrentMessagesLocale()),
+                              several, images);
     return dialog.exec() == QDialog::Accepted ? dialog.chosenFiles() : QStringList();
 }

@@ -18,6 +18,8 @@ public:
     QString systemFolder() override { return m_real.systemFolder(); }
     QString windowsFolder() override { return m_real.windowsFolder(); }
     std::vector<DriveInfo> drives() override { return m_real.drives(); }
+    QStringList applicationDataFolders() override { return m_real.applicationDataFolders(); }
+    QStringList currentDesktops() override { return m_real.currentDesktops(); }
     bool isFileLocked(const QString &file) override { return m_real.isFileLocked(file); }
     std::optional<qint64> modificationTime(const QString &file) override
     {

@@ -21,6 +21,8 @@ public:
     QString systemFolder() override { return QStringLiteral("/usr/bin/"); }
     QString windowsFolder() override { return QStringLiteral("/usr/"); }
     std::vector<DriveInfo> drives() override { return driveList; }
+    QStringList applicationDataFolders() override { return dataFolders; }
+    QStringList currentDesktops() override { return desktops; }
     bool isFileLocked(const QString &file) override { return lockedFiles.contains(file); }
     std::optional<qint64> modificationTime(const QString &file) override;
     FolderStorage storageOf(const QString &) override { return storage; }
@@ -44,6 +46,8 @@ public:
     QString user = QStringLiteral("tester");
     QString host = QStringLiteral("testhost");
     std::vector<DriveInfo> driveList;
+    QStringList dataFolders; // where installed applications are described
+    QStringList desktops;
     QSet<QString> lockedFiles;
     FolderStorage storage{std::nullopt, ENOSYS, false}; // what storageOf answers for any path
     int startError = 0;                                 // what startProgram returns

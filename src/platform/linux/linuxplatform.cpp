@@ -72,6 +72,16 @@ QString LinuxPlatform::windowsFolder()
     return QStringLiteral("/usr/");
 }
 
+QStringList LinuxPlatform::applicationDataFolders()
+{
+    return xdg::dataFolders();
+}
+
+QStringList LinuxPlatform::currentDesktops()
+{
+    return xdg::currentDesktops();
+}
+
 std::vector<DriveInfo> LinuxPlatform::drives()
 {
     QFile mounts(QStringLiteral("/proc/self/mounts"));

@@ -14,6 +14,8 @@ public:
     QString systemFolder() override;
     QString windowsFolder() override;
     std::vector<DriveInfo> drives() override;
+    QStringList applicationDataFolders() override;
+    QStringList currentDesktops() override;
     bool isFileLocked(const QString &file) override;
     std::optional<qint64> modificationTime(const QString &file) override;
     FolderStorage storageOf(const QString &path) override;

@@ -39,6 +39,20 @@ QString cacheHome()
     return envFolder("XDG_CACHE_HOME", ".cache");
 }
 
+QStringList dataFolders()
+{
+    QStringList folders{dataHome()};
+    const QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    folders += (dirs.isEmpty() ? QStringLiteral("/usr/local/share:/usr/share") : dirs)
+                   .split(u':', Qt::SkipEmptyParts);
+    return folders;
+}
+
+QStringList currentDesktops()
+{
+    return qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts);
+}
+
 QString userDir(QStringView xdgName)
 {
     // Read on each call; the platform keeps answers for a second.
