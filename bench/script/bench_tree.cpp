@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -252,11 +253,14 @@ int runAll(const QString &dirArg)
     reset(src);
     shell(QStringLiteral("cp -a \"$1\" \"$2\""), {original, src});
     const QString ourZip = g_dir + QStringLiteral("/ours.zip"), peerZip = g_dir + QStringLiteral("/peer.zip");
-    // Each archive unpacks to the tree; once both exist, they list the same files.
+    // Each archive passes unzip's own test and unpacks to the tree; once both
+    // exist, they list the same files.
     const auto zipCheck = [&](bool ours) {
+        const QString archive = ours ? ourZip : peerZip;
         reset(ref);
-        shell(QStringLiteral("unzip -q -o \"$1\" -d \"$2\""), {ours ? ourZip : peerZip, ref});
-        return same(src, ref + QStringLiteral("/src")) && (ours || sameFileLists(ourZip, peerZip));
+        const bool tested = shell(QStringLiteral("unzip -tqq \"$1\""), {archive}).exitCode == 0;
+        shell(QStringLiteral("unzip -q -o \"$1\" -d \"$2\""), {archive, ref});
+        return tested && same(src, ref + QStringLiteral("/src")) && (ours || sameFileLists(ourZip, peerZip));
     };
     print(measure(
               "ZIP.DIRECTORY", 3, [] {},
@@ -271,6 +275,10 @@ int runAll(const QString &dirArg)
               },
               zipCheck),
           "zip -r -6");
+    if (QFile::exists(ourZip) && QFile::exists(peerZip))
+        printf("%-31s quillTray %.1f MiB | zip -r -6 %.1f MiB | ratio %.3fx\n", "ZIP.DIRECTORY archive size",
+               QFileInfo(ourZip).size() / 1048576.0, QFileInfo(peerZip).size() / 1048576.0,
+               double(QFileInfo(ourZip).size()) / double(QFileInfo(peerZip).size()));
 
     // The unzip rows unpack zip's archive, made here when its row was left out.
     if (!QFile::exists(peerZip))

@@ -2142,5 +2142,25 @@ Mittelklick für Konfiguration und Optionen.</translation>
         <source>Cannot create the folder &quot;%1&quot;: %2</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
+    <message>
+        <source>it holds less than the %L1 bytes it declares</source>
+        <translation>es enthält weniger als die angegebenen %L1 Byte</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>seine komprimierten Daten sind beschädigt</translation>
+    </message>
+    <message>
+        <source>its data does not match its check sum</source>
+        <translation>seine Daten passen nicht zu ihrer Prüfsumme</translation>
+    </message>
+    <message>
+        <source>its data is cut short</source>
+        <translation>seine Daten sind abgeschnitten</translation>
+    </message>
+    <message>
+        <source>its local header is damaged</source>
+        <translation>sein lokaler Kopf ist beschädigt</translation>
+    </message>
 </context>
 </TS>

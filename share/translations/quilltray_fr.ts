@@ -2152,5 +2152,25 @@ Clic du milieu : configuration et options.</translation>
         <source>Cannot create the folder &quot;%1&quot;: %2</source>
         <translation>Impossible de créer le dossier « %1 » : %2</translation>
     </message>
+    <message>
+        <source>it holds less than the %L1 bytes it declares</source>
+        <translation>il contient moins que les %L1 octets annoncés</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>ses données compressées sont endommagées</translation>
+    </message>
+    <message>
+        <source>its data does not match its check sum</source>
+        <translation>ses données ne correspondent pas à leur somme de contrôle</translation>
+    </message>
+    <message>
+        <source>its data is cut short</source>
+        <translation>ses données sont tronquées</translation>
+    </message>
+    <message>
+        <source>its local header is damaged</source>
+        <translation>son en-tête local est endommagé</translation>
+    </message>
 </context>
 </TS>

@@ -16,6 +16,9 @@
     X(zip_error_init_with_code)                                                                              \
     X(zip_error_strerror)                                                                                    \
     X(zip_error_fini)                                                                                        \
+    X(zip_error_init)                                                                                        \
+    X(zip_error_set)                                                                                         \
+    X(zip_error_to_data)                                                                                     \
     X(zip_get_num_entries)                                                                                   \
     X(zip_get_name)                                                                                          \
     X(zip_stat_index)                                                                                        \
@@ -29,7 +32,7 @@
     X(zip_file_add)                                                                                          \
     X(zip_set_file_compression)                                                                              \
     X(zip_source_file)                                                                                       \
-    X(zip_source_zip)                                                                                        \
+    X(zip_source_function)                                                                                   \
     X(zip_source_free)                                                                                       \
     X(zip_register_progress_callback_with_state)
 

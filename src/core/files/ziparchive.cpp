@@ -3,6 +3,7 @@
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
 #include "core/common/translation.h"
+#include "core/files/deflatecodec.h"
 #include "core/files/libzip.h"
 #include "core/files/zipspans.h"
 #include "core/files/zipwriter.h"
@@ -16,9 +17,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -64,54 +67,52 @@ unsigned entryMode(zip_t *archive, zip_uint64_t index)
 // declares more is not what it says.
 constexpr quint64 kDeflateRatio = 1032;
 
+// Entries up to this size (packed and unpacked) are read and inflated whole;
+// larger ones stream through libzip, so memory stays bounded.
+constexpr quint64 kWholeEntryLimit = 16 * 1024 * 1024;
+
 struct EntryToWrite {
-    zip_uint64_t index;
+    zip_uint64_t index = 0;
     QString path;
-    qint64 size;
+    qint64 size = 0;
+    unsigned mode = 0666;
+    std::optional<qint64> modified;
+    // Set for an entry unpacked whole: read straight from the archive file.
+    bool whole = false;
+    bool deflated = false;
+    quint64 headerOffset = 0;
+    quint64 packedSize = 0;
+    quint32 crc = 0;
 };
 
-// Writes one entry through the platform, never more bytes than it declares.
-void extractEntry(Platform &platform, zip_t *archive, const QString &target, const EntryToWrite &entry,
-                  const QString &archiveName)
+QString readErrorOf(const EntryToWrite &entry, const QString &archiveName, const QString &reason)
 {
-    ZipFileHandle file(libzip().zip_fopen_index(archive, entry.index, 0));
-    if (!file)
-        throw AppError(Tr("ZipArchive", "Cannot read \"%1\" from %2: %3")
-                           .arg(entry.path, archiveName, zipError(archive)));
-    zip_stat_t st;
-    std::optional<qint64> modified;
-    if (libzip().zip_stat_index(archive, entry.index, 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME))
-        modified = qint64(st.mtime);
-    QString readError;
-    qint64 written = 0;
-    const int error = platform.writeFileIn(
-        target, entry.path, entryMode(archive, entry.index), modified,
-        [&](char *buffer, qint64 size) -> qint64 {
-            const zip_int64_t n = libzip().zip_fread(file.get(), buffer, zip_uint64_t(size));
-            if (n < 0) {
-                readError = Tr("ZipArchive", "Cannot read \"%1\" from %2: %3")
-                                .arg(entry.path, archiveName,
-                                     QString::fromLocal8Bit(libzip().zip_file_strerror(file.get())));
-                return -1;
-            }
-            written += n;
-            if (written > entry.size) {
-                readError = Tr("ZipArchive",
-                               "\"%1\" in %2 holds more than the %L3 bytes it declares; it was not kept")
-                                .arg(entry.path, archiveName)
-                                .arg(entry.size);
-                return -1;
-            }
-            return n;
-        });
-    if (!readError.isEmpty())
-        throw AppError(readError);
-    if (error)
-        throw AppError(Tr("ZipArchive", "Cannot write \"%1\": %2").arg(entry.path, qt_error_string(error)));
+    return Tr("ZipArchive", "Cannot read \"%1\" from %2: %3").arg(entry.path, archiveName, reason);
 }
 
-// Below this much data one core is enough.
-constexpr qint64 kParallelUnzipFrom = 4 * 1024 * 1024;
+QString longerErrorOf(const EntryToWrite &entry, const QString &archiveName)
+{
+    return Tr("ZipArchive", "\"%1\" in %2 holds more than the %L3 bytes it declares; it was not kept")
+        .arg(entry.path, archiveName)
+        .arg(entry.size);
+}
+
+QString shorterErrorOf(const EntryToWrite &entry, const QString &archiveName)
+{
+    return readErrorOf(entry, archiveName,
+                       Tr("ZipArchive", "it holds less than the %L1 bytes it declares").arg(entry.size));
+}
+
+// Whether an entry can be unpacked whole: stored or deflated, not encrypted,
+// its sizes and check sum known and small enough to hold.
+bool unpacksWhole(const zip_stat_t &st)
+{
+    const zip_uint64_t needed = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
+    return (st.valid & needed) == needed &&
+           (st.comp_method == ZIP_CM_DEFLATE || st.comp_method == ZIP_CM_STORE) &&
+           (!(st.valid & ZIP_STAT_ENCRYPTION_METHOD) || st.encryption_method == ZIP_EM_NONE) &&
+           st.size <= kWholeEntryLimit && st.comp_size <= kWholeEntryLimit;
+}
 
 ZipHandle openForReading(const QString &archive)
 {
@@ -129,6 +130,132 @@ ZipHandle openForReading(const QString &archive)
     }
     return zip;
 }
+
+// One worker's way into the archive: the file itself for entries unpacked
+// whole (libzip would read the whole directory again for each worker), and
+// libzip, opened when first needed, for the others.
+class ArchiveReader {
+public:
+    explicit ArchiveReader(const QString &archive) : m_archive(archive), m_file(archive) {}
+
+    const QString &name() const { return m_archive; }
+
+    zip_t *zip()
+    {
+        if (!m_zip)
+            m_zip = openForReading(m_archive);
+        return m_zip.get();
+    }
+
+    // The packed data of an entry unpacked whole, found through its local header.
+    std::unique_ptr<char[]> packedData(const EntryToWrite &entry)
+    {
+        if (!m_file.isOpen() && !m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throw AppError(readErrorOf(entry, m_archive, m_file.errorString()));
+        constexpr qint64 kLocalHeader = 30;
+        char header[kLocalHeader];
+        if (!m_file.seek(qint64(entry.headerOffset)) || m_file.read(header, kLocalHeader) != kLocalHeader ||
+            std::memcmp(header, "PK\3\4", 4) != 0)
+            throw AppError(readErrorOf(entry, m_archive, Tr("ZipArchive", "its local header is damaged")));
+        const auto u16 = [&](int at) {
+            return qint64(quint8(header[at])) | qint64(quint8(header[at + 1])) << 8;
+        };
+        const qint64 dataAt = qint64(entry.headerOffset) + kLocalHeader + u16(26) + u16(28);
+        auto data = std::make_unique_for_overwrite<char[]>(entry.packedSize + 1);
+        if (!m_file.seek(dataAt) ||
+            m_file.read(data.get(), qint64(entry.packedSize)) != qint64(entry.packedSize))
+            throw AppError(readErrorOf(entry, m_archive, Tr("ZipArchive", "its data is cut short")));
+        return data;
+    }
+
+private:
+    QString m_archive;
+    QFile m_file;
+    ZipHandle m_zip;
+};
+
+// The entry's data, inflated in one call; raises AppError when it is damaged
+// or holds other than it declares.
+std::unique_ptr<char[]> unpackWhole(ArchiveReader &reader, const EntryToWrite &entry,
+                                    DeflateDecompressor &inflater)
+{
+    std::unique_ptr<char[]> packed = reader.packedData(entry);
+    std::unique_ptr<char[]> data;
+    if (!entry.deflated) {
+        data = std::move(packed);
+    } else {
+        data = std::make_unique_for_overwrite<char[]>(size_t(entry.size) + 1);
+        switch (inflater.decompress(packed.get(), size_t(entry.packedSize), data.get(), size_t(entry.size))) {
+        case DeflateDecompressor::Result::Whole:
+            break;
+        case DeflateDecompressor::Result::Longer:
+            throw AppError(longerErrorOf(entry, reader.name()));
+        case DeflateDecompressor::Result::Shorter:
+            throw AppError(shorterErrorOf(entry, reader.name()));
+        case DeflateDecompressor::Result::Damaged:
+            throw AppError(
+                readErrorOf(entry, reader.name(), Tr("ZipArchive", "its compressed data is damaged")));
+        }
+    }
+    if (Crc32(data.get(), size_t(entry.size)) != entry.crc)
+        throw AppError(
+            readErrorOf(entry, reader.name(), Tr("ZipArchive", "its data does not match its check sum")));
+    return data;
+}
+
+// Writes one entry through the platform, never more bytes than it declares.
+void extractEntry(Platform &platform, ArchiveReader &reader, const QString &target, const EntryToWrite &entry,
+                  DeflateDecompressor &inflater)
+{
+    const QString &archiveName = reader.name();
+    if (entry.whole) {
+        const std::unique_ptr<char[]> data = unpackWhole(reader, entry, inflater);
+        qint64 written = 0;
+        const int error = platform.writeFileIn(target, entry.path, entry.mode, entry.modified,
+                                               [&](char *buffer, qint64 size) -> qint64 {
+                                                   const qint64 n = std::min(size, entry.size - written);
+                                                   std::memcpy(buffer, data.get() + written, size_t(n));
+                                                   written += n;
+                                                   return n;
+                                               });
+        if (error)
+            throw AppError(
+                Tr("ZipArchive", "Cannot write \"%1\": %2").arg(entry.path, qt_error_string(error)));
+        return;
+    }
+    zip_t *archive = reader.zip();
+    ZipFileHandle file(libzip().zip_fopen_index(archive, entry.index, 0));
+    if (!file)
+        throw AppError(readErrorOf(entry, archiveName, zipError(archive)));
+    QString readError;
+    qint64 written = 0;
+    const int error = platform.writeFileIn(
+        target, entry.path, entry.mode, entry.modified, [&](char *buffer, qint64 size) -> qint64 {
+            const zip_int64_t n = libzip().zip_fread(file.get(), buffer, zip_uint64_t(size));
+            if (n < 0) {
+                readError = readErrorOf(entry, archiveName,
+                                        QString::fromLocal8Bit(libzip().zip_file_strerror(file.get())));
+                return -1;
+            }
+            written += n;
+            if (written > entry.size) {
+                readError = longerErrorOf(entry, archiveName);
+                return -1;
+            }
+            if (n == 0 && written < entry.size) {
+                readError = shorterErrorOf(entry, archiveName);
+                return -1;
+            }
+            return n;
+        });
+    if (!readError.isEmpty())
+        throw AppError(readError);
+    if (error)
+        throw AppError(Tr("ZipArchive", "Cannot write \"%1\": %2").arg(entry.path, qt_error_string(error)));
+}
+
+// Below this much data one core is enough.
+constexpr qint64 kParallelUnzipFrom = 4 * 1024 * 1024;
 
 struct Extraction {
     QStringList folders;             // each once
@@ -163,6 +290,10 @@ Extraction planExtraction(const QString &archive, const QString &target,
         fileEntries.insert(path, zip_uint64_t(i));
     }
     plan.folders.removeDuplicates();
+    const std::optional<std::vector<ZipEntrySpan>> spans = ReadZipEntrySpans(archive);
+    // Entries are read straight from the file only where the directory read
+    // here agrees with libzip's.
+    const bool spansKnown = spans && spans->size() == size_t(count);
     for (auto it = fileEntries.cbegin(); it != fileEntries.cend(); ++it) {
         zip_stat_t st;
         if (libzip().zip_stat_index(zip.get(), it.value(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
@@ -174,12 +305,26 @@ Extraction planExtraction(const QString &archive, const QString &target,
             throw AppError(Tr("ZipArchive", "Cannot extract %1: \"%2\" declares more data than it can hold; "
                                             "nothing was extracted.")
                                .arg(archive, it.key()));
-        plan.files.push_back({it.value(), it.key(), qint64(st.size)});
+        EntryToWrite entry;
+        entry.index = it.value();
+        entry.path = it.key();
+        entry.size = qint64(st.size);
+        entry.mode = entryMode(zip.get(), it.value());
+        if (st.valid & ZIP_STAT_MTIME)
+            entry.modified = qint64(st.mtime);
+        if (spansKnown && unpacksWhole(st) && (*spans)[it.value()].compressedSize == st.comp_size) {
+            entry.whole = true;
+            entry.deflated = st.comp_method == ZIP_CM_DEFLATE;
+            entry.headerOffset = (*spans)[it.value()].headerOffset;
+            entry.packedSize = st.comp_size;
+            entry.crc = st.crc;
+        }
+        plan.files.push_back(entry);
         plan.total += st.size;
     }
     std::sort(plan.files.begin(), plan.files.end(),
               [](const EntryToWrite &a, const EntryToWrite &b) { return a.index < b.index; });
-    if (ZipEntriesOverlap(archive))
+    if (spans && ZipEntriesOverlap(*spans))
         throw AppError(Tr("ZipArchive",
                           "Cannot extract %1: its entries overlap, as in a damaged or hostile archive; "
                           "nothing was extracted.")
@@ -214,7 +359,7 @@ void checkFreeSpace(Platform &platform, const QString &archive, const QString &t
 }
 
 // The files are written by one or two workers, each reading the archive
-// through a handle of its own; no two write the same file.
+// on its own; no two write the same file.
 void writeFiles(Platform &platform, const QString &archive, const QString &target, const Extraction &plan,
                 const ZipProgress &progress)
 {
@@ -227,24 +372,22 @@ void writeFiles(Platform &platform, const QString &archive, const QString &targe
     std::atomic<int> finished{0};
     std::mutex errorLock;
     QString firstError;
+    std::atomic<bool> failed{false};
     std::vector<std::thread> threads;
     for (size_t w = 0; w < workers; ++w) {
         threads.emplace_back([&, w] {
             try {
-                ZipHandle own = openForReading(archive);
-                for (size_t k = w; k < files.size(); k += workers) {
-                    {
-                        const std::lock_guard<std::mutex> guard(errorLock);
-                        if (!firstError.isNull())
-                            break;
-                    }
-                    extractEntry(platform, own.get(), target, files[k], archive);
+                ArchiveReader reader(archive);
+                DeflateDecompressor inflater;
+                for (size_t k = w; k < files.size() && !failed.load(); k += workers) {
+                    extractEntry(platform, reader, target, files[k], inflater);
                     done += files[k].size;
                 }
             } catch (const AppError &error) {
                 const std::lock_guard<std::mutex> guard(errorLock);
                 if (firstError.isNull())
                     firstError = error.message();
+                failed = true;
             }
             ++finished;
         });

@@ -99,26 +99,36 @@ std::optional<std::pair<quint64, quint64>> sizeAndOffset(const ByteReader &direc
 
 } // namespace
 
-bool ZipEntriesOverlap(const QString &archive)
+std::optional<std::vector<ZipEntrySpan>> ReadZipEntrySpans(const QString &archive)
 {
     QFile file(archive);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return std::nullopt;
     const std::optional<Directory> where = findDirectory(file);
     if (!where || where->size > quint64(kLargestDirectory) || !file.seek(qint64(where->offset)))
-        return false;
+        return std::nullopt;
     const ByteReader directory(file.read(qint64(where->size)));
-    // Each entry's local header and data: [offset, offset + header + name + compressed size).
-    std::vector<std::pair<quint64, quint64>> spans;
+    std::vector<ZipEntrySpan> spans;
     for (qsizetype at = 0; directory.u32(at) == kDirectoryEntry;) {
         const auto nameLength = directory.u16(at + 28), extraLength = directory.u16(at + 30),
                    commentLength = directory.u16(at + 32);
         const auto entry = sizeAndOffset(directory, at);
         if (!entry || !nameLength || !extraLength || !commentLength)
-            break;
-        spans.emplace_back(entry->second, entry->second + kLocalHeaderSize + *nameLength + entry->first);
+            break; // the entries before a damaged one are still weighed
+        spans.push_back({entry->second, entry->first, *nameLength});
         at += 46 + *nameLength + *extraLength + *commentLength;
     }
+    return spans;
+}
+
+bool ZipEntriesOverlap(const std::vector<ZipEntrySpan> &entries)
+{
+    // Each entry's local header and data: [offset, offset + header + name + compressed size).
+    std::vector<std::pair<quint64, quint64>> spans;
+    spans.reserve(entries.size());
+    for (const ZipEntrySpan &entry : entries)
+        spans.emplace_back(entry.headerOffset,
+                           entry.headerOffset + kLocalHeaderSize + entry.nameLength + entry.compressedSize);
     std::sort(spans.begin(), spans.end());
     for (size_t i = 1; i < spans.size(); ++i) {
         if (spans[i].first < spans[i - 1].second)

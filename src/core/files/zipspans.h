@@ -2,8 +2,22 @@
 
 #include <QString>
 
-// Whether two entries of a ZIP archive claim the same bytes of it, as read
-// from its central directory: the mark of a "zip bomb" whose few kilobytes
-// extract to gigabytes. No real archive does this. An archive whose
-// directory cannot be read here is left to the ZIP library to judge.
-bool ZipEntriesOverlap(const QString &archive);
+#include <optional>
+#include <vector>
+
+// Where an entry of a ZIP archive lies, as its central directory says.
+struct ZipEntrySpan {
+    quint64 headerOffset = 0;   // of its local header
+    quint64 compressedSize = 0; // of its packed data
+    quint64 nameLength = 0;     // of its name in the directory
+};
+
+// The entries' spans, in the directory's order, up to the first that cannot
+// be read; nothing when the directory cannot be found (the ZIP library then
+// judges the archive alone).
+std::optional<std::vector<ZipEntrySpan>> ReadZipEntrySpans(const QString &archive);
+
+// Whether two entries claim the same bytes of the archive: the mark of a
+// "zip bomb" whose few kilobytes extract to gigabytes. No real archive does
+// this.
+bool ZipEntriesOverlap(const std::vector<ZipEntrySpan> &spans);

@@ -1,37 +1,299 @@
 #include "core/files/zipwriter.h"
 
+#include "core/files/deflatecodec.h"
 #include "core/files/libzip.h"
 
 #include <QFile>
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
 #include <memory>
+#include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Below this much data one core is enough.
+// Files up to this size are read whole and deflated in memory by the
+// workers; larger ones are deflated by libzip as they stream, so memory
+// stays bounded whatever the files.
+constexpr qint64 kWholeFileLimit = 16 * 1024 * 1024;
+// How far (in bytes of files) the workers may run ahead of the writer.
+constexpr qint64 kAheadLimit = 32 * 1024 * 1024;
+// Below this much data one worker is enough.
 constexpr qint64 kParallelFrom = 4 * 1024 * 1024;
+// Level 6, the usual default: the archive comes out no larger than other
+// tools make at theirs.
+constexpr int kLevel = 6;
+
+// One file, read and deflated: what its entry needs.
+struct Deflated {
+    int error = 0; // errno when the file could not be read
+    std::unique_ptr<char[]> data;
+    quint64 size = 0;
+    quint64 compressedSize = 0;
+    quint32 crc = 0;
+    mode_t mode = 0;
+    time_t modified = 0;
+};
+
+int readWhole(int fd, char *buffer, quint64 size, quint64 *got)
+{
+    *got = 0;
+    while (*got < size) {
+        const ssize_t n = ::read(fd, buffer + *got, size - *got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            break; // the file shrank since it was listed: what it holds now is stored
+        *got += quint64(n);
+    }
+    return 0;
+}
+
+Deflated deflateFile(const QString &path, DeflateCompressor &compressor, DeflateCompressor &packer)
+{
+    Deflated result;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        result.error = errno;
+        return result;
+    }
+    struct stat st {};
+    // A file that grew since it was listed is still read whole: what it
+    // holds now is stored, never a part of it.
+    if (::fstat(fd, &st) != 0) {
+        result.error = errno;
+        ::close(fd);
+        return result;
+    }
+    result.mode = st.st_mode;
+    result.modified = st.st_mtim.tv_sec;
+    const auto in = std::make_unique_for_overwrite<char[]>(size_t(st.st_size) + 1);
+    result.error = readWhole(fd, in.get(), quint64(st.st_size), &result.size);
+    ::close(fd);
+    if (result.error)
+        return result;
+    result.crc = Crc32(in.get(), result.size);
+    DeflateCompressor &chosen = LooksIncompressible(in.get(), result.size) ? packer : compressor;
+    const size_t room = chosen.bound(result.size);
+    result.data = std::make_unique_for_overwrite<char[]>(room);
+    result.compressedSize = chosen.compress(in.get(), result.size, result.data.get(), room);
+    return result;
+}
+
+// Deflates the whole files in the items' order on worker threads, never more
+// than kAheadLimit bytes beyond the entry the writer is at.
+class DeflateAhead {
+public:
+    DeflateAhead(const std::vector<ZipItem> &items, const std::vector<char> &whole, size_t workers)
+        : m_items(items), m_whole(whole), m_entries(items.size()), m_ready(items.size(), 0),
+          m_released(items.size(), 0), m_before(items.size() + 1, 0)
+    {
+        for (size_t i = 0; i < items.size(); ++i) {
+            m_before[i + 1] = m_before[i] + (whole[i] ? items[i].size : 0);
+            m_released[i] = !whole[i];
+        }
+        skipStreamed();
+        advanceReleased();
+        for (size_t w = 0; w < workers; ++w)
+            m_threads.emplace_back([this] { work(); });
+    }
+
+    ~DeflateAhead()
+    {
+        {
+            const std::lock_guard<std::mutex> guard(m_lock);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        for (std::thread &t : m_threads)
+            t.join();
+    }
+
+    // The entry of item `i`, deflated here when no worker runs.
+    Deflated &waitFor(size_t i)
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        if (m_threads.empty() && !m_ready[i]) {
+            lock.unlock();
+            DeflateCompressor compressor(kLevel), packer(0);
+            Deflated entry = deflateFile(m_items[i].file, compressor, packer);
+            lock.lock();
+            m_entries[i] = std::move(entry);
+            m_ready[i] = 1;
+        }
+        // The writer's entry may always be deflated, whatever is still held.
+        m_wanted = std::max(m_wanted, i);
+        m_changed.notify_all();
+        m_changed.wait(lock, [&] { return m_ready[i] != 0; });
+        return m_entries[i];
+    }
+
+    // The writer is done with item `i`: its memory goes, the workers move on.
+    void release(size_t i)
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        m_entries[i].data.reset();
+        m_released[i] = 1;
+        advanceReleased();
+        m_changed.notify_all();
+    }
+
+private:
+    void skipStreamed()
+    {
+        while (m_next < m_items.size() && !m_whole[m_next])
+            ++m_next;
+    }
+    void advanceReleased()
+    {
+        while (m_firstHeld < m_items.size() && m_released[m_firstHeld])
+            ++m_firstHeld;
+    }
+    bool mayTakeNext() const
+    {
+        return m_next <= m_wanted || m_next == m_firstHeld ||
+               m_before[m_next + 1] - m_before[m_firstHeld] <= kAheadLimit;
+    }
+
+    void work()
+    {
+        DeflateCompressor compressor(kLevel), packer(0);
+        std::unique_lock<std::mutex> lock(m_lock);
+        for (;;) {
+            m_changed.wait(lock, [&] { return m_stop || m_next >= m_items.size() || mayTakeNext(); });
+            if (m_stop || m_next >= m_items.size())
+                return;
+            const size_t i = m_next++;
+            skipStreamed();
+            lock.unlock();
+            Deflated entry = deflateFile(m_items[i].file, compressor, packer);
+            lock.lock();
+            m_entries[i] = std::move(entry);
+            m_ready[i] = 1;
+            m_changed.notify_all();
+        }
+    }
+
+    const std::vector<ZipItem> &m_items;
+    const std::vector<char> &m_whole;
+    std::vector<Deflated> m_entries;
+    std::vector<char> m_ready, m_released;
+    std::vector<qint64> m_before; // bytes of whole files before each item
+    size_t m_next = 0;            // the next item a worker takes
+    size_t m_firstHeld = 0;       // the first item the writer has not released
+    size_t m_wanted = 0;          // the item the writer waits for
+    bool m_stop = false;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::vector<std::thread> m_threads;
+};
+
+// What libzip reads of one whole file's entry: the deflated data, with the
+// sizes, check sum, time and permissions, so that libzip stores it as it is.
+struct EntrySource {
+    DeflateAhead *ahead;
+    size_t index;
+    qint64 *done;
+    qint64 size;
+    quint64 position = 0;
+    Deflated *entry = nullptr;
+    zip_error_t error{};
+};
+
+zip_int64_t failWith(EntrySource *source, int systemError)
+{
+    libzip().zip_error_set(&source->error, ZIP_ER_READ, systemError);
+    return -1;
+}
+
+Deflated *readyEntry(EntrySource *source)
+{
+    if (!source->entry)
+        source->entry = &source->ahead->waitFor(source->index);
+    return source->entry->error ? nullptr : source->entry;
+}
+
+zip_int64_t entrySource(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto *source = static_cast<EntrySource *>(state);
+    switch (command) {
+    case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_READABLE | ZIP_SOURCE_MAKE_COMMAND_BITMASK(ZIP_SOURCE_GET_FILE_ATTRIBUTES);
+    case ZIP_SOURCE_STAT: {
+        if (length < sizeof(zip_stat_t))
+            return failWith(source, EINVAL);
+        const Deflated *entry = readyEntry(source);
+        if (!entry)
+            return failWith(source, source->entry->error);
+        auto *st = static_cast<zip_stat_t *>(data);
+        std::memset(st, 0, sizeof *st);
+        st->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC |
+                    ZIP_STAT_MTIME | ZIP_STAT_ENCRYPTION_METHOD;
+        st->size = entry->size;
+        st->comp_size = entry->compressedSize;
+        st->comp_method = ZIP_CM_DEFLATE;
+        st->encryption_method = ZIP_EM_NONE;
+        st->crc = entry->crc;
+        st->mtime = entry->modified;
+        return sizeof *st;
+    }
+    case ZIP_SOURCE_GET_FILE_ATTRIBUTES: {
+        if (length < sizeof(zip_file_attributes_t))
+            return failWith(source, EINVAL);
+        const Deflated *entry = readyEntry(source);
+        if (!entry)
+            return failWith(source, source->entry->error);
+        auto *attributes = static_cast<zip_file_attributes_t *>(data);
+        std::memset(attributes, 0, sizeof *attributes);
+        attributes->version = 1;
+        attributes->valid = ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES;
+        attributes->host_system = ZIP_OPSYS_UNIX;
+        attributes->external_file_attributes = zip_uint32_t(entry->mode) << 16;
+        return sizeof *attributes;
+    }
+    case ZIP_SOURCE_OPEN:
+        if (!readyEntry(source))
+            return failWith(source, source->entry->error);
+        if (!source->entry->data)
+            return failWith(source, EINVAL); // read once only: its memory is gone
+        source->position = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        const quint64 n = std::min<quint64>(length, source->entry->compressedSize - source->position);
+        std::memcpy(data, source->entry->data.get() + source->position, n);
+        source->position += n;
+        return zip_int64_t(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+        source->ahead->release(source->index);
+        *source->done += source->size;
+        return 0;
+    case ZIP_SOURCE_ERROR:
+        return libzip().zip_error_to_data(&source->error, data, length);
+    case ZIP_SOURCE_FREE:
+        libzip().zip_error_fini(&source->error);
+        delete source;
+        return 0;
+    default:
+        libzip().zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
 
 struct Discard {
     void operator()(zip_t *archive) const { libzip().zip_discard(archive); }
 };
 using ZipHandle = std::unique_ptr<zip_t, Discard>;
-
-ZipHandle openForWriting(const QString &path, QString *reason)
-{
-    int error = 0;
-    ZipHandle zip(libzip().zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
-    if (!zip) {
-        zip_error_t e;
-        libzip().zip_error_init_with_code(&e, error);
-        *reason = QString::fromLocal8Bit(libzip().zip_error_strerror(&e));
-    }
-    return zip;
-}
 
 // False, with the archive library's reason (which carries the system's).
 bool failed(zip_t *zip, QString *reason)
@@ -40,81 +302,11 @@ bool failed(zip_t *zip, QString *reason)
     return false;
 }
 
-// Writes one archive of `items` (indices into `all`); `fraction` follows the
-// writer's progress from 0 to 1.
-bool writePart(const QString &path, const std::vector<ZipItem> &all, const std::vector<size_t> &items,
-               std::atomic<double> *fraction, QString *reason)
-{
-    ZipHandle zip = openForWriting(path, reason);
-    if (!zip)
-        return false;
-    for (size_t i : items) {
-        zip_source_t *source =
-            libzip().zip_source_file(zip.get(), QFile::encodeName(all[i].file).constData(), 0, -1);
-        if (!source)
-            return failed(zip.get(), reason);
-        const zip_int64_t index =
-            libzip().zip_file_add(zip.get(), all[i].name.constData(), source, ZIP_FL_ENC_UTF_8);
-        if (index < 0) {
-            libzip().zip_source_free(source);
-            return failed(zip.get(), reason);
-        }
-        // Level 6, the usual default: libzip would otherwise pick its slowest.
-        libzip().zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
-    }
-    libzip().zip_register_progress_callback_with_state(
-        zip.get(), 0.001,
-        [](zip_t *, double done, void *state) { static_cast<std::atomic<double> *>(state)->store(done); },
-        nullptr, fraction);
-    // Written beside its final name and renamed into place.
-    if (libzip().zip_close(zip.get()) != 0)
-        return failed(zip.get(), reason);
-    (void)zip.release();
-    fraction->store(1.0);
-    return true;
-}
-
-// Copies every entry of the parts, still compressed, into `archive` in the
-// items' order.
-bool mergeParts(const QString &archive, const std::vector<QString> &parts,
-                const std::vector<std::pair<size_t, zip_uint64_t>> &placeOf,
-                const std::vector<ZipItem> &items, QString *reason)
-{
-    std::vector<ZipHandle> sources;
-    for (const QString &part : parts) {
-        int error = 0;
-        sources.emplace_back(libzip().zip_open(QFile::encodeName(part).constData(), ZIP_RDONLY, &error));
-        if (!sources.back())
-            return false;
-    }
-    ZipHandle out = openForWriting(archive, reason);
-    if (!out)
-        return false;
-    for (size_t i = 0; i < items.size(); ++i) {
-        zip_t *from = sources[placeOf[i].first].get();
-        const zip_uint64_t index = placeOf[i].second;
-        zip_source_t *source = libzip().zip_source_zip(out.get(), from, index, ZIP_FL_COMPRESSED, 0, -1);
-        if (!source)
-            return failed(out.get(), reason);
-        const zip_int64_t added =
-            libzip().zip_file_add(out.get(), items[i].name.constData(), source, ZIP_FL_ENC_UTF_8);
-        if (added < 0) {
-            libzip().zip_source_free(source);
-            return failed(out.get(), reason);
-        }
-        zip_stat_t st;
-        if (libzip().zip_stat_index(from, index, 0, &st) == 0 && (st.valid & ZIP_STAT_MTIME))
-            libzip().zip_file_set_mtime(out.get(), zip_uint64_t(added), st.mtime, 0);
-        zip_uint8_t system = 0;
-        zip_uint32_t attributes = 0;
-        if (libzip().zip_file_get_external_attributes(from, index, 0, &system, &attributes) == 0)
-            libzip().zip_file_set_external_attributes(out.get(), zip_uint64_t(added), 0, system, attributes);
-    }
-    if (libzip().zip_close(out.get()) != 0)
-        return failed(out.get(), reason);
-    (void)out.release();
-    return true;
-}
+struct Progress {
+    const std::function<void(qint64 done, qint64 total)> *report;
+    const qint64 *done;
+    qint64 total;
+};
 
 } // namespace
 
@@ -128,66 +320,66 @@ bool WriteZip(const QString &archive, const std::vector<ZipItem> &items,
         *reason = libzip().problem;
         return false;
     }
-    qint64 total = 0;
-    for (const ZipItem &item : items)
-        total += item.size;
-    const size_t workers =
-        (total >= kParallelFrom && items.size() >= 2 && QThread::idealThreadCount() >= 2) ? 2 : 1;
-
-    // Balance the parts by size; each keeps the items' order.
-    std::vector<std::vector<size_t>> parts(workers);
-    std::vector<qint64> load(workers, 0);
-    std::vector<std::pair<size_t, zip_uint64_t>> placeOf(items.size());
+    qint64 total = 0, wholeBytes = 0;
+    std::vector<char> whole(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
-        const size_t part = size_t(std::min_element(load.begin(), load.end()) - load.begin());
-        placeOf[i] = {part, zip_uint64_t(parts[part].size())};
-        parts[part].push_back(i);
-        load[part] += items[i].size;
+        total += items[i].size;
+        whole[i] = items[i].size <= kWholeFileLimit;
+        wholeBytes += whole[i] ? items[i].size : 0;
     }
+    const size_t workers = wholeBytes >= kParallelFrom ? size_t(std::max(1, QThread::idealThreadCount())) : 0;
+    DeflateAhead ahead(items, whole, std::min<size_t>(workers, 2));
 
-    std::vector<QString> paths;
-    if (workers == 1) {
-        paths.push_back(archive);
-    } else {
-        for (size_t w = 0; w < workers; ++w)
-            paths.push_back(QStringLiteral("%1.part%2-%3").arg(archive).arg(qulonglong(w)).arg(getpid()));
+    int error = 0;
+    ZipHandle zip(
+        libzip().zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+    if (!zip) {
+        zip_error_t e;
+        libzip().zip_error_init_with_code(&e, error);
+        *reason = QString::fromLocal8Bit(libzip().zip_error_strerror(&e));
+        libzip().zip_error_fini(&e);
+        return false;
     }
-    std::vector<std::atomic<double>> fractions(workers);
-    std::vector<char> ok(workers, 0);
-    std::vector<QString> reasons(workers);
-    std::atomic<int> finished{0};
-    std::vector<std::thread> threads;
-    for (size_t w = 0; w < workers; ++w) {
-        threads.emplace_back([&, w] {
-            ok[w] = writePart(paths[w], items, parts[w], &fractions[w], &reasons[w]);
-            ++finished;
-        });
-    }
-    // This thread reports the progress while the parts are written.
-    while (size_t(finished.load()) < workers) {
-        if (progress) {
-            qint64 done = 0;
-            for (size_t w = 0; w < workers; ++w)
-                done += qint64(fractions[w].load() * double(load[w]));
-            progress(done, total);
+    qint64 done = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        zip_source_t *source = nullptr;
+        if (whole[i]) {
+            auto *state = new EntrySource{&ahead, i, &done, items[i].size};
+            libzip().zip_error_init(&state->error);
+            source = libzip().zip_source_function(zip.get(), entrySource, state);
+            if (!source) {
+                libzip().zip_error_fini(&state->error);
+                delete state;
+            }
+        } else {
+            source = libzip().zip_source_file(zip.get(), QFile::encodeName(items[i].file).constData(), 0, -1);
         }
-        QThread::msleep(50);
-    }
-    for (std::thread &t : threads)
-        t.join();
-    bool success = true;
-    for (size_t w = 0; w < workers; ++w) {
-        if (!ok[w] && success) {
-            success = false;
-            *reason = reasons[w];
+        if (!source)
+            return failed(zip.get(), reason);
+        const zip_int64_t index =
+            libzip().zip_file_add(zip.get(), items[i].name.constData(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            libzip().zip_source_free(source);
+            return failed(zip.get(), reason);
         }
+        // libzip would otherwise deflate a streamed file at its slowest level.
+        if (!whole[i])
+            libzip().zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, kLevel);
     }
-    if (workers > 1) {
-        success = success && mergeParts(archive, paths, placeOf, items, reason);
-        for (const QString &part : paths)
-            QFile::remove(part);
-    }
+    Progress state{&progress, &done, total};
+    if (progress)
+        libzip().zip_register_progress_callback_with_state(
+            zip.get(), 0.001,
+            [](zip_t *, double, void *data) {
+                const auto *p = static_cast<Progress *>(data);
+                (*p->report)(std::min(*p->done, p->total), p->total);
+            },
+            nullptr, &state);
+    // Written beside its final name and renamed into place.
+    if (libzip().zip_close(zip.get()) != 0)
+        return failed(zip.get(), reason);
+    (void)zip.release();
     if (progress)
         progress(total, total);
-    return success;
+    return true;
 }

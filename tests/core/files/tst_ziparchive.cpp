@@ -50,6 +50,7 @@ class TestZipArchive : public QObject {
 
 private slots:
     void roundTrip();
+    void largeFilesStreamAmongSmallOnes();
     void largeSetsAreWrittenOnTwoCores();
     void unreadableAndMissingFilesAreLeftOut();
     void hostileEntriesAreSkipped();
@@ -58,6 +59,8 @@ private slots:
     void damagedArchiveRaises();
     void hostileArchivesAreRefused_data();
     void hostileArchivesAreRefused();
+    void damagedEntriesAreNotKept_data();
+    void damagedEntriesAreNotKept();
     void linksInTheDestinationAreNotFollowed();
     void aFullDiskKeepsTheOldFile();
     void permissionsKeepTheUmask();
@@ -90,6 +93,29 @@ void TestZipArchive::roundTrip()
     QCOMPARE(testfiles::read(path("out/new/folder/sub/b.bin")), QByteArray("\0\1\2\3", 4));
     QCOMPARE(QFileInfo(path("out/new/folder/a.txt")).lastModified().toSecsSinceEpoch() / 2,
              QFileInfo(path("src/a.txt")).lastModified().toSecsSinceEpoch() / 2);
+}
+
+void TestZipArchive::largeFilesStreamAmongSmallOnes()
+{
+    // A file too large to be held in memory streams into the archive between
+    // files deflated whole, in the order given.
+    QDir(m_dir.path()).mkpath(QStringLiteral("mixed"));
+    QByteArray large;
+    for (int i = 0; large.size() < 17 * 1024 * 1024; ++i)
+        large += "line " + QByteArray::number(i) + " of a large file\n";
+    testfiles::write(path("mixed/1-small.txt"), "small before");
+    testfiles::write(path("mixed/2-large.txt"), large);
+    testfiles::write(path("mixed/3-small.txt"), "small after");
+    const QStringList files{path("mixed/1-small.txt"), path("mixed/2-large.txt"), path("mixed/3-small.txt")};
+    FakePlatform platform;
+    QVERIFY(ZipFileList(platform, path("mixed.zip"), path("mixed"), files));
+    QCOMPARE(python(QStringLiteral("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1])\n"
+                                   "print(z.testzip(), z.namelist())"),
+                    {path("mixed.zip")}),
+             QByteArray("None ['1-small.txt', '2-large.txt', '3-small.txt']\n"));
+    unzip(path("mixed.zip"), path("mixed-out"));
+    for (const QString &file : files)
+        QCOMPARE(testfiles::read(path("mixed-out/") + QFileInfo(file).fileName()), testfiles::read(file));
 }
 
 void TestZipArchive::largeSetsAreWrittenOnTwoCores()
@@ -283,6 +309,48 @@ void TestZipArchive::hostileArchivesAreRefused()
     // Nothing half-written stays behind.
     const QStringList left = QDir(out).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(left, refusedBeforeWriting ? QStringList{} : QStringList{"keep.txt"});
+}
+
+void TestZipArchive::damagedEntriesAreNotKept_data()
+{
+    // Each row damages the entry "x" before the archive is closed; a small
+    // entry is inflated whole, a large one streams, and each way must catch it.
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("error");
+    const int small = 1 << 20, large = 20 << 20;
+    for (const int size : {small, large}) {
+        const QByteArray way = size == small ? "inflated whole, " : "streamed, ";
+        QTest::newRow(way + "wrong check sum")
+            << size << "i.CRC^=1" << (size == small ? "does not match its check sum" : "CRC error");
+        QTest::newRow(way + "damaged data")
+            << size << "z.fp.seek(i.header_offset+31); z.fp.write(b'\\xff'); z.fp.seek(0,2)"
+            << (size == small ? "compressed data is damaged" : "Zlib error");
+        QTest::newRow(way + "less than it declares")
+            << size << "i.file_size+=1" << QStringLiteral("holds less than the %1 bytes").arg(size + 1);
+        QTest::newRow(way + "more than it declares")
+            << size << "i.file_size-=1" << QStringLiteral("holds more than the %1 bytes").arg(size - 1);
+    }
+}
+
+void TestZipArchive::damagedEntriesAreNotKept()
+{
+    QFETCH(int, size);
+    QFETCH(QString, damage);
+    QFETCH(QString, error);
+    python("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
+           "z.writestr('x',bytes(range(256))*(int(sys.argv[2])//256))\ni=z.getinfo('x')\n" +
+               damage + "\nz.close()",
+           {path("damaged.zip"), QString::number(size)});
+    const QString out = path(QStringLiteral("out-") + QString::fromUtf8(QTest::currentDataTag()));
+    QString message;
+    try {
+        unzip(path("damaged.zip"), out);
+    } catch (const AppError &e) {
+        message = e.message();
+    }
+    QVERIFY2(message.contains(error) && message.contains(out + QStringLiteral("/x\"")), qPrintable(message));
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 void TestZipArchive::linksInTheDestinationAreNotFollowed()
