@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -327,9 +328,11 @@ void TestZipArchive::damagedEntriesAreNotKept_data()
             << size << "z.fp.seek(i.header_offset+31); z.fp.write(b'\\xff'); z.fp.seek(0,2)"
             << (size == small ? "compressed data is damaged" : "Zlib error");
         QTest::newRow(way + "less than it declares")
-            << size << "i.file_size+=1" << QStringLiteral("holds less than the %1 bytes").arg(size + 1);
+            << size << "i.file_size+=1"
+            << QStringLiteral("holds less than the %1 bytes").arg(QLocale().toString(size + 1));
         QTest::newRow(way + "more than it declares")
-            << size << "i.file_size-=1" << QStringLiteral("holds more than the %1 bytes").arg(size - 1);
+            << size << "i.file_size-=1"
+            << QStringLiteral("holds more than the %1 bytes").arg(QLocale().toString(size - 1));
     }
 }
 
