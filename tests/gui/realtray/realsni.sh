@@ -102,6 +102,43 @@ panel_menu() {
   done
   return 1
 }
+# The menus the panel shows, "X Y WIDTH HEIGHT" a line, left to right: the
+# menu first, then the submenu opened beside it.
+panel_menus() {
+  # shellcheck disable=SC2034 # set by getwindowgeometry
+  local w X Y WIDTH HEIGHT SCREEN WINDOW
+  for w in $(xdotool search --onlyvisible --class 'wrapper' 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    echo "$X $Y $WIDTH $HEIGHT"
+  done | sort -n
+}
+# The dividers drawn in a menu: thin lines (up to 3 pixel rows) of one colour
+# across the menu's width, other than its background. The panel's theme draws
+# them faint (#e6e6e6 on white, one pixel), so the screenshot's pixels are
+# read rather than a look at a scaled-down picture. A highlighted entry is a
+# band too tall to count; the menu's frame is left out.
+dividers() { # dividers SHOT X Y WIDTH HEIGHT
+  convert "$1" -crop "$(($4 - 8))x$(($5 - 8))+$(($2 + 4))+$(($3 + 4))" +repage txt:- | awk '
+    NR > 1 {
+      split($1, at, /[,:]/); x = at[1] + 0; y = at[2] + 0
+      if (!match($0, /#[0-9A-Fa-f]+/)) next
+      c = substr($0, RSTART, RLENGTH)
+      n = ++count[y, c]; if (n > most[y]) { most[y] = n; colour[y] = c }
+      if (++all[c] > all[bg]) bg = c
+      if (x >= width) width = x + 1
+      if (y >= height) height = y + 1
+    }
+    END {
+      lines = 0
+      for (y = 0; y < height; y = end) {
+        c = most[y] >= 0.9 * width ? colour[y] : ""
+        for (end = y + 1; end < height && c != "" && most[end] >= 0.9 * width && colour[end] == c; end++) {}
+        if (c != "" && c != bg && end - y <= 3 && y > 0 && end < height) lines++
+      }
+      print lines
+    }'
+}
 # A click that lands while the panel is still busy with the last window
 # is lost: click again, as a user would.
 for _ in 1 2 3; do
@@ -114,6 +151,11 @@ top=$(layout 0)
 expected='Scanned|-|Tools|-|More|-|Launcher _Forms|-|_Rebuild Menu|-|Help _Contents|_About quillTray|-|_Configuration|-|_Exit|'
 [ "$top" = "$expected" ] || fail "the exported menu reads $top"
 shot sni-menu.png
+# The seven dividers are drawn, not only exported.
+import -silent -window root "png:$work/menu.png"
+read -r mx my mw mh < <(panel_menus | head -n 1)
+drawn=$(dividers "$work/menu.png" "$mx" "$my" "$mw" "$mh")
+[ "$drawn" = 7 ] || fail "the panel's menu shows $drawn dividers, not 7"
 # A category's entries are made when it opens.
 tools_id=$(gdbus call --session --dest "$service" --object-path "$menu_path" --method com.canonical.dbusmenu.GetLayout \
   -- 0 1 "['label']" | sed 's/<\[byte[^]]*\]>//g' | grep -o "([0-9]*, {[^}]*'label': <'Tools'>" | grep -o '^([0-9]*' | tr -d '(')
@@ -122,5 +164,13 @@ xdotool key Down Down Right
 tools_filled() { [ "$(layout "$tools_id")" = 'Touch It|-|Environment|' ]; }
 wait_for 5 tools_filled || fail "the Tools submenu exported reads $(layout "$tools_id")"
 shot sni-tools.png
+# The category's divider is drawn in the submenu beside the menu.
+submenu_open() { [ "$(panel_menus | wc -l)" -ge 2 ]; }
+wait_for 5 submenu_open || fail "the Tools submenu did not open"
+sleep 0.5 # the submenu maps before its entries are drawn
+import -silent -window root "png:$work/tools.png"
+read -r sx sy sw sh < <(panel_menus | tail -n 1)
+drawn=$(dividers "$work/tools.png" "$sx" "$sy" "$sw" "$sh")
+[ "$drawn" = 1 ] || fail "the Tools submenu shows $drawn dividers, not 1"
 xdotool key Escape Escape
 echo "realsni: 1 passed, 0 failed"
