@@ -10,7 +10,9 @@ namespace {
 
 class DrawnIconEngine final : public QIconEngine {
 public:
-    explicit DrawnIconEngine(DrawPicture draw) : m_draw(std::move(draw)) {}
+    DrawnIconEngine(DrawPicture draw, QString themeName)
+        : m_draw(std::move(draw)), m_themeName(std::move(themeName))
+    {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
     {
@@ -33,15 +35,18 @@ public:
         return pm;
     }
 
-    QIconEngine *clone() const override { return new DrawnIconEngine(m_draw); }
+    QIconEngine *clone() const override { return new DrawnIconEngine(m_draw, m_themeName); }
+
+    QString iconName() override { return m_themeName; }
 
 private:
     DrawPicture m_draw;
+    QString m_themeName;
 };
 
 } // namespace
 
-QIcon drawnIcon(DrawPicture draw)
+QIcon drawnIcon(DrawPicture draw, const QString &themeName)
 {
-    return QIcon(new DrawnIconEngine(std::move(draw)));
+    return QIcon(new DrawnIconEngine(std::move(draw), themeName));
 }

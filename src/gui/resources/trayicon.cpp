@@ -85,7 +85,11 @@ bool isDarkPalette(const QPalette &palette)
 QIcon trayIcon(const QPalette &palette)
 {
     const TrayColors colors = colorsFor(isDarkPalette(palette));
-    return drawnIcon([colors](QPainter &p, const QRectF &square) { drawTrayPicture(p, square, colors); });
+    // The installed one-colour picture's name goes with the drawn one: a
+    // status-notifier host that finds it in the icon theme paints it in the
+    // panel's own text colour; an XEmbed tray and a host without it draw ours.
+    return drawnIcon([colors](QPainter &p, const QRectF &square) { drawTrayPicture(p, square, colors); },
+                     QStringLiteral(QUILLTRAY_APP_ID "-symbolic"));
 }
 
 void followPalette(QSystemTrayIcon *tray)

@@ -9,7 +9,7 @@ class QSystemTrayIcon;
 // any scale) and ringed by an outline of the opposite lightness, so that it
 // reads on a light panel and on a dark one. The fill follows the palette: a
 // dark quill where the desktop's windows are light, a light one where they
-// are dark.
+// are dark. Its name() is the installed symbolic icon's theme name.
 QIcon trayIcon(const QPalette &palette);
 
 // Whether a palette is a dark one: its window colour is closer to black.

@@ -47,6 +47,15 @@ service=${item%%/*}
 menu_path=$(gdbus call --session --dest "$service" --object-path "/${item#*/}" \
   --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem Menu | grep -o "'/[^']*'" | tr -d "'")
 [ -n "$menu_path" ] || fail "the icon exports no menu"
+# The host is told the theme name of the installed one-colour picture, and
+# gets the drawn pictures as well for when its theme has no such icon.
+sni_property() {
+  gdbus call --session --dest "$service" --object-path "/${item#*/}" \
+    --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem "$1"
+}
+icon_name=$(sni_property IconName)
+[ "$icon_name" = "(<'org.example.QuillTray-symbolic'>,)" ] || fail "the icon's theme name reads $icon_name"
+sni_property IconPixmap | grep -q '(22, 22, \[byte' || fail "the icon hands no 22-pixel picture: $(sni_property IconPixmap | head -c 200)"
 
 # The panel is the dock window along the bottom; the tray is its only
 # plugin, so the icon is its first square.
