@@ -974,7 +974,7 @@ QTX-Startskripte starten Programme, warten auf sie, kopieren, verschieben und ar
     </message>
     <message>
         <source>Direct Download Link will appear here, if available.  Click button to launch</source>
-        <translation>Der direkte Download-Link erscheint hier, falls vorhanden.  Zum Öffnen die Schaltfläche anklicken</translation>
+        <translation>Hier erscheint der Download-Link</translation>
     </message>
     <message>
         <source>Open the direct download URL</source>

@@ -980,7 +980,7 @@ Les scripts de lancement QTX démarrent des programmes, les attendent, copient, 
     </message>
     <message>
         <source>Direct Download Link will appear here, if available.  Click button to launch</source>
-        <translation>Le lien de téléchargement direct apparaîtra ici, s’il existe.  Cliquez sur le bouton pour l’ouvrir</translation>
+        <translation>Le lien direct apparaîtra ici</translation>
     </message>
     <message>
         <source>Open the direct download URL</source>

@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +87,7 @@ private slots:
     void shortcutsReachTheCommands();
     void gutterNumbersFromZeroAndMarksChanges();
     void textIsColouredByTheLanguage();
+    void aLongerRibbonScrollsInsteadOfWideningTheWindow();
 };
 
 void TestQTXEditor::titleShowsFileAndChanges()
@@ -417,4 +421,24 @@ void TestQTXEditor::textIsColouredByTheLanguage()
 }
 
 QTEST_MAIN(TestQTXEditor)
+void TestQTXEditor::aLongerRibbonScrollsInsteadOfWideningTheWindow()
+{
+    // Captions as long as a translation may make them: the window keeps its
+    // size (it would have grown past the screen) and the ribbon scrolls,
+    // its scroll bar given room below the buttons.
+    Editor editor(dataFolder());
+    for (QToolButton *button : editor.frm.spkQTXEditor->findChildren<QToolButton *>())
+        button->setText(button->text().repeated(6));
+    editor.frm.resize(916, 619);
+    editor.frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor.frm));
+    QCOMPARE(editor.frm.width(), 916);
+    QVERIFY2(editor.frm.minimumSizeHint().width() < 916,
+             qPrintable(QString::number(editor.frm.minimumSizeHint().width())));
+    auto *scroller = editor.frm.findChild<QScrollArea *>(QStringLiteral("ribbonScroller"));
+    QVERIFY(scroller);
+    QTRY_VERIFY(scroller->horizontalScrollBar()->maximum() > 0);
+    QTRY_COMPARE(scroller->viewport()->height(), scroller->widget()->height());
+}
+
 #include "tst_qtxeditor.moc"

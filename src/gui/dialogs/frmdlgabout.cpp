@@ -295,6 +295,13 @@ QWidget *TfrmDLGAbout::makeUpdatesPage()
     txtDownloadURL = readOnlyField(QStringLiteral("txtDownloadURL"), tr("Direct Download URL"));
     txtDownloadURL->setPlaceholderText(
         tr("Direct Download Link will appear here, if available.  Click button to launch"));
+    // The field is narrower than its hint and than most addresses: the
+    // tooltip shows either whole.
+    const auto showWhole = [this](const QString &text) {
+        txtDownloadURL->setToolTip(text.isEmpty() ? txtDownloadURL->placeholderText() : text);
+    };
+    showWhole(QString());
+    connect(txtDownloadURL, &QLineEdit::textChanged, this, showWhole);
     btnDirectDownload =
         named(new QToolButton, QStringLiteral("btnDirectDownload"), tr("Open the direct download URL"));
     btnDirectDownload->setText(QStringLiteral("..."));

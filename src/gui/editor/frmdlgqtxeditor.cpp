@@ -1,6 +1,7 @@
 #include "gui/editor/frmdlgqtxeditor.h"
 
 #include "core/common/texthelpers.h"
+#include "gui/common/placement.h"
 #include "gui/common/traywindows.h"
 #include "gui/editor/frmdlgctdviewer.h"
 #include "gui/editor/qtxlexer.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -162,6 +165,13 @@ QToolButton *TfrmDLGQTXEditor::ribbonButton(const QString &name, const QString &
     return button;
 }
 
+namespace {
+
+// The ribbon's height: its tab, a pane's title and a row of buttons.
+constexpr int kRibbonHeight = 112;
+
+} // namespace
+
 void TfrmDLGQTXEditor::buildCommands()
 {
     struct Command {
@@ -230,11 +240,25 @@ void TfrmDLGQTXEditor::buildCommands()
     mnuMain->setObjectName(QStringLiteral("mnuMain"));
     spkQTXEditor = new QTabWidget(this);
     spkQTXEditor->setObjectName(QStringLiteral("spkQTXEditor"));
-    spkQTXEditor->setFixedHeight(112);
-    auto *general = new QWidget(spkQTXEditor);
+    spkQTXEditor->setFixedHeight(kRibbonHeight);
+    // The ribbon scrolls sideways rather than widen the window past the
+    // screen: its captions run longer in some languages.
+    auto *scroller = new QScrollArea(spkQTXEditor);
+    scroller->setObjectName(QStringLiteral("ribbonScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Room for the scroll bar only while it shows.
+    connect(scroller->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this, scroller](int, int max) {
+        const int bar = scroller->horizontalScrollBar()->sizeHint().height();
+        spkQTXEditor->setFixedHeight(kRibbonHeight + (max > 0 ? bar : 0));
+    });
+    auto *general = new QWidget(scroller);
     auto *panes = new QHBoxLayout(general);
     panes->setContentsMargins(2, 0, 2, 0);
-    spkQTXEditor->addTab(general, tr("General"));
+    scroller->setWidget(general);
+    spkQTXEditor->addTab(scroller, tr("General"));
 
     QHash<QString, QMenu *> menus;
     QHash<QString, QHBoxLayout *> paneLayouts;
@@ -323,6 +347,13 @@ void TfrmDLGQTXEditor::buildCommands()
     layout->addWidget(spkQTXEditor);
     layout->addWidget(synEdit, 1);
     layout->addWidget(buttons);
+
+    // Wide enough to show the whole ribbon when the screen has room.
+    const QRect area = AvailableAreaUnderPointer();
+    const int ribbonWidth = general->sizeHint().width() + layout->contentsMargins().left() +
+                            layout->contentsMargins().right() + 8;
+    if (ribbonWidth > width() && !area.isEmpty())
+        resize(qMin(ribbonWidth, area.width() - 32), height()); // room for the frame
 }
 
 bool TfrmDLGQTXEditor::LoadFromFile(const QString &fileName)
