@@ -310,7 +310,7 @@ int timeKeystrokes(const QString &configHome)
 {
     qputenv("XDG_CONFIG_HOME", configHome.toUtf8());
     auto platform = createPlatform();
-    GuiDialogService dialogs;
+    GuiDialogService dialogs(*platform);
     TrayAssembly assembly(*platform, dialogs, QApplication::arguments());
     TfrmMain &frm = assembly.tray();
     frm.FormCreate(QString(), {});
@@ -393,7 +393,7 @@ int timePopup(const QString &configHome)
 {
     qputenv("XDG_CONFIG_HOME", configHome.toUtf8());
     auto platform = createPlatform();
-    GuiDialogService dialogs;
+    GuiDialogService dialogs(*platform);
     TrayAssembly assembly(*platform, dialogs, QApplication::arguments());
     TfrmMain &frm = assembly.tray();
     frm.FormCreate(QString(), {});

@@ -203,7 +203,7 @@ QStringList categoryLines(const QString &configFile, int category)
 int measureInWindow(const QString &configFile, double floorMs)
 {
     const auto platform = createPlatform();
-    GuiDialogService dialogs;
+    GuiDialogService dialogs(*platform);
     MenuImageList images;
 
     // Made hidden, as the tray does at start-up.
