@@ -3,11 +3,12 @@
 #include "core/app/itemcaptions.h"
 #include "core/common/apperror.h"
 
-#include <QFile>
+#include "platform/platform.h"
+
 #include <QFileInfo>
 
-#include <cerrno>
-#include <sys/stat.h>
+DiskLookups::DiskLookups(Platform &platform) : m_files(platform)
+{}
 
 OnDisk DiskLookups::lookAt(const QString &command)
 {
@@ -27,12 +28,20 @@ OnDisk DiskLookups::ask(const QString &command)
     const QString folder = slash > 0 ? command.left(slash) : QString();
     if (!folder.isEmpty() && m_missingFolders.contains(folder))
         return {};
-    // One stat for both questions; QFileInfo would ask two or three times.
-    struct stat st {};
-    if (::stat(QFile::encodeName(command).constData(), &st) == 0)
-        return {S_ISDIR(st.st_mode), S_ISREG(st.st_mode),
-                S_ISREG(st.st_mode) && (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0};
-    if (errno == ENOENT && !folder.isEmpty() && ::stat(QFile::encodeName(folder).constData(), &st) != 0)
+    // One look for both questions; QFileInfo would ask two or three times.
+    switch (m_files.fileKind(command)) {
+    case FileKind::Folder:
+        return {true, false, false};
+    case FileKind::File:
+        return kKnownFile;
+    case FileKind::RunnableFile:
+        return {false, true, true};
+    case FileKind::None:
+        break;
+    }
+    // Nothing is below a folder that is not there either; a folder that is
+    // there is asked about once per command as before.
+    if (!folder.isEmpty() && m_files.fileKind(folder) == FileKind::None)
         m_missingFolders.insert(folder);
     return {};
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class FileSystem;
 class Platform;
 
 // Whether a command names a folder or an existing file: one question to the
@@ -18,18 +19,22 @@ struct OnDisk {
 // A file from a folder listing, known without asking again.
 inline constexpr OnDisk kKnownFile{false, true, false};
 
-// What the disk says of the commands of one menu or tree, asked once per
+// What the disk says of the commands of one menu or tree (through the
+// platform's file system, one look a command), asked once per
 // command: a large menu is mostly stats. Many commands share a folder that
 // is not there (programs of another system, links: "https://…" is a path
 // below "https:"), so a missing folder is remembered and the commands below
 // it are not asked about one by one.
 class DiskLookups final {
 public:
+    explicit DiskLookups(Platform &platform);
+
     OnDisk lookAt(const QString &command);
 
 private:
     OnDisk ask(const QString &command);
 
+    FileSystem &m_files;
     QHash<QString, OnDisk> m_commands;
     QSet<QString> m_missingFolders;
 };

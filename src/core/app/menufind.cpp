@@ -136,7 +136,7 @@ void ResolveFindableEntry(Platform &platform, FindableEntry &entry)
         return;
     }
     const QString command = item.command().toString();
-    DiskLookups disk;
+    DiskLookups disk(platform);
     const OnDisk onDisk = disk.lookAt(command);
     entry.image = FileTypeImageIndex(command, onDisk.folder);
     if (TrimmedIn(item.caption()).isEmpty())

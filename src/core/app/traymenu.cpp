@@ -154,7 +154,7 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<voi
 
     QStringList categories;
     ReadNumberedList(store, schema::CategoryList, categories);
-    DiskLookups disk;
+    DiskLookups disk(platform);
     for (const QString &name : categories) {
         if (name == u"-") {
             add(MenuEntry::divider());
@@ -227,7 +227,7 @@ void BuildCategoryEntries(Platform &platform, MenuEntry &category)
 {
     if (category.pendingLines.isEmpty())
         return;
-    DiskLookups disk;
+    DiskLookups disk(platform);
     QStringList problems;
     fillCategory(platform, disk, category, QString::fromUtf8(category.pendingLines).split(u'\n'), problems);
     category.pendingLines = QByteArray();

@@ -64,7 +64,7 @@ LauncherFormDefinition ReadLauncherForm(Platform &platform, TIniStore &store, co
     d.buttonCount = integerOf(store, s, f::ButtonCount);
 
     using F = schema::form::ButtonField;
-    DiskLookups disk;
+    DiskLookups disk(platform);
     for (int i = 0; i < qMin(d.buttonCount, kMaxFormButtons); ++i) {
         const QString command = store.ReadString(s, f::buttonKey(i, F::Command), QString());
         if (command.isEmpty())

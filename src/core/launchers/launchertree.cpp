@@ -44,7 +44,7 @@ void ResolveLauncherNode(Platform &platform, const LauncherTree &tree, LauncherN
     node.childrenResolved = true;
     // The scan folder's files were just listed: they exist.
     const bool scanned = !tree.nodes.empty() && &node == &tree.nodes.front();
-    DiskLookups disk;
+    DiskLookups disk(platform);
     for (LauncherNode &child : node.children) {
         const LineParts parts = partsOf(tree.itemLines.value(child.line));
         const OnDisk onDisk = scanned ? kKnownFile : disk.lookAt(parts.command);
