@@ -724,6 +724,29 @@
     </message>
 </context>
 <context>
+    <name>ShellQueries</name>
+    <message>
+        <source>Floppy Drive</source>
+        <translation>Diskettenlaufwerk</translation>
+    </message>
+    <message>
+        <source>Fixed Drive</source>
+        <translation>Festplatte</translation>
+    </message>
+    <message>
+        <source>Network Drive</source>
+        <translation>Netzlaufwerk</translation>
+    </message>
+    <message>
+        <source>CD-ROM Drive</source>
+        <translation>CD-ROM-Laufwerk</translation>
+    </message>
+    <message>
+        <source>RAM Disk</source>
+        <translation>RAM-Disk</translation>
+    </message>
+</context>
+<context>
     <name>StarterMenu</name>
     <message>
         <source>%1 and your folders (%2)</source>
@@ -1507,6 +1530,26 @@ Oder Sie klicken versuchsweise auf „Aktualisieren“, um das Starterformular n
     <message>
         <source>Auto Run - Hourly</source>
         <translation>Automatisch ausführen – stündlich</translation>
+    </message>
+    <message>
+        <source>Items of the category</source>
+        <translation>Einträge der Kategorie</translation>
+    </message>
+    <message>
+        <source>Buttons of the form</source>
+        <translation>Schaltflächen des Formulars</translation>
+    </message>
+    <message>
+        <source>Items run at start-up</source>
+        <translation>Beim Start ausgeführte Einträge</translation>
+    </message>
+    <message>
+        <source>Items run at shut-down</source>
+        <translation>Beim Beenden ausgeführte Einträge</translation>
+    </message>
+    <message>
+        <source>Items run every hour</source>
+        <translation>Stündlich ausgeführte Einträge</translation>
     </message>
 </context>
 <context>

@@ -722,6 +722,29 @@
     </message>
 </context>
 <context>
+    <name>ShellQueries</name>
+    <message>
+        <source>Floppy Drive</source>
+        <translation>Lecteur de disquette</translation>
+    </message>
+    <message>
+        <source>Fixed Drive</source>
+        <translation>Disque fixe</translation>
+    </message>
+    <message>
+        <source>Network Drive</source>
+        <translation>Lecteur réseau</translation>
+    </message>
+    <message>
+        <source>CD-ROM Drive</source>
+        <translation>Lecteur de CD-ROM</translation>
+    </message>
+    <message>
+        <source>RAM Disk</source>
+        <translation>Disque RAM</translation>
+    </message>
+</context>
+<context>
     <name>StarterMenu</name>
     <message>
         <source>%1 and your folders (%2)</source>
@@ -1516,6 +1539,26 @@ Ou, à titre expérimental, cliquez sur « Actualiser » pour recharger le formu
     <message>
         <source>Auto Run - Hourly</source>
         <translation>Lancement automatique – toutes les heures</translation>
+    </message>
+    <message>
+        <source>Items of the category</source>
+        <translation>Éléments de la catégorie</translation>
+    </message>
+    <message>
+        <source>Buttons of the form</source>
+        <translation>Boutons du formulaire</translation>
+    </message>
+    <message>
+        <source>Items run at start-up</source>
+        <translation>Éléments lancés au démarrage</translation>
+    </message>
+    <message>
+        <source>Items run at shut-down</source>
+        <translation>Éléments lancés à l’arrêt</translation>
+    </message>
+    <message>
+        <source>Items run every hour</source>
+        <translation>Éléments lancés toutes les heures</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,6 +92,8 @@ private slots:
     void filterBoxFindsAndLaunches_data();
     void filterBoxFindsAndLaunches();
     void applicationItemsShowTheirOwnIcon();
+    void aLongCaptionEndsInAnEllipsisAndShowsWhole_data();
+    void aLongCaptionEndsInAnEllipsisAndShowsWhole();
 };
 
 void TestFrmLaunch::initTestCase()
@@ -413,4 +416,30 @@ void TestFrmLaunch::applicationItemsShowTheirOwnIcon()
 }
 
 QTEST_MAIN(TestFrmLaunch)
+void TestFrmLaunch::aLongCaptionEndsInAnEllipsisAndShowsWhole_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("fits") << QStringLiteral("Documents") << false;
+    QTest::newRow("a translation longer than the row")
+        << QStringLiteral("Éléments du dossier de dépôt automatique") << true;
+}
+
+void TestFrmLaunch::aLongCaptionEndsInAnEllipsisAndShowsWhole()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, cut);
+    QWidget window;
+    LauncherRow row(QStringLiteral("row"), QIcon(), caption, &window);
+    const QLabel *text = row.text;
+    // What the label shows fits inside its frame, after the indent.
+    QVERIFY2(text->fontMetrics().horizontalAdvance(text->text()) <=
+                 text->contentsRect().width() - text->indent(),
+             qPrintable(text->text()));
+    QCOMPARE(text->text() == caption, !cut);
+    QCOMPARE(text->text().endsWith(QChar(0x2026)), cut);
+    QCOMPARE(row.toolTip(), cut ? caption : QString());
+    QCOMPARE(row.accessibleName(), caption);
+}
+
 #include "tst_frmlaunch.moc"

@@ -2,6 +2,7 @@
 
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
+#include "core/common/translation.h"
 #include "platform/platform.h"
 
 QString GetShellFolder(Platform &platform, QStringView name)
@@ -41,22 +42,24 @@ void ListDrives(Platform &platform, QStringList &list)
         QString kind;
         switch (drive.kind) {
         case DriveInfo::Kind::Removable:
-            kind = QStringLiteral(" - Floppy Drive");
+            kind = Tr("ShellQueries", "Floppy Drive");
             break;
         case DriveInfo::Kind::Fixed:
-            kind = QStringLiteral(" - Fixed Drive");
+            kind = Tr("ShellQueries", "Fixed Drive");
             break;
         case DriveInfo::Kind::Network:
-            kind = QStringLiteral(" - Network Drive");
+            kind = Tr("ShellQueries", "Network Drive");
             break;
         case DriveInfo::Kind::CdRom:
-            kind = QStringLiteral(" - CD-ROM Drive");
+            kind = Tr("ShellQueries", "CD-ROM Drive");
             break;
         case DriveInfo::Kind::RamDisk:
-            kind = QStringLiteral(" - RAM Disk");
+            kind = Tr("ShellQueries", "RAM Disk");
             break;
         }
-        list.append(AddTrailingBackslash(drive.mountPoint) + kind);
+        // Shown in the launcher window's drive list, in the user's language;
+        // the root stays before the first " - ".
+        list.append(AddTrailingBackslash(drive.mountPoint) + QStringLiteral(" - ") + kind);
     }
 }
 

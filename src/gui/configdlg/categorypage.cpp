@@ -56,7 +56,7 @@ QWidget *CategoryPage::createCategoryPage(ConfigPageHost &host)
     QObject::connect(cboMove, &QComboBox::activated, pg, [this] { cboMoveChange(); });
     layout->addWidget(bar);
 
-    lvCategory = createItemView(QStringLiteral("lvCategory"), pg);
+    lvCategory = createItemView(QStringLiteral("lvCategory"), tr("Items of the category"), pg);
     QObject::connect(lvCategory, &QTableWidget::cellDoubleClicked, pg, [this] { lvCategoryDblClick(); });
     layout->addWidget(lvCategory, 1);
     return pg;

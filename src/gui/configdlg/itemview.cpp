@@ -21,11 +21,11 @@ void keepSelectionVisible(QAbstractItemView *view)
     view->setPalette(palette);
 }
 
-QTableWidget *createItemView(const QString &name, QWidget *parent)
+QTableWidget *createItemView(const QString &name, const QString &accessibleName, QWidget *parent)
 {
     auto *view = new QTableWidget(0, 4, parent);
     view->setObjectName(name);
-    view->setAccessibleName(name);
+    view->setAccessibleName(accessibleName);
     view->setHorizontalHeaderLabels({Tr("ItemView", "Command"), Tr("ItemView", "Parameters"),
                                      Tr("ItemView", "Caption"), Tr("ItemView", "Form")});
     view->verticalHeader()->hide();

@@ -13,8 +13,9 @@ class QWidget;
 
 // The views of launch items on the dialog's pages: a report with grid
 // lines, whole rows selected, several at once, read-only, no border, the
-// columns "Command", "Parameters", "Caption" and "Form".
-QTableWidget *createItemView(const QString &name, QWidget *parent);
+// columns "Command", "Parameters", "Caption" and "Form". `accessibleName`
+// is what a screen reader says for the list, in the user's language.
+QTableWidget *createItemView(const QString &name, const QString &accessibleName, QWidget *parent);
 // The selection stays visible while another control has the focus.
 void keepSelectionVisible(QAbstractItemView *view);
 // Shows the rows, the command's picture in the first column, and fits the

@@ -103,7 +103,7 @@ QWidget *LauncherFormsPage::createFormContentTab()
          images::Exit, [this] { ToolButton21Click(); }},
     };
     layout->addWidget(toolBar(m_host->menuImages(), QStringLiteral("tbFormContent"), actions));
-    lvForms = createItemView(QStringLiteral("lvForms"), tab);
+    lvForms = createItemView(QStringLiteral("lvForms"), tr("Buttons of the form"), tab);
     QObject::connect(lvForms, &QTableWidget::cellDoubleClicked, tab, [this] { ToolButton15Click(); });
     layout->addWidget(lvForms, 1);
     return tab;

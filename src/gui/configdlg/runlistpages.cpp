@@ -28,7 +28,7 @@ QWidget *listPage(const QString &name, const QString &header, QTableWidget *view
 QWidget *RunListPages::createStartUpPage(ConfigPageHost &host)
 {
     m_host = &host;
-    lvStartUp = createItemView(QStringLiteral("lvStartUp"), nullptr);
+    lvStartUp = createItemView(QStringLiteral("lvStartUp"), tr("Items run at start-up"), nullptr);
     const ToolAction actions[] = {
         {&btnAddStartUpItem, "btnAddStartUpItem", QT_TRANSLATE_NOOP("ConfigToolBar", "Add Item"),
          images::Generic, [this] { btnAddStartUpItemClick(); }},
@@ -49,7 +49,7 @@ QWidget *RunListPages::createStartUpPage(ConfigPageHost &host)
 QWidget *RunListPages::createShutDownPage(ConfigPageHost &host)
 {
     m_host = &host;
-    lvShutDown = createItemView(QStringLiteral("lvShutDown"), nullptr);
+    lvShutDown = createItemView(QStringLiteral("lvShutDown"), tr("Items run at shut-down"), nullptr);
     const ToolAction actions[] = {
         {&btnAddItem2, "btnAddItem2", QT_TRANSLATE_NOOP("ConfigToolBar", "Add Item"), images::Generic,
          [this] { btnAddItem2Click(); }},
@@ -69,7 +69,7 @@ QWidget *RunListPages::createShutDownPage(ConfigPageHost &host)
 QWidget *RunListPages::createHourlyPage(ConfigPageHost &host)
 {
     m_host = &host;
-    lvHourly = createItemView(QStringLiteral("lvHourly"), nullptr);
+    lvHourly = createItemView(QStringLiteral("lvHourly"), tr("Items run every hour"), nullptr);
     const ToolAction actions[] = {
         {&btnAddItemHourly, "btnAddItemHourly", QT_TRANSLATE_NOOP("ConfigToolBar", "Add Item"),
          images::Generic, [this] { btnAddItemHourlyClick(); }},

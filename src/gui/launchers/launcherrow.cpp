@@ -30,6 +30,14 @@ LauncherRow::LauncherRow(const QString &name, const QIcon &icon, const QString &
     text->setBackgroundRole(QPalette::Button);
     text->setIndent(3);
     text->setGeometry(27, 1, 95, 20);
+    // The row's width is the window's: a longer caption (a translation, a
+    // long name) ends in an ellipsis, and the row's tooltip gives it whole.
+    const int room = text->contentsRect().width() - text->indent() - 1;
+    const QString shown = text->fontMetrics().elidedText(caption, Qt::ElideRight, room);
+    if (shown != caption) {
+        text->setText(shown);
+        setToolTip(caption);
+    }
     // The row takes the clicks and the hover of its parts.
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
