@@ -27,7 +27,7 @@ if(SRC)
   # a platform service; none is to be added.
   set(not_yet_behind_the_platform
     filesafety.cpp wholefile.cpp configtransfer.cpp spoolscriptlog.cpp zipwriter.cpp
-    filelisting.cpp libzip.cpp)
+    filelisting.cpp)
   file(GLOB_RECURSE files ${SRC}/*.h ${SRC}/*.cpp)
   foreach(f ${files})
     file(RELATIVE_PATH relative ${SRC} ${f})
