@@ -1,9 +1,9 @@
 #include "cli/consolescripthost.h"
 
 #include "cli/consoleoutput.h"
+#include "cli/spoolscriptlog.h"
 #include "core/common/apperror.h"
 #include "core/script/scriptrun.h"
-#include "core/script/spoolscriptlog.h"
 #include "platform/platform.h"
 #include "platform/terminal.h"
 

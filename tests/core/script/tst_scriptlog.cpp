@@ -1,6 +1,6 @@
 #include "cli/consolescripthost.h"
+#include "cli/spoolscriptlog.h"
 #include "core/common/apperror.h"
-#include "core/script/spoolscriptlog.h"
 #include "platform/linux/linuxplatform.h"
 #include "support/testfiles.h"
 

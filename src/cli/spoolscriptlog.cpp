@@ -1,30 +1,19 @@
-#include "core/script/spoolscriptlog.h"
+#include "cli/spoolscriptlog.h"
 
 #include "core/common/apperror.h"
 #include "core/common/texthelpers.h"
 #include "core/common/translation.h"
+#include "platform/namelessfile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSaveFile>
 
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 SpoolScriptLog::SpoolScriptLog(const QString &folder, FILE *echo, qint64 limit) : m_echo(echo), m_limit(limit)
 {
-    QByteArray path = QFile::encodeName(QDir(folder).filePath(QStringLiteral("quilltray-log-XXXXXX")));
-    const int fd = mkstemp(path.data());
-    if (fd >= 0) {
-        unlink(path.constData());
-        m_file = fdopen(fd, "w+");
-    }
+    int error = 0;
+    m_file = createNamelessFile(folder, &error);
     if (!m_file) {
-        const int error = errno;
-        if (fd >= 0)
-            close(fd);
         throw AppError(Tr("ScriptLog", "Cannot create the log's temporary file in \"%1\": %2")
                            .arg(folder, QString::fromLocal8Bit(std::strerror(error))));
     }
@@ -71,9 +60,7 @@ void SpoolScriptLog::append(const QString &entry)
 
 void SpoolScriptLog::clear()
 {
-    std::fflush(m_file);
-    if (ftruncate(fileno(m_file), 0) == 0)
-        std::rewind(m_file);
+    emptyFile(m_file);
     m_count = 0;
     m_size = 0;
     m_full = false;
