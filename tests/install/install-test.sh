@@ -120,7 +120,7 @@ fi
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null)
 deb=$(ls "$work"/package/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6core6 libqt6widgets6 libqt6network6 libzip4 qt6-qpa-plugins qt6-translations-l10n libqscintilla2-qt6-l10n xdg-utils; do
+for needed in libqt6core6 libqt6widgets6 libqt6network6 libzip4 libdeflate0 qt6-qpa-plugins qt6-translations-l10n libqscintilla2-qt6-l10n xdg-utils; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 dpkg-deb -x "$deb" "$work/deb"

@@ -81,6 +81,7 @@ struct EntryToWrite {
     bool whole = false;
     bool deflated = false;
     quint64 headerOffset = 0;
+    quint64 nameLength = 0;
     quint64 packedSize = 0;
     quint32 crc = 0;
 };
@@ -131,6 +132,12 @@ ZipHandle openForReading(const QString &archive)
     return zip;
 }
 
+// An entry's packed data, somewhere in the buffer that holds it.
+struct PackedData {
+    std::unique_ptr<char[]> buffer;
+    const char *data;
+};
+
 // One worker's way into the archive: the file itself for entries unpacked
 // whole (libzip would read the whole directory again for each worker), and
 // libzip, opened when first needed, for the others.
@@ -147,25 +154,34 @@ public:
         return m_zip.get();
     }
 
-    // The packed data of an entry unpacked whole, found through its local header.
-    std::unique_ptr<char[]> packedData(const EntryToWrite &entry)
+    // The packed data of an entry unpacked whole, found through its local
+    // header. One read takes the header, the name and the data when the
+    // header's extra field is no longer than usual; a second read otherwise.
+    PackedData packedData(const EntryToWrite &entry)
     {
         if (!m_file.isOpen() && !m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             throw AppError(readErrorOf(entry, m_archive, m_file.errorString()));
-        constexpr qint64 kLocalHeader = 30;
-        char header[kLocalHeader];
-        if (!m_file.seek(qint64(entry.headerOffset)) || m_file.read(header, kLocalHeader) != kLocalHeader ||
-            std::memcmp(header, "PK\3\4", 4) != 0)
+        constexpr qint64 kLocalHeader = 30, kUsualExtra = 64;
+        const qint64 span = kLocalHeader + qint64(entry.nameLength) + kUsualExtra + qint64(entry.packedSize);
+        PackedData packed{std::make_unique_for_overwrite<char[]>(size_t(span)), nullptr};
+        char *const header = packed.buffer.get();
+        const qint64 got = m_file.seek(qint64(entry.headerOffset)) ? m_file.read(header, span) : -1;
+        if (got < kLocalHeader || std::memcmp(header, "PK\3\4", 4) != 0)
             throw AppError(readErrorOf(entry, m_archive, Tr("ZipArchive", "its local header is damaged")));
         const auto u16 = [&](int at) {
             return qint64(quint8(header[at])) | qint64(quint8(header[at + 1])) << 8;
         };
-        const qint64 dataAt = qint64(entry.headerOffset) + kLocalHeader + u16(26) + u16(28);
-        auto data = std::make_unique_for_overwrite<char[]>(entry.packedSize + 1);
-        if (!m_file.seek(dataAt) ||
-            m_file.read(data.get(), qint64(entry.packedSize)) != qint64(entry.packedSize))
+        const qint64 dataAt = kLocalHeader + u16(26) + u16(28);
+        if (dataAt + qint64(entry.packedSize) <= got) {
+            packed.data = header + dataAt;
+            return packed;
+        }
+        packed.buffer = std::make_unique_for_overwrite<char[]>(entry.packedSize + 1);
+        packed.data = packed.buffer.get();
+        if (!m_file.seek(qint64(entry.headerOffset) + dataAt) ||
+            m_file.read(packed.buffer.get(), qint64(entry.packedSize)) != qint64(entry.packedSize))
             throw AppError(readErrorOf(entry, m_archive, Tr("ZipArchive", "its data is cut short")));
-        return data;
+        return packed;
     }
 
 private:
@@ -176,28 +192,29 @@ private:
 
 // The entry's data, inflated in one call; raises AppError when it is damaged
 // or holds other than it declares.
-std::unique_ptr<char[]> unpackWhole(ArchiveReader &reader, const EntryToWrite &entry,
-                                    DeflateDecompressor &inflater)
+PackedData unpackWhole(ArchiveReader &reader, const EntryToWrite &entry, DeflateDecompressor &inflater)
 {
-    std::unique_ptr<char[]> packed = reader.packedData(entry);
-    std::unique_ptr<char[]> data;
+    PackedData packed = reader.packedData(entry);
     if (!entry.deflated) {
-        data = std::move(packed);
-    } else {
-        data = std::make_unique_for_overwrite<char[]>(size_t(entry.size) + 1);
-        switch (inflater.decompress(packed.get(), size_t(entry.packedSize), data.get(), size_t(entry.size))) {
-        case DeflateDecompressor::Result::Whole:
-            break;
-        case DeflateDecompressor::Result::Longer:
-            throw AppError(longerErrorOf(entry, reader.name()));
-        case DeflateDecompressor::Result::Shorter:
-            throw AppError(shorterErrorOf(entry, reader.name()));
-        case DeflateDecompressor::Result::Damaged:
+        if (Crc32(packed.data, size_t(entry.size)) != entry.crc)
             throw AppError(
-                readErrorOf(entry, reader.name(), Tr("ZipArchive", "its compressed data is damaged")));
-        }
+                readErrorOf(entry, reader.name(), Tr("ZipArchive", "its data does not match its check sum")));
+        return packed;
     }
-    if (Crc32(data.get(), size_t(entry.size)) != entry.crc)
+    PackedData data{std::make_unique_for_overwrite<char[]>(size_t(entry.size) + 1), nullptr};
+    data.data = data.buffer.get();
+    switch (
+        inflater.decompress(packed.data, size_t(entry.packedSize), data.buffer.get(), size_t(entry.size))) {
+    case DeflateDecompressor::Result::Whole:
+        break;
+    case DeflateDecompressor::Result::Longer:
+        throw AppError(longerErrorOf(entry, reader.name()));
+    case DeflateDecompressor::Result::Shorter:
+        throw AppError(shorterErrorOf(entry, reader.name()));
+    case DeflateDecompressor::Result::Damaged:
+        throw AppError(readErrorOf(entry, reader.name(), Tr("ZipArchive", "its compressed data is damaged")));
+    }
+    if (Crc32(data.data, size_t(entry.size)) != entry.crc)
         throw AppError(
             readErrorOf(entry, reader.name(), Tr("ZipArchive", "its data does not match its check sum")));
     return data;
@@ -209,12 +226,12 @@ void extractEntry(Platform &platform, ArchiveReader &reader, const QString &targ
 {
     const QString &archiveName = reader.name();
     if (entry.whole) {
-        const std::unique_ptr<char[]> data = unpackWhole(reader, entry, inflater);
+        const PackedData data = unpackWhole(reader, entry, inflater);
         qint64 written = 0;
         const int error = platform.writeFileIn(target, entry.path, entry.mode, entry.modified,
                                                [&](char *buffer, qint64 size) -> qint64 {
                                                    const qint64 n = std::min(size, entry.size - written);
-                                                   std::memcpy(buffer, data.get() + written, size_t(n));
+                                                   std::memcpy(buffer, data.data + written, size_t(n));
                                                    written += n;
                                                    return n;
                                                });
@@ -316,6 +333,7 @@ Extraction planExtraction(const QString &archive, const QString &target,
             entry.whole = true;
             entry.deflated = st.comp_method == ZIP_CM_DEFLATE;
             entry.headerOffset = (*spans)[it.value()].headerOffset;
+            entry.nameLength = (*spans)[it.value()].nameLength;
             entry.packedSize = st.comp_size;
             entry.crc = st.crc;
         }
