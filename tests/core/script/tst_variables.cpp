@@ -21,6 +21,8 @@ public:
     QString systemFolder() override { return fake.systemFolder(); }
     QString windowsFolder() override { return fake.windowsFolder(); }
     std::vector<DriveInfo> drives() override { return {}; }
+    QStringList applicationDataFolders() override { return fake.applicationDataFolders(); }
+    QStringList currentDesktops() override { return fake.currentDesktops(); }
     bool isFileLocked(const QString &) override { return false; }
     std::optional<qint64> modificationTime(const QString &) override { return std::nullopt; }
     QString currentDirectory() override { return QString(); }
