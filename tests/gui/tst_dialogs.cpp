@@ -105,7 +105,7 @@ void TestDialogs::programQuestion()
         QVERIFY(box->findChild<QPushButton *>(QStringLiteral("btnYes")));
         QVERIFY(box->findChild<QPushButton *>(QStringLiteral("btnNo")));
         // Centred on the available area of the screen under the pointer.
-        const QPoint offCentre = box->frameGeometry().center() - AvailableAreaUnderPointer().center();
+        const QPoint offCentre = box->frameGeometry().center() - availableAreaUnderPointer().center();
         QVERIFY2(offCentre.manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1,%2 off the centre").arg(offCentre.x()).arg(offCentre.y())));
         if (action == 0)

@@ -78,7 +78,7 @@ private slots:
 // beside the tray program.
 void TestFrmDLGAbout::initTestCase()
 {
-    ProvideModule("download", &NewDownloadFile);
+    provideModule("download", &NewDownloadFile);
 }
 
 void TestFrmDLGAbout::versionRowsFromTheBuildAndThePlatform()

@@ -153,7 +153,7 @@ void TestFrmMain::initTestCase()
 {
     // The script editor, linked in here instead of loaded from the module
     // beside the tray program.
-    ProvideModule("editor", &NewScriptEditor);
+    provideModule("editor", &newScriptEditor);
 }
 
 void TestFrmMain::menuFromTheConfiguration()

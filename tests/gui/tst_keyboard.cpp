@@ -114,7 +114,7 @@ class TestKeyboard : public QObject {
     QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase() { UseFocusMarks(); } // as the program does
+    void initTestCase() { useFocusMarks(); } // as the program does
     void tabAndEscape_data();
     void tabAndEscape();
     void launcherEscapeEmptiesTheFindBoxFirst();

@@ -35,7 +35,7 @@ QString moduleFile(const char *name)
 void TestLazyModules::downloadModuleFetches()
 {
     QString error;
-    const ModuleEntry entry = LoadModuleFile(moduleFile("download"), &error);
+    const ModuleEntry entry = loadModuleFile(moduleFile("download"), &error);
     QVERIFY2(entry, qPrintable(error));
     LocalHttpServer server;
     QVERIFY(server.listening());
@@ -56,7 +56,7 @@ void TestLazyModules::downloadModuleFetches()
 void TestLazyModules::soundModuleLoads()
 {
     QString error;
-    const ModuleEntry entry = LoadModuleFile(moduleFile("sound"), &error);
+    const ModuleEntry entry = loadModuleFile(moduleFile("sound"), &error);
     QVERIFY2(entry, qPrintable(error));
     std::unique_ptr<SoundOutput> output(static_cast<SoundOutput *>(entry(nullptr)));
     QVERIFY(output);
@@ -66,13 +66,13 @@ void TestLazyModules::soundModuleLoads()
 void TestLazyModules::editorModuleLoads()
 {
     QString error;
-    QVERIFY2(LoadModuleFile(moduleFile("editor"), &error), qPrintable(error));
+    QVERIFY2(loadModuleFile(moduleFile("editor"), &error), qPrintable(error));
 }
 
 void TestLazyModules::missingModuleSaysWhich()
 {
     QString error;
-    QVERIFY(!FindModule("nonexistent", &error));
+    QVERIFY(!findModule("nonexistent", &error));
     QVERIFY2(error.contains(QStringLiteral("quilltray-nonexistent.so")) && error.contains(u"reinstall"),
              qPrintable(error));
 }

@@ -50,7 +50,7 @@ void TestPlacement::nextToTheIcon()
     QFETCH(QRect, area);
     QFETCH(QRect, icon);
     QFETCH(QRect, expected);
-    const QRect placed = PlacedNextTo(expected.size(), icon, area);
+    const QRect placed = placedNextTo(expected.size(), icon, area);
     QCOMPARE(placed, expected);
     QVERIFY(area.contains(placed));
     if (QTest::currentDataTag() != QByteArray("small screen"))
@@ -74,7 +74,7 @@ void TestPlacement::keptInside()
 {
     QFETCH(QRect, rect);
     QFETCH(QRect, expected);
-    QCOMPARE(KeptInside(rect, QRect(0, 0, 1280, 800)), expected);
+    QCOMPARE(::keptInside(rect, QRect(0, 0, 1280, 800)), expected);
 }
 
 void TestPlacement::besideTheMenu_data()
@@ -96,7 +96,7 @@ void TestPlacement::besideTheMenu()
     QFETCH(QRect, menu);
     QFETCH(QRect, expected);
     const QRect area(0, 0, 1280, 800);
-    const QRect placed = PlacedBeside(expected.size(), menu, area);
+    const QRect placed = placedBeside(expected.size(), menu, area);
     QCOMPARE(placed, expected);
     QVERIFY(area.contains(placed));
 }

@@ -52,7 +52,7 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, Clock &clock, Tra
         [this](FindableEntry &entry) { ResolveFindableEntry(m_platform, entry); },
         [this](const FindableEntry &entry) {
             return entry.action == MenuEntry::Action::Launch
-                       ? ItemLineIcon(ilMenu_22px, entry.hint, entry.image)
+                       ? itemLineIcon(ilMenu_22px, entry.hint, entry.image)
                        : ilMenu_22px.icon(entry.image);
         },
         [this](const FindableEntry &entry) { chooseFound(entry); });
@@ -293,7 +293,7 @@ void TfrmMain::fillMenu(QMenu *menu, std::vector<MenuEntry> &entries)
             continue;
         }
         const QIcon icon = entry.action == MenuEntry::Action::Launch
-                               ? ItemLineIcon(ilMenu_22px, entry.hint, entry.image)
+                               ? itemLineIcon(ilMenu_22px, entry.hint, entry.image)
                                : ilMenu_22px.icon(entry.image);
         QAction *action = menu->addAction(icon, ShownCaption(entry));
         action->setEnabled(entry.enabled);

@@ -118,7 +118,7 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
     InstallTranslations(ProgramDataFolder(QCoreApplication::applicationDirPath()));
     // The program lives in the tray: closing a window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
-    UseFocusMarks();
+    useFocusMarks();
 
     QStringList commandLine = QApplication::arguments();
     GuiDialogService dialogs(platform);

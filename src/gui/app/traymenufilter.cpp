@@ -394,13 +394,13 @@ void TrayMenuFilter::fitList(int longestCaption, int longestCategory, int rows)
 // at every letter.)
 QRect TrayMenuFilter::screenArea() const
 {
-    return AvailableAreaAt(m_menu->geometry().center());
+    return availableAreaAt(m_menu->geometry().center());
 }
 
 // Beside the menu, inside the screen under the pointer.
 void TrayMenuFilter::placeList()
 {
-    const QRect placed = PlacedBeside(pnlFind->size(), m_menu->geometry(), screenArea());
+    const QRect placed = placedBeside(pnlFind->size(), m_menu->geometry(), screenArea());
     if (placed.topLeft() != pnlFind->pos())
         pnlFind->move(placed.topLeft());
 }

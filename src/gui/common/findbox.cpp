@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-bool SendNavigationKeyTo(QWidget *view, QEvent *event)
+bool sendNavigationKeyTo(QWidget *view, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;

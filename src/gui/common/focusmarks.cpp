@@ -50,7 +50,7 @@ public:
 
 } // namespace
 
-void UseFocusMarks()
+void useFocusMarks()
 {
     if (!dynamic_cast<FocusMarkStyle *>(QApplication::style()))
         QApplication::setStyle(new FocusMarkStyle);

@@ -6,4 +6,4 @@
 // line inside its edge (a default button otherwise looks the same with the
 // focus and without it), and so does a focused tool button (a flat one's
 // mark lies under its icon). Installs a style over the current one, once.
-void UseFocusMarks();
+void useFocusMarks();

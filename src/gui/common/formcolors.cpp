@@ -43,7 +43,7 @@ QPalette::ColorRole roleOf(int index)
 
 } // namespace
 
-QColor ColorFromNumber(qint32 color, const QPalette &palette)
+QColor colorFromNumber(qint32 color, const QPalette &palette)
 {
     const quint32 value = quint32(color);
     if (value & 0x80000000u) {

@@ -7,4 +7,4 @@
 // 0x80000000 + index) as a colour of this desktop: system colours become the
 // matching colour of `palette`. "clNone" and "clDefault" give an invalid
 // colour: the widget keeps its own.
-QColor ColorFromNumber(qint32 color, const QPalette &palette);
+QColor colorFromNumber(qint32 color, const QPalette &palette);

@@ -15,12 +15,12 @@ QHash<QByteArray, ModuleEntry> &entries()
 
 } // namespace
 
-void ProvideModule(const char *name, ModuleEntry entry)
+void provideModule(const char *name, ModuleEntry entry)
 {
     entries().insert(name, entry);
 }
 
-ModuleEntry LoadModuleFile(const QString &file, QString *error)
+ModuleEntry loadModuleFile(const QString &file, QString *error)
 {
     QLibrary library(file);
     // A module that lacks a symbol fails here, said, not later in the middle
@@ -35,14 +35,14 @@ ModuleEntry LoadModuleFile(const QString &file, QString *error)
     return entry;
 }
 
-ModuleEntry FindModule(const char *name, QString *error)
+ModuleEntry findModule(const char *name, QString *error)
 {
     if (const ModuleEntry entry = entries().value(name))
         return entry;
     // In modules/ beside the tray program: the build tree and the installed
     // lib/quilltray/ alike.
     const ModuleEntry entry =
-        LoadModuleFile(QCoreApplication::applicationDirPath() + QStringLiteral("/modules/quilltray-") +
+        loadModuleFile(QCoreApplication::applicationDirPath() + QStringLiteral("/modules/quilltray-") +
                            QLatin1StringView(name) + QStringLiteral(".so"),
                        error);
     if (entry)

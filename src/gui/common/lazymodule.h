@@ -13,18 +13,18 @@ using ModuleEntry = void *(*)(const void *arguments);
 
 // The entry of a module that this program has linked in (the tests do), used
 // instead of its file.
-void ProvideModule(const char *name, ModuleEntry entry);
+void provideModule(const char *name, ModuleEntry entry);
 
 // The module's entry, loaded on first use; null with `error` saying why
 // when it cannot be loaded.
-ModuleEntry FindModule(const char *name, QString *error);
+ModuleEntry findModule(const char *name, QString *error);
 
 // The entry of the module in `file`.
-ModuleEntry LoadModuleFile(const QString &file, QString *error);
+ModuleEntry loadModuleFile(const QString &file, QString *error);
 
 // The module's object as T, made by its entry, or null with `error` set.
 template <class T> T *MakeFromModule(const char *name, const void *arguments, QString *error)
 {
-    const ModuleEntry entry = FindModule(name, error);
+    const ModuleEntry entry = findModule(name, error);
     return entry ? static_cast<T *>(entry(arguments)) : nullptr;
 }

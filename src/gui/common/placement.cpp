@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-QRect AvailableAreaAt(const QPoint &point)
+QRect availableAreaAt(const QPoint &point)
 {
     QScreen *screen = QGuiApplication::screenAt(point);
     if (!screen)
@@ -14,12 +14,12 @@ QRect AvailableAreaAt(const QPoint &point)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-QRect AvailableAreaUnderPointer()
+QRect availableAreaUnderPointer()
 {
-    return AvailableAreaAt(QCursor::pos());
+    return availableAreaAt(QCursor::pos());
 }
 
-QRect KeptInside(QRect rect, const QRect &area)
+QRect keptInside(QRect rect, const QRect &area)
 {
     if (area.isEmpty())
         return rect;
@@ -30,14 +30,14 @@ QRect KeptInside(QRect rect, const QRect &area)
     return rect;
 }
 
-QRect CentredIn(const QSize &size, const QRect &area)
+QRect centredIn(const QSize &size, const QRect &area)
 {
     QRect rect(QPoint(), size);
     rect.moveCenter(area.center());
-    return KeptInside(rect, area);
+    return keptInside(rect, area);
 }
 
-QRect PlacedBeside(const QSize &size, const QRect &anchor, const QRect &area)
+QRect placedBeside(const QSize &size, const QRect &anchor, const QRect &area)
 {
     QRect rect(QPoint(anchor.right() + 1, anchor.top()), size);
     if (!area.isEmpty() && rect.right() > area.right()) {
@@ -47,10 +47,10 @@ QRect PlacedBeside(const QSize &size, const QRect &anchor, const QRect &area)
         if (left.left() >= area.left() || anchor.left() - area.left() > area.right() - anchor.right())
             rect = left;
     }
-    return KeptInside(rect, area);
+    return keptInside(rect, area);
 }
 
-QRect PlacedNextTo(const QSize &size, const QRect &icon, const QRect &area)
+QRect placedNextTo(const QSize &size, const QRect &icon, const QRect &area)
 {
     const bool lower = icon.center().y() > area.center().y();
     const bool right = icon.center().x() > area.center().x();
@@ -65,7 +65,7 @@ QRect PlacedNextTo(const QSize &size, const QRect &icon, const QRect &area)
         rect.moveRight(icon.right());
     else
         rect.moveLeft(icon.left());
-    const QRect aboveOrBelow = KeptInside(rect, area);
+    const QRect aboveOrBelow = keptInside(rect, area);
 
     // Beside it, lined up with its bottom or top edge.
     rect = QRect(QPoint(), size);
@@ -77,7 +77,7 @@ QRect PlacedNextTo(const QSize &size, const QRect &icon, const QRect &area)
         rect.moveBottom(icon.bottom());
     else
         rect.moveTop(icon.top());
-    const QRect beside = KeptInside(rect, area);
+    const QRect beside = keptInside(rect, area);
 
     // An icon in a side panel has the window beside it.
     const bool sidePanel = icon.right() < area.left() || icon.left() > area.right();

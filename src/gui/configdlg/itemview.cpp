@@ -70,7 +70,7 @@ void fillItemView(QTableWidget *view, const std::vector<ItemRow> &rows, const Me
             cell->setToolTip(notRun ? notRunWhy : QString());
             cell->setData(Qt::AccessibleDescriptionRole, notRun ? QVariant(notRunWhy) : QVariant());
         }
-        view->item(r, 0)->setIcon(ItemIcon(images, item.command, rows[size_t(r)].image));
+        view->item(r, 0)->setIcon(itemIcon(images, item.command, rows[size_t(r)].image));
     }
     fitColumns(view);
 }

@@ -27,7 +27,7 @@ namespace {
 QIcon colorSwatch(qint32 color, const QPalette &palette)
 {
     QPixmap swatch(40, 16);
-    const QColor shown = ColorFromNumber(color, palette);
+    const QColor shown = colorFromNumber(color, palette);
     swatch.fill(shown.isValid() ? shown : palette.color(QPalette::Button));
     return QIcon(swatch);
 }
@@ -375,7 +375,7 @@ void LauncherFormsPage::seFormButtonHeightEditingDone()
 
 void LauncherFormsPage::colorButtonClick(QToolButton *button)
 {
-    const QColor shown = ColorFromNumber(colorOf(button), m_page->palette());
+    const QColor shown = colorFromNumber(colorOf(button), m_page->palette());
     if (const std::optional<quint32> chosen =
             m_host->dialogs().chooseColor(shown.isValid() ? shown.rgba() : 0xFF000000))
         colorOf(button) = ColorNumberFromRgb(*chosen);

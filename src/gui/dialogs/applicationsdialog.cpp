@@ -37,7 +37,7 @@ ApplicationsDialog::ApplicationsDialog(std::vector<InstalledApplication> applica
     const QIcon fallback = images.icon(FileTypeImageIndex(QStringLiteral("application.desktop")));
     m_texts.reserve(m_applications.size());
     for (const InstalledApplication &app : m_applications) {
-        auto *item = new QListWidgetItem(ApplicationIcon(app.icon, fallback), app.name, lvApplications);
+        auto *item = new QListWidgetItem(applicationIcon(app.icon, fallback), app.name, lvApplications);
         item->setToolTip(app.fileName);
         // The file's own name: "firefox", not "/usr/share/applications/firefox.desktop".
         m_texts.push_back(MakeFilterText(app.name, QFileInfo(app.fileName).completeBaseName()));
@@ -95,7 +95,7 @@ void ApplicationsDialog::updateButtons()
 
 bool ApplicationsDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtFilter && SendNavigationKeyTo(lvApplications, event))
+    if (watched == txtFilter && sendNavigationKeyTo(lvApplications, event))
         return true;
     return QDialog::eventFilter(watched, event);
 }

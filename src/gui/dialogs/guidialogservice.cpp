@@ -84,7 +84,7 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        move(CentredIn(frameGeometry().size(), AvailableAreaUnderPointer()).topLeft());
+        move(centredIn(frameGeometry().size(), availableAreaUnderPointer()).topLeft());
     }
 };
 

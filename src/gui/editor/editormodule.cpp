@@ -6,5 +6,5 @@
 
 extern "C" Q_DECL_EXPORT void *quilltray_module_entry(const void *services)
 {
-    return NewScriptEditor(services);
+    return newScriptEditor(services);
 }

@@ -28,7 +28,7 @@ void installEditorTranslation()
 
 } // namespace
 
-void *NewScriptEditor(const void *servicesPointer)
+void *newScriptEditor(const void *servicesPointer)
 {
     installEditorTranslation();
     const ScriptEditorServices services = *static_cast<const ScriptEditorServices *>(servicesPointer);

@@ -16,4 +16,4 @@ struct ScriptEditorServices {
 // tray reaches it through the editor module, loaded when a script is first
 // edited; `services` points at ScriptEditorServices, the result is a new
 // EditScript.
-void *NewScriptEditor(const void *services);
+void *newScriptEditor(const void *services);

@@ -35,7 +35,7 @@ constexpr int kBorder = 1;
 void setColor(QWidget *widget, QPalette::ColorRole role, qint32 number)
 {
     QPalette palette = widget->palette();
-    const QColor color = ColorFromNumber(number, palette);
+    const QColor color = colorFromNumber(number, palette);
     if (!color.isValid())
         return;
     palette.setColor(role, color);
@@ -183,7 +183,7 @@ void TfrmCustLauncher::BuildLauncherForm(const QString &name)
         button->setObjectName(QStringLiteral("btnItem") + QString::number(index++));
         button->setText(definition.caption);
         button->setAccessibleName(definition.caption);
-        const QIcon icon = ItemLineIcon(m_services.images, definition.line, definition.image);
+        const QIcon icon = itemLineIcon(m_services.images, definition.line, definition.image);
         button->setIcon(icon);
         button->setIconSize(QSize(MenuImageList::kSize, MenuImageList::kSize));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

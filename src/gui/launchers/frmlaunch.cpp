@@ -277,7 +277,7 @@ QTreeWidgetItem *TfrmLaunch::makeNode(const LauncherNode &node) const
 QIcon TfrmLaunch::nodeIcon(int line, int image) const
 {
     // An item naming an application's ".desktop" file shows that application's icon.
-    return line >= 0 && line < ItemLines.size() ? ItemLineIcon(m_images, ItemLines[line], image)
+    return line >= 0 && line < ItemLines.size() ? itemLineIcon(m_images, ItemLines[line], image)
                                                 : m_images.icon(image);
 }
 
@@ -301,10 +301,10 @@ void TfrmLaunch::FormShow()
     // Next to the tray icon that was clicked; opened by a keyboard shortcut,
     // the bottom-right corner of the work area of the screen the pointer is on.
     if (!m_iconArea.isEmpty()) {
-        move(PlacedNextTo(size(), m_iconArea, AvailableAreaAt(m_iconArea.center())).topLeft());
+        move(placedNextTo(size(), m_iconArea, availableAreaAt(m_iconArea.center())).topLeft());
         return;
     }
-    const QRect area = AvailableAreaAt(m_pointer);
+    const QRect area = availableAreaAt(m_pointer);
     if (!area.isEmpty())
         move(area.x() + area.width() - width(), area.y() + area.height() - height());
 }
@@ -429,7 +429,7 @@ bool TfrmLaunch::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lblTitle && event->type() == QEvent::MouseButtonRelease)
         ConfigureClick();
-    if (watched == txtFilter && SendNavigationKeyTo(tvLauncher, event))
+    if (watched == txtFilter && sendNavigationKeyTo(tvLauncher, event))
         return true;
     if (watched == btnClose && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         btnClose->setFlat(event->type() == QEvent::FocusOut);

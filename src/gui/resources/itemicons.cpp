@@ -17,7 +17,7 @@ bool namesDesktopFile(const QString &command)
 
 } // namespace
 
-QIcon ApplicationIcon(const QString &iconKey, const QIcon &fallback)
+QIcon applicationIcon(const QString &iconKey, const QIcon &fallback)
 {
     if (iconKey.isEmpty())
         return fallback;
@@ -27,7 +27,7 @@ QIcon ApplicationIcon(const QString &iconKey, const QIcon &fallback)
     return QIcon::fromTheme(iconKey, fallback);
 }
 
-QIcon ItemIcon(const MenuImageList &images, const QString &command, int image)
+QIcon itemIcon(const MenuImageList &images, const QString &command, int image)
 {
     if (!namesDesktopFile(command))
         return images.icon(image);
@@ -37,12 +37,12 @@ QIcon ItemIcon(const MenuImageList &images, const QString &command, int image)
     auto it = iconKeys.constFind(command);
     if (it == iconKeys.constEnd())
         it = iconKeys.insert(command, ReadDesktopEntry(command, QString()).icon);
-    return ApplicationIcon(*it, images.icon(image));
+    return applicationIcon(*it, images.icon(image));
 }
 
-QIcon ItemLineIcon(const MenuImageList &images, const QString &line, int image)
+QIcon itemLineIcon(const MenuImageList &images, const QString &line, int image)
 {
     if (!line.contains(QLatin1String(".desktop"), Qt::CaseInsensitive))
         return images.icon(image);
-    return ItemIcon(images, LaunchItem::fromLine(line, 0)->command, image);
+    return itemIcon(images, LaunchItem::fromLine(line, 0)->command, image);
 }

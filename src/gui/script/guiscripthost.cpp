@@ -127,7 +127,7 @@ void GuiScriptHost::keepReachable()
         processEvents();
 }
 
-QString ScriptFailureText(const QString &fileName, const QString &lineNumber, const QString &error)
+QString scriptFailureText(const QString &fileName, const QString &lineNumber, const QString &error)
 {
     const QString name = QFileInfo(fileName).fileName();
     if (lineNumber.isEmpty())
@@ -146,11 +146,11 @@ void RunScriptFile(ScriptEnvironment &environment, const QString &fileName, int 
         } catch (const AppError &error) {
             // Ended by an error: said once, so it never looks like success.
             if (environment.scriptFailed)
-                environment.scriptFailed(ScriptFailureText(fileName, run.lineNumber(), error.message()));
+                environment.scriptFailed(scriptFailureText(fileName, run.lineNumber(), error.message()));
         } catch (const std::exception &error) {
             if (environment.scriptFailed)
                 environment.scriptFailed(
-                    ScriptFailureText(fileName, run.lineNumber(), QString::fromLocal8Bit(error.what())));
+                    scriptFailureText(fileName, run.lineNumber(), QString::fromLocal8Bit(error.what())));
         }
     }
     window->close();

@@ -44,7 +44,7 @@ private:
 };
 
 // What a run that an error ended says: the script's name, the line and the error.
-QString ScriptFailureText(const QString &fileName, const QString &lineNumber, const QString &error);
+QString scriptFailureText(const QString &fileName, const QString &lineNumber, const QString &error);
 
 // Runs a script in a runner window of its own and returns when it has ended.
 // An error ends the run and is handed to the environment's scriptFailed; the
