@@ -349,7 +349,7 @@ void TfrmDLGQTXEditor::buildCommands()
     layout->addWidget(buttons);
 
     // Wide enough to show the whole ribbon when the screen has room.
-    const QRect area = AvailableAreaUnderPointer();
+    const QRect area = availableAreaUnderPointer();
     const int ribbonWidth = general->sizeHint().width() + layout->contentsMargins().left() +
                             layout->contentsMargins().right() + 8;
     if (ribbonWidth > width() && !area.isEmpty())
