@@ -61,6 +61,7 @@ private slots:
     void programFiles_data();
     void programFiles();
     void fileKinds_data();
+    void treeWritesFollowReplacedFolders();
     void fileKinds();
 };
 
@@ -381,6 +382,47 @@ void TestLinuxPlatform::fileKinds()
     const auto lookups = m_platform.unchangingLookups();
     QCOMPARE(lookups->fileKind(path), kind);
     QCOMPARE(lookups->fileKind(path), kind);
+}
+
+void TestLinuxPlatform::treeWritesFollowReplacedFolders()
+{
+    // Files written deep in a tree, one after the other, while the folders
+    // on their way are replaced between two writes: a folder made again is
+    // written into where it now is, and a link put in the way of an open
+    // folder is never written through.
+    const QTemporaryDir dir;
+    const QString root = dir.path();
+    const QString tree = root + "/tree/";
+    testfiles::write(root + "/source.txt", "data");
+    QDir().mkpath(root + "/outside/b");
+    QDir().mkpath(tree); // the tree itself is made by its caller
+    const auto copy = [&](const QString &to) {
+        return m_platform.copyFileIn(tree, root + "/source.txt", tree + to);
+    };
+    QCOMPARE(m_platform.createFolderIn(tree, tree + "a/b/"), 0);
+    QCOMPARE(copy("a/b/one.txt"), 0);
+
+    // The deepest folder deleted and made again by another program.
+    QVERIFY(QDir(tree + "a/b").removeRecursively());
+    QVERIFY(QDir().mkpath(tree + "a/b"));
+    QCOMPARE(copy("a/b/two.txt"), 0);
+    QCOMPARE(testfiles::read(tree + "a/b/two.txt"), QByteArray("data"));
+
+    // A folder above it moved away and a link left in its place.
+    QVERIFY(QDir().rename(tree + "a", root + "/moved-a"));
+    QVERIFY(QFile::link(root + "/outside", tree + "a"));
+    QVERIFY(copy("a/b/three.txt") != 0);
+    QVERIFY(m_platform.createFolderIn(tree, tree + "a/c/") != 0);
+    QVERIFY(copy("a/c/four.txt") != 0);
+    QCOMPARE(QDir(root + "/outside").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"b"});
+    QVERIFY(QDir(root + "/outside/b").isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+    // The tree whole again: writing goes on.
+    QVERIFY(QFile::remove(tree + "a"));
+    QCOMPARE(m_platform.createFolderIn(tree, tree + "a/c/"), 0);
+    QCOMPARE(copy("a/c/five.txt"), 0);
+    QCOMPARE(testfiles::read(tree + "a/c/five.txt"), QByteArray("data"));
 }
 
 QTEST_GUILESS_MAIN(TestLinuxPlatform)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace filecopy {
 namespace {
@@ -89,39 +90,6 @@ bool componentsOf(const QByteArray &relative, QList<QByteArray> *parts)
     return true;
 }
 
-// Opens the folder `parts` below the open folder `dir`, one component at a
-// time and never through a link; with `create`, missing folders are made.
-int openFolderBelow(const Fd &dir, const QList<QByteArray> &parts, bool create, Fd *result)
-{
-    int current = ::dup(dir.get());
-    if (current < 0)
-        return errno;
-    for (const QByteArray &part : parts) {
-        if (create && ::mkdirat(current, part.constData(), 0777) != 0 && errno != EEXIST) {
-            const int error = errno;
-            ::close(current);
-            return error;
-        }
-        const int next = ::openat(current, part.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        const int error = errno;
-        ::close(current);
-        if (next < 0)
-            return error;
-        current = next;
-    }
-    *result = Fd(current);
-    return 0;
-}
-
-int openTree(const QByteArray &tree, Fd *result)
-{
-    const int fd = ::open(tree.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    *result = Fd(fd);
-    return 0;
-}
-
 // Splits `path` below `tree` into its folder components and its file name.
 bool splitBelow(const QByteArray &tree, const QByteArray &path, QList<QByteArray> *folders, QByteArray *name)
 {
@@ -139,12 +107,12 @@ QByteArray temporaryName()
 }
 
 // Creates a file under a fresh temporary name in `dir`.
-int createTemporary(const Fd &dir, mode_t mode, QByteArray *temporary, Fd *out)
+int createTemporary(int dir, mode_t mode, QByteArray *temporary, Fd *out)
 {
     for (int attempt = 0;; ++attempt) {
         *temporary = temporaryName();
-        *out = Fd(::openat(dir.get(), temporary->constData(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        *out = Fd(::openat(dir, temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                           mode));
         if (out->get() >= 0)
             return 0;
         if (errno != EEXIST || attempt > 100)
@@ -155,23 +123,23 @@ int createTemporary(const Fd &dir, mode_t mode, QByteArray *temporary, Fd *out)
 // Gives the unnamed file `out` the name `name` in `dir`. Through /proc the
 // link needs no privilege; AT_EMPTY_PATH serves where /proc is missing and
 // the user may use it.
-int linkUnnamed(int out, const Fd &dir, const QByteArray &name)
+int linkUnnamed(int out, int dir, const QByteArray &name)
 {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(out);
-    if (::linkat(AT_FDCWD, self.constData(), dir.get(), name.constData(), AT_SYMLINK_FOLLOW) == 0)
+    if (::linkat(AT_FDCWD, self.constData(), dir, name.constData(), AT_SYMLINK_FOLLOW) == 0)
         return 0;
     if (errno != ENOENT)
         return errno;
-    return ::linkat(out, "", dir.get(), name.constData(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+    return ::linkat(out, "", dir, name.constData(), AT_EMPTY_PATH) == 0 ? 0 : errno;
 }
 
 // Renames the temporary `temporary` over `name`; removes it when that fails.
-int renameOver(const Fd &dir, const QByteArray &temporary, const QByteArray &name)
+int renameOver(int dir, const QByteArray &temporary, const QByteArray &name)
 {
-    if (::renameat(dir.get(), temporary.constData(), dir.get(), name.constData()) == 0)
+    if (::renameat(dir, temporary.constData(), dir, name.constData()) == 0)
         return 0;
     const int error = errno;
-    ::unlinkat(dir.get(), temporary.constData(), 0);
+    ::unlinkat(dir, temporary.constData(), 0);
     return error;
 }
 
@@ -179,10 +147,10 @@ int renameOver(const Fd &dir, const QByteArray &temporary, const QByteArray &nam
 // a failed or killed copy leaves nothing behind: no truncated file with a
 // fresh time that a later sync would carry over a good source. False when
 // the file system cannot make unnamed files.
-bool placeUnnamed(const Fd &dir, const QByteArray &name, mode_t mode, const std::function<int(int out)> &fill,
+bool placeUnnamed(int dir, const QByteArray &name, mode_t mode, const std::function<int(int out)> &fill,
                   int *error)
 {
-    Fd out(::openat(dir.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    Fd out(::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (out.get() < 0) {
         if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
             return false;
@@ -210,11 +178,11 @@ bool placeUnnamed(const Fd &dir, const QByteArray &name, mode_t mode, const std:
 // new one written beside it and renamed over it, so the old file stays whole
 // until the new one is complete. A link, a folder or the file `source`
 // itself at `name` is left alone and reported.
-int placeFile(const Fd &dir, const QByteArray &name, mode_t mode, const struct stat *source,
+int placeFile(int dir, const QByteArray &name, mode_t mode, const struct stat *source,
               const std::function<int(int out)> &fill)
 {
     struct stat existing {};
-    if (::fstatat(dir.get(), name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (::fstatat(dir, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISLNK(existing.st_mode))
             return ELOOP;
         if (S_ISDIR(existing.st_mode))
@@ -234,7 +202,7 @@ int placeFile(const Fd &dir, const QByteArray &name, mode_t mode, const struct s
     if (::close(out.release()) != 0 && !error)
         error = errno;
     if (error) {
-        ::unlinkat(dir.get(), temporary.constData(), 0);
+        ::unlinkat(dir, temporary.constData(), 0);
         return error;
     }
     return renameOver(dir, temporary, name);
@@ -248,7 +216,7 @@ int setTimes(int out, const struct timespec &modified)
 
 // Places a copy of the open source `in` (its status `st`) as `name` in `dir`,
 // with the source's permissions and modification time.
-int placeCopy(const Fd &dir, const QByteArray &name, const Fd &in, const struct stat &st)
+int placeCopy(int dir, const QByteArray &name, const Fd &in, const struct stat &st)
 {
     return placeFile(dir, name, st.st_mode & 07777, &st, [&](int out) {
         const int error = copyData(in.get(), out, st.st_size);
@@ -267,99 +235,144 @@ int openSource(const QByteArray &from, Fd *in, struct stat *st)
     return S_ISREG(st->st_mode) ? 0 : EINVAL;
 }
 
-// The folder the last file of this thread was written to, kept open: a tree
-// of thousands of files is written folder by folder, and opening every
-// file's folder afresh, one component at a time, costs as much as copying a
-// small file.
-struct OpenFolder {
-    QByteArray tree, folder; // as given, the folder ending in "/"
-    Fd fd{-1};
-    dev_t device = 0;
-    ino_t inode = 0;
+// The folders from the tree down to the last one written to, each opened one
+// component at a time without following links and kept open. A tree of
+// thousands of files is written folder by folder, each next to the last, and
+// walking every file's folder down from the tree costs as much as copying a
+// small file. The deepest kept folder serves again while its path still
+// leads to it (the same device and inode; being open, its inode number cannot
+// have gone to another folder); past one moved or replaced, the folders are
+// opened afresh from the tree.
+class KeptFolders {
+public:
+    KeptFolders() = default;
+    KeptFolders(const KeptFolders &) = delete;
+    KeptFolders &operator=(const KeptFolders &) = delete;
+    ~KeptFolders() { keep(0); }
+
+    // Opens the folder `parts` below `tree` (with `create`, making what is
+    // missing); its descriptor stays owned here.
+    int open(const QByteArray &tree, const QList<QByteArray> &parts, bool create, int *fd)
+    {
+        qsizetype common = 0;
+        if (!m_chain.empty() && m_chain.front().name == tree) {
+            common = 1;
+            while (common < qsizetype(m_chain.size()) && common - 1 < parts.size() &&
+                   m_chain[size_t(common)].name == parts[common - 1])
+                ++common;
+        }
+        keep(common);
+        if (!m_chain.empty() && !stillThere(m_chain.back()))
+            keep(0);
+        if (m_chain.empty()) {
+            const int root = ::open(tree.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (root < 0)
+                return errno;
+            if (const int error = push(root, tree, tree))
+                return error;
+        }
+        for (qsizetype i = qsizetype(m_chain.size()) - 1; i < parts.size(); ++i) {
+            const int parent = m_chain.back().fd;
+            const QByteArray &part = parts[i];
+            if (create && ::mkdirat(parent, part.constData(), 0777) != 0 && errno != EEXIST)
+                return errno;
+            const int next =
+                ::openat(parent, part.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (next < 0)
+                return errno;
+            if (const int error = push(next, m_chain.back().path + part + '/', part))
+                return error;
+        }
+        *fd = m_chain.back().fd;
+        return 0;
+    }
+
+private:
+    struct Folder {
+        QByteArray path; // the tree's path, then each folder's below it, ending in "/"
+        QByteArray name; // the tree's path, then the component
+        int fd;
+        dev_t device;
+        ino_t inode;
+    };
+
+    void keep(qsizetype count)
+    {
+        while (qsizetype(m_chain.size()) > count) {
+            ::close(m_chain.back().fd);
+            m_chain.pop_back();
+        }
+    }
+
+    static bool stillThere(const Folder &folder)
+    {
+        struct stat st {};
+        return ::stat(folder.path.constData(), &st) == 0 && st.st_dev == folder.device &&
+               st.st_ino == folder.inode;
+    }
+
+    int push(int fd, const QByteArray &path, const QByteArray &name)
+    {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return error;
+        }
+        m_chain.push_back({path, name, fd, st.st_dev, st.st_ino});
+        return 0;
+    }
+
+    std::vector<Folder> m_chain;
 };
 
-OpenFolder &lastFolder()
+KeptFolders &keptFolders()
 {
-    thread_local OpenFolder folder;
-    return folder;
+    thread_local KeptFolders folders;
+    return folders;
 }
 
 // Opens the existing folder of `to` below `tree` and gives the file's name.
-// The folder opened for the previous file serves again while its path still
-// leads to it (the same device and inode); one that was moved or replaced
-// is opened afresh.
-int openTargetFolder(const QByteArray &tree, const QByteArray &to, const Fd **dir, QByteArray *name)
+int openTargetFolder(const QByteArray &tree, const QByteArray &to, int *dir, QByteArray *name)
 {
-    OpenFolder &last = lastFolder();
-    const qsizetype slash = to.lastIndexOf('/');
-    const QByteArrayView folder(to.constData(), slash + 1);
-    if (last.fd.get() >= 0 && slash >= 0 && folder == last.folder && tree == last.tree) {
-        struct stat st {};
-        if (::stat(last.folder.constData(), &st) == 0 && st.st_dev == last.device &&
-            st.st_ino == last.inode) {
-            *name = to.mid(slash + 1);
-            *dir = &last.fd;
-            return name->isEmpty() || *name == "." || *name == ".." ? EINVAL : 0;
-        }
-    }
-    last.fd = Fd(-1);
     QList<QByteArray> folders;
     if (!splitBelow(tree, to, &folders, name))
         return EINVAL;
-    Fd root(-1), opened(-1);
-    if (const int error = openTree(tree, &root))
-        return error;
-    if (const int error = openFolderBelow(root, folders, false, &opened))
-        return error;
-    struct stat st {};
-    if (::fstat(opened.get(), &st) != 0)
-        return errno;
-    last.tree = tree;
-    last.folder = folder.toByteArray();
-    last.device = st.st_dev;
-    last.inode = st.st_ino;
-    last.fd = std::move(opened);
-    *dir = &last.fd;
-    return 0;
+    return keptFolders().open(tree, folders, false, dir);
 }
 
 } // namespace
 
 int createFolders(const QByteArray &tree, const QByteArray &folder)
 {
-    // A folder made or checked afresh is opened afresh too: a folder that was
-    // deleted since may have left its inode number to a new one.
-    lastFolder().fd = Fd(-1);
     QList<QByteArray> parts;
     if (!folder.startsWith(tree) || !componentsOf(folder.mid(tree.size()), &parts))
         return EINVAL;
-    Fd root(-1), made(-1);
-    if (const int error = openTree(tree, &root))
-        return error;
-    return openFolderBelow(root, parts, true, &made);
+    int made = -1;
+    return keptFolders().open(tree, parts, true, &made);
 }
 
 int copyFileIn(const QByteArray &tree, const QByteArray &from, const QByteArray &to)
 {
     Fd in(-1);
-    const Fd *dir = nullptr;
+    int dir = -1;
     struct stat st {};
     QByteArray name;
     if (const int error = openSource(from, &in, &st))
         return error;
     if (const int error = openTargetFolder(tree, to, &dir, &name))
         return error;
-    return placeCopy(*dir, name, in, st);
+    return placeCopy(dir, name, in, st);
 }
 
 int writeFileIn(const QByteArray &tree, const QByteArray &to, unsigned mode, std::optional<qint64> modified,
                 const std::function<qint64(char *buffer, qint64 size)> &read)
 {
-    const Fd *dir = nullptr;
+    int dir = -1;
     QByteArray name;
     if (const int error = openTargetFolder(tree, to, &dir, &name))
         return error;
-    return placeFile(*dir, name, mode_t(mode & 07777), nullptr, [&](int out) {
+    return placeFile(dir, name, mode_t(mode & 07777), nullptr, [&](int out) {
         char *buffer = copyBuffer();
         for (;;) {
             const qint64 n = read(buffer, qint64(kCopyBufferSize));
@@ -404,7 +417,7 @@ int copyFile(const QByteArray &from, const QByteArray &to)
     const Fd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0)
         return errno;
-    return placeCopy(dir, target.mid(slash + 1), in, st);
+    return placeCopy(dir.get(), target.mid(slash + 1), in, st);
 }
 
 } // namespace filecopy
