@@ -2201,9 +2201,5 @@ Mittelklick für Konfiguration und Optionen.</translation>
         <source>its data is cut short</source>
         <translation>seine Daten sind abgeschnitten</translation>
     </message>
-    <message>
-        <source>its local header is damaged</source>
-        <translation>sein lokaler Kopf ist beschädigt</translation>
-    </message>
 </context>
 </TS>

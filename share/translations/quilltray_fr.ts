@@ -2211,9 +2211,5 @@ Clic du milieu : configuration et options.</translation>
         <source>its data is cut short</source>
         <translation>ses données sont tronquées</translation>
     </message>
-    <message>
-        <source>its local header is damaged</source>
-        <translation>son en-tête local est endommagé</translation>
-    </message>
 </context>
 </TS>

@@ -135,7 +135,7 @@ ZipHandle openForReading(const QString &archive)
 // An entry's packed data, somewhere in the buffer that holds it.
 struct PackedData {
     std::unique_ptr<char[]> buffer;
-    const char *data;
+    const char *data = nullptr;
 };
 
 // One worker's way into the archive: the file itself for entries unpacked
@@ -155,8 +155,9 @@ public:
     }
 
     // The packed data of an entry unpacked whole, found through its local
-    // header. One read takes the header, the name and the data when the
-    // header's extra field is no longer than usual; a second read otherwise.
+    // header; no data when no local header is where the directory says. One
+    // read takes the header, the name and the data when the header's extra
+    // field is no longer than usual; a second read otherwise.
     PackedData packedData(const EntryToWrite &entry)
     {
         if (!m_file.isOpen() && !m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -167,7 +168,7 @@ public:
         char *const header = packed.buffer.get();
         const qint64 got = m_file.seek(qint64(entry.headerOffset)) ? m_file.read(header, span) : -1;
         if (got < kLocalHeader || std::memcmp(header, "PK\3\4", 4) != 0)
-            throw AppError(readErrorOf(entry, m_archive, Tr("ZipArchive", "its local header is damaged")));
+            return {}; // not where the directory says: libzip finds it or tells why not
         const auto u16 = [&](int at) {
             return qint64(quint8(header[at])) | qint64(quint8(header[at + 1])) << 8;
         };
@@ -195,6 +196,8 @@ private:
 PackedData unpackWhole(ArchiveReader &reader, const EntryToWrite &entry, DeflateDecompressor &inflater)
 {
     PackedData packed = reader.packedData(entry);
+    if (!packed.data)
+        return packed;
     if (!entry.deflated) {
         if (Crc32(packed.data, size_t(entry.size)) != entry.crc)
             throw AppError(
@@ -225,8 +228,8 @@ void extractEntry(Platform &platform, ArchiveReader &reader, const QString &targ
                   DeflateDecompressor &inflater)
 {
     const QString &archiveName = reader.name();
-    if (entry.whole) {
-        const PackedData data = unpackWhole(reader, entry, inflater);
+    const PackedData data = entry.whole ? unpackWhole(reader, entry, inflater) : PackedData{};
+    if (data.data) {
         qint64 written = 0;
         const int error = platform.writeFileIn(target, entry.path, entry.mode, entry.modified,
                                                [&](char *buffer, qint64 size) -> qint64 {

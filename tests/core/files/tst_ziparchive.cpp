@@ -333,6 +333,9 @@ void TestZipArchive::damagedEntriesAreNotKept_data()
         QTest::newRow(way + "more than it declares")
             << size << "i.file_size-=1"
             << QStringLiteral("holds more than the %1 bytes").arg(QLocale().toString(size - 1));
+        // libzip, asked when the entry is not where the directory says, refuses it.
+        QTest::newRow(way + "no local header at its offset")
+            << size << "i.header_offset+=1" << QStringLiteral("Cannot read");
     }
 }
 
