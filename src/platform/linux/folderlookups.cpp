@@ -13,6 +13,21 @@ namespace {
 // Folders kept open at most, well below the usual limit of 1,024 descriptors.
 constexpr qsizetype kMaxOpenFolders = 256;
 
+// The name the system sees: QFile::encodeName's bytes, made in place for an
+// all-ASCII path (nearly every one), which the general conversion makes
+// several times slower.
+QByteArray encoded(const QString &path)
+{
+    QByteArray bytes(path.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const QChar c : path) {
+        if (c.unicode() >= 0x80 || c.unicode() == 0)
+            return QFile::encodeName(path);
+        *out++ = char(c.unicode());
+    }
+    return bytes;
+}
+
 } // namespace
 
 FileKind FileKindAt(int folder, const char *name)
@@ -63,10 +78,10 @@ FolderLookups::Place FolderLookups::placeOf(const QByteArray &path)
 
 FileKind FolderLookups::fileKind(const QString &path)
 {
-    const QByteArray encoded = QFile::encodeName(path);
-    if (encoded.isEmpty())
+    const QByteArray name = encoded(path);
+    if (name.isEmpty())
         return FileKind::None;
-    const Place place = placeOf(encoded);
+    const Place place = placeOf(name);
     return FileKindAt(place.folder, place.name);
 }
 
@@ -76,9 +91,9 @@ bool FolderLookups::isProgramFile(const QString &file)
         const FileKind kind = fileKind(file);
         return kind == FileKind::File || kind == FileKind::RunnableFile;
     }
-    const QByteArray encoded = QFile::encodeName(file);
-    if (encoded.isEmpty())
+    const QByteArray name = encoded(file);
+    if (name.isEmpty())
         return false;
-    const Place place = placeOf(encoded);
+    const Place place = placeOf(name);
     return place.folder != -1 && IsProgramFileAt(place.folder, place.name);
 }
