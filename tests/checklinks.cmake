@@ -2,8 +2,8 @@
 # but the platform interface, Qt and the system's own libraries (the X
 # server's, for the hotkey's grab), so that the desktop's implementations
 # never call back into the core (the core calls them, through Platform).
-foreach(target quilltray_platform_api quilltray_platform quilltray_platform_fake quilltray_network
-    quilltray_session)
+foreach(target quilltray_platform_api quilltray_platform quilltray_platform_files quilltray_platform_fake
+    quilltray_network quilltray_session)
   get_target_property(links ${target} LINK_LIBRARIES)
   foreach(link IN LISTS links)
     if(NOT link MATCHES "^(quilltray_platform_api|Qt6::[A-Za-z]+|PkgConfig::XCB|\\$<LINK_ONLY:PkgConfig::XCB>)$")
