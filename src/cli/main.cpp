@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
         printLine(stderr, QStringLiteral("quilltray: %1").arg(line.error));
         return 2;
     }
-    MakePathsAbsolute(line);
+    makePathsAbsolute(line);
 
     // Answered before anything else is set up: they are what scripts ask most.
     if (line.mode == CommandLine::Mode::Help) {
@@ -100,19 +100,19 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::Menu:
         break; // the tray program's own
     case CommandLine::Mode::RebuildMenu:
-        return RebuildRunningMenu();
+        return rebuildRunningMenu();
     case CommandLine::Mode::Export:
         return runExportCommand(configFile, line.arguments[0], stdout, stderr);
     case CommandLine::Mode::Import:
         if (const int status = runImportCommand(configFile, line.arguments[0], *platform, stdout, stderr))
             return status;
         // The running instance shows the new menu at once.
-        return RebuildRunningMenu();
+        return rebuildRunningMenu();
     }
     // A running instance is handed the start at once; the tray program,
     // with the GUI libraries, starts only when none runs.
     if (!line.dryRun) {
-        if (const int status = HandOverTrayStart(line); status >= 0)
+        if (const int status = handOverTrayStart(line); status >= 0)
             return status;
     }
     return execTrayProgram(argv);

@@ -45,11 +45,11 @@ int execUpdateProgram(char **argv)
     return execHelperProgram("quilltray-update", argv);
 }
 
-int HandOverTrayStart(const CommandLine &line)
+int handOverTrayStart(const CommandLine &line)
 {
     QString error;
     const QStringList scripts = line.mode == CommandLine::Mode::Tray ? line.arguments : QStringList();
-    switch (InstanceSocket::handOver(scripts, WindowRequestWords(line), &error)) {
+    switch (InstanceSocket::handOver(scripts, windowRequestWords(line), &error)) {
     case InstanceSocket::Forward::Delivered:
         return 0;
     case InstanceSocket::Forward::NoAnswer:
@@ -61,7 +61,7 @@ int HandOverTrayStart(const CommandLine &line)
     return -1;
 }
 
-int RebuildRunningMenu()
+int rebuildRunningMenu()
 {
     const auto forwarded =
         InstanceSocket::forwardToRunning(EncodeWindowRequest({WindowRequest::Kind::RebuildMenu, QString()}));

@@ -7,7 +7,7 @@ struct CommandLine;
 // A tray mode handed straight to the running instance, without starting the
 // tray program: the exit status when it was delivered or refused, -1 when
 // no instance runs and the tray program must start.
-int HandOverTrayStart(const CommandLine &line);
+int handOverTrayStart(const CommandLine &line);
 
 // Replaces this process by the tray program (quilltray-tray), with the same
 // arguments. Returns only when that fails: 1, with the reason on standard
@@ -16,7 +16,7 @@ int execTrayProgram(char **argv);
 
 // Has a running instance rebuild its menu; none is started for it. The exit
 // status: 0 when it took the request or none runs.
-int RebuildRunningMenu();
+int rebuildRunningMenu();
 
 // Replaces this process by the update checker (quilltray-update), which alone
 // loads the network library. Returns only when that fails, as above.

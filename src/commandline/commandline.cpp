@@ -121,7 +121,7 @@ CommandLine parseCommandLine(const QStringList &args)
     return line;
 }
 
-QStringList AcceptedOptions()
+QStringList acceptedOptions()
 {
     QStringList options{QStringLiteral("-h"), QStringLiteral("--config"), QStringLiteral("--config="),
                         QStringLiteral("--dry-run"), QStringLiteral("--run")};
@@ -130,7 +130,7 @@ QStringList AcceptedOptions()
     return options;
 }
 
-void MakePathsAbsolute(CommandLine &line)
+void makePathsAbsolute(CommandLine &line)
 {
     const auto absolute = [](const QString &path) { return QFileInfo(path).absoluteFilePath(); };
     if (!line.configFile.isEmpty())
@@ -198,7 +198,7 @@ QString usageText()
         "  130 --run: stopped by Ctrl-C\n");
 }
 
-QStringList WindowRequestWords(const CommandLine &line)
+QStringList windowRequestWords(const CommandLine &line)
 {
     using Mode = CommandLine::Mode;
     switch (line.mode) {

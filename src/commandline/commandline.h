@@ -40,11 +40,11 @@ CommandLine parseCommandLine(const QStringList &args); // without the program na
 // quillTray was started in, once: every launch later changes the process's
 // current folder to the launched program's, and a running instance handed
 // the scripts lives in a folder of its own.
-void MakePathsAbsolute(CommandLine &line);
+void makePathsAbsolute(CommandLine &line);
 QString usageText();
 // Every option the parser accepts, as it is typed ("--config=" for the
 // joined form); what --help and the README must both name.
-QStringList AcceptedOptions();
+QStringList acceptedOptions();
 // The words a tray mode's window request travels as through the
 // single-instance socket; none for a plain start (its arguments are scripts).
-QStringList WindowRequestWords(const CommandLine &line);
+QStringList windowRequestWords(const CommandLine &line);

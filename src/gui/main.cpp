@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
     CommandLine line = parseCommandLine(args);
-    MakePathsAbsolute(line);
+    makePathsAbsolute(line);
     using Mode = CommandLine::Mode;
     if (!line.error.isEmpty() ||
         (line.mode != Mode::Tray && line.mode != Mode::Launcher && line.mode != Mode::OpenForm &&
@@ -25,5 +25,5 @@ int main(int argc, char *argv[])
     const auto platform = createPlatform();
     return runTrayApplication(argc, argv, *platform, line.configFile,
                               line.mode == Mode::Tray ? line.arguments : QStringList(),
-                              WindowRequestWords(line));
+                              windowRequestWords(line));
 }

@@ -164,7 +164,7 @@ QString codeValue(QChar code, bool quoted, const DesktopEntry &entry, const QStr
 
 } // namespace
 
-DesktopEntry ReadDesktopEntry(const QString &fileName, const QString &locale)
+DesktopEntry readDesktopEntry(const QString &fileName, const QString &locale)
 {
     DesktopEntry entry;
     entry.fileName = fileName;
@@ -214,7 +214,7 @@ DesktopEntry ReadDesktopEntry(const QString &fileName, const QString &locale)
     return entry;
 }
 
-QStringList DesktopExecArguments(const DesktopEntry &entry, const QStringList &files)
+QStringList desktopExecArguments(const DesktopEntry &entry, const QStringList &files)
 {
     QList<ExecWord> words;
     if (!splitExec(unescapeValue(entry.exec), words) || words.isEmpty())
@@ -262,7 +262,7 @@ QStringList DesktopExecArguments(const DesktopEntry &entry, const QStringList &f
     return argv;
 }
 
-QString CurrentMessagesLocale()
+QString currentMessagesLocale()
 {
     for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QString value = qEnvironmentVariable(variable);

@@ -24,12 +24,12 @@ struct DesktopEntry {
 
 // Reads a desktop entry; `locale` is a POSIX locale name ("de_DE.UTF-8@euro")
 // used to pick the localised Name. An unreadable file gives an invalid entry.
-DesktopEntry ReadDesktopEntry(const QString &fileName, const QString &locale);
+DesktopEntry readDesktopEntry(const QString &fileName, const QString &locale);
 
 // The program and arguments an Application entry's Exec line asks for, with
 // its field codes expanded for `files` (%f %F %u %U %i %c %k %%). Empty when
 // the Exec line is empty or malformed.
-QStringList DesktopExecArguments(const DesktopEntry &entry, const QStringList &files);
+QStringList desktopExecArguments(const DesktopEntry &entry, const QStringList &files);
 
-// The locale for ReadDesktopEntry: LC_ALL, else LC_MESSAGES, else LANG.
-QString CurrentMessagesLocale();
+// The locale for readDesktopEntry: LC_ALL, else LC_MESSAGES, else LANG.
+QString currentMessagesLocale();

@@ -4,4 +4,4 @@
 // for days: after a window that held thousands of nodes hides, the freed
 // heap would otherwise stay counted against it until it exits. Implemented
 // by the desktop's platform (linux/freedmemory.cpp).
-void ReturnFreedMemory();
+void returnFreedMemory();

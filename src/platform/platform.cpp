@@ -6,7 +6,7 @@
 
 QString FileSystem::desktopEntryName(const QString &file)
 {
-    const DesktopEntry entry = ReadDesktopEntry(file, CurrentMessagesLocale());
+    const DesktopEntry entry = readDesktopEntry(file, currentMessagesLocale());
     return entry.valid ? entry.name : QString();
 }
 

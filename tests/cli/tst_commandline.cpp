@@ -93,7 +93,7 @@ void TestCommandLine::pathsMadeAbsoluteAtStart()
     QFETCH(QStringList, arguments);
     const QString folder = QDir::currentPath();
     CommandLine line = parseCommandLine(args);
-    MakePathsAbsolute(line);
+    makePathsAbsolute(line);
     QCOMPARE(line.configFile, QString(config).replace(QStringLiteral("$D"), folder));
     QCOMPARE(line.arguments, arguments.replaceInStrings(QStringLiteral("$D"), folder));
 }

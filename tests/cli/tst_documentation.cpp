@@ -39,7 +39,7 @@ void TestDocumentation::everyOptionIsDocumented()
         QString::fromUtf8(testfiles::read(QStringLiteral(QUILLTRAY_SOURCE_DIR "/README.md")));
     QVERIFY(!readme.isEmpty());
     QStringList missing;
-    for (const QString &option : AcceptedOptions()) {
+    for (const QString &option : acceptedOptions()) {
         if (!names(help, option))
             missing << option + " in --help";
         if (!names(readme, option))

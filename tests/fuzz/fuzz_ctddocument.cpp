@@ -15,9 +15,9 @@ void readEverything(const QString &file)
 {
     const CTDText text = ExtractCTDText(file, kLimit);
     if (!text.isDocument)
-        FuzzFailure("a .ctd or .stxt name not taken for a document");
+        fuzzFailure("a .ctd or .stxt name not taken for a document");
     if (text.text.size() > kLimit)
-        FuzzFailure("more text was read than the limit allows");
+        fuzzFailure("more text was read than the limit allows");
     CTDDocument document(file, kLimit);
     const QStringList names = document.sectionNames();
     for (const QString &name : names.mid(0, kSectionsRead)) {
@@ -30,7 +30,7 @@ void readEverything(const QString &file)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    readEverything(WriteFuzzInput(data, size, QStringLiteral("fuzz.ctd")));
-    readEverything(WriteFuzzInput(data, size, QStringLiteral("fuzz.stxt")));
+    readEverything(writeFuzzInput(data, size, QStringLiteral("fuzz.ctd")));
+    readEverything(writeFuzzInput(data, size, QStringLiteral("fuzz.stxt")));
     return 0;
 }

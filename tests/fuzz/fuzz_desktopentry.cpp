@@ -4,9 +4,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString file = WriteFuzzInput(data, size, QStringLiteral("fuzz.desktop"));
-    const DesktopEntry entry = ReadDesktopEntry(file, QStringLiteral("de_DE.UTF-8@euro"));
-    DesktopExecArguments(entry, {QStringLiteral("/home/u/a b.txt"), QStringLiteral("file:///home/u/c%20d")});
-    DesktopExecArguments(entry, {});
+    const QString file = writeFuzzInput(data, size, QStringLiteral("fuzz.desktop"));
+    const DesktopEntry entry = readDesktopEntry(file, QStringLiteral("de_DE.UTF-8@euro"));
+    desktopExecArguments(entry, {QStringLiteral("/home/u/a b.txt"), QStringLiteral("file:///home/u/c%20d")});
+    desktopExecArguments(entry, {});
     return 0;
 }

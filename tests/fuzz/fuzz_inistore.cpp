@@ -54,7 +54,7 @@ QByteArray contents(const QString &file)
 {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
-        FuzzFailure("the saved file cannot be read back");
+        fuzzFailure("the saved file cannot be read back");
     return f.readAll();
 }
 
@@ -62,7 +62,7 @@ QByteArray contents(const QString &file)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString file = WriteFuzzInput(data, size, QStringLiteral("fuzz.cfg"));
+    const QString file = writeFuzzInput(data, size, QStringLiteral("fuzz.cfg"));
     QStringList loaded;
     {
         TIniStore store(file);
@@ -80,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         store.UpdateFile();
     }
     if (reloaded != loaded)
-        FuzzFailure("a saved store reloads with other contents");
+        fuzzFailure("a saved store reloads with other contents");
     if (contents(file) != firstSave)
-        FuzzFailure("a second save of unchanged contents writes other bytes");
+        fuzzFailure("a second save of unchanged contents writes other bytes");
     return 0;
 }

@@ -11,16 +11,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         DecodeInstanceMessage(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
     if (!message.refusal.isEmpty()) {
         if (!message.words.isEmpty())
-            FuzzFailure("a refused message still hands words on");
+            fuzzFailure("a refused message still hands words on");
         return 0;
     }
     if (message.words.size() > kMaxHandedScripts)
-        FuzzFailure("more words handed on than a start sends");
+        fuzzFailure("more words handed on than a start sends");
     if (DecodeWindowRequest(message.words))
         return 0;
     for (const QString &word : message.words) {
         if (word.isEmpty() || word.startsWith(u'-'))
-            FuzzFailure("an option or an empty word handed on as a script");
+            fuzzFailure("an option or an empty word handed on as a script");
     }
     return 0;
 }

@@ -41,16 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         longestValue += item.size() + 2;
     const QString expanded = ExpandVariables(line, context);
     if (expanded.size() > line.size() + line.count(u'#') * longestValue)
-        FuzzFailure("an expansion grew past the values it put in");
+        fuzzFailure("an expansion grew past the values it put in");
     if (!line.contains(u'#') && expanded != line)
-        FuzzFailure("a line without variables changed");
+        fuzzFailure("a line without variables changed");
 
     const QString trimmed = line.trimmed();
     if (!IsSkippedLine(trimmed)) {
         const ScriptCommand command =
             ParseScriptCommand(trimmed, [&](const QString &text) { return ExpandVariables(text, context); });
         if (LabelIndex(lines).find(command.text) != FindLabelLine(command.text, lines))
-            FuzzFailure("the label index and the label rule found different lines");
+            fuzzFailure("the label index and the label rule found different lines");
     }
     return 0;
 }

@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString file = WriteFuzzInput(data, size, QStringLiteral("fuzz.lnk"));
+    const QString file = writeFuzzInput(data, size, QStringLiteral("fuzz.lnk"));
     try {
         ReadShellLink(file);
     } catch (const AppError &) {

@@ -13,9 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             readUpdateDescription(content, QStringLiteral("https://example.org/"));
         const UpdateVerdict verdict = judgeUpdate(QStringLiteral("1.2.3.4"), description);
         if (verdict.summary.isEmpty())
-            FuzzFailure("a verdict without a sentence for the user");
+            fuzzFailure("a verdict without a sentence for the user");
         if (verdict.offerDownload && !description.versionGiven)
-            FuzzFailure("a download offered from a description without a version");
+            fuzzFailure("a download offered from a description without a version");
     } catch (const AppError &) {
     }
     return 0;

@@ -5,11 +5,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString file = WriteFuzzInput(data, size, QStringLiteral("fuzz.exe"));
+    const QString file = writeFuzzInput(data, size, QStringLiteral("fuzz.exe"));
     if (const auto version = ReadVersionResource(file)) {
         // Each character of the description takes two bytes of the file.
         if (size_t(version->fileDescription.size()) * 2 > size)
-            FuzzFailure("a description longer than the file");
+            fuzzFailure("a description longer than the file");
     }
     return 0;
 }

@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString archive = WriteFuzzInput(data, size, QStringLiteral("fuzz.zip"));
-    const QString base = FuzzScratchFolder() + QStringLiteral("/base");
+    const QString archive = writeFuzzInput(data, size, QStringLiteral("fuzz.zip"));
+    const QString base = fuzzScratchFolder() + QStringLiteral("/base");
     QDir(base).removeRecursively();
     static const std::unique_ptr<Platform> platform = createPlatform();
     try {
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList beside =
         QDir(base).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     if (!beside.isEmpty() && beside != QStringList{QStringLiteral("out")})
-        FuzzFailure("an entry was written outside the folder it was extracted to");
+        fuzzFailure("an entry was written outside the folder it was extracted to");
     QDir(base).removeRecursively();
     return 0;
 }

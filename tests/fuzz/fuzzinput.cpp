@@ -6,25 +6,25 @@
 #include <cstdio>
 #include <cstdlib>
 
-QString FuzzScratchFolder()
+QString fuzzScratchFolder()
 {
     static QTemporaryDir folder;
     if (!folder.isValid())
-        FuzzFailure("cannot make a scratch folder in TMPDIR");
+        fuzzFailure("cannot make a scratch folder in TMPDIR");
     return folder.path();
 }
 
-QString WriteFuzzInput(const uint8_t *data, size_t size, const QString &name)
+QString writeFuzzInput(const uint8_t *data, size_t size, const QString &name)
 {
-    const QString path = FuzzScratchFolder() + u'/' + name;
+    const QString path = fuzzScratchFolder() + u'/' + name;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
-        FuzzFailure("cannot write the input to the scratch folder");
+        fuzzFailure("cannot write the input to the scratch folder");
     return path;
 }
 
-void FuzzFailure(const char *what)
+void fuzzFailure(const char *what)
 {
     std::fprintf(stderr, "fuzz target: %s\n", what);
     std::abort();

@@ -78,7 +78,7 @@ private slots:
 // beside the tray program.
 void TestFrmDLGAbout::initTestCase()
 {
-    provideModule("download", &NewDownloadFile);
+    provideModule("download", &newDownloadFile);
 }
 
 void TestFrmDLGAbout::versionRowsFromTheBuildAndThePlatform()

@@ -40,7 +40,7 @@ void TestDesktopEntry::localisedName()
     testfiles::write(path("app.desktop"), "[Desktop Entry]\nType=Application\nName=Plain\nName[de]=de\n"
                                           "Name[de_CH]=de_CH\nName[sr_RS@latin]=sr_RS@latin\nName[sr]=sr\n"
                                           "Exec=app\n[Desktop Action x]\nName=Other\n");
-    const DesktopEntry entry = ReadDesktopEntry(path("app.desktop"), locale);
+    const DesktopEntry entry = readDesktopEntry(path("app.desktop"), locale);
     QVERIFY(entry.valid);
     QCOMPARE(entry.name, name);
 }
@@ -85,14 +85,14 @@ void TestDesktopEntry::execArguments()
     entry.exec = exec;
     entry.icon = QStringLiteral("app-icon");
     entry.name = QStringLiteral("My App");
-    QCOMPARE(DesktopExecArguments(entry, files), argv);
+    QCOMPARE(desktopExecArguments(entry, files), argv);
 }
 
 void TestDesktopEntry::notAnEntry()
 {
     testfiles::write(path("x.desktop"), "just text\n");
-    QVERIFY(!ReadDesktopEntry(path("x.desktop"), QString()).valid);
-    QVERIFY(!ReadDesktopEntry(path("missing.desktop"), QString()).valid);
+    QVERIFY(!readDesktopEntry(path("x.desktop"), QString()).valid);
+    QVERIFY(!readDesktopEntry(path("missing.desktop"), QString()).valid);
 }
 
 QTEST_GUILESS_MAIN(TestDesktopEntry)

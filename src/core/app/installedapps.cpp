@@ -54,7 +54,7 @@ ListInstalledApplications(const QStringList &dataFolders, const QStringList &des
             if (seen.contains(id))
                 continue;
             seen.insert(id);
-            const DesktopEntry entry = ReadDesktopEntry(file, locale);
+            const DesktopEntry entry = readDesktopEntry(file, locale);
             if (listed(entry, desktops))
                 apps.push_back({entry.name, file, entry.icon, entry.categories});
         }

@@ -145,7 +145,7 @@ void TfrmMain::FormCreate(const QString &configFile, const QStringList &argument
             made = OfferStarterMenu(m_dialogs, file,
                                     ListInstalledApplications(m_platform.applicationDataFolders(),
                                                               m_platform.currentDesktops(),
-                                                              CurrentMessagesLocale()),
+                                                              currentMessagesLocale()),
                                     StarterFolders(m_platform));
         });
         if (!made.isEmpty())
@@ -234,7 +234,7 @@ QString TfrmMain::buildMenu()
     clearMenu(popTray);
     fillMenu(popTray, m_menu);
     // The build's reading and parsing are over; the tray idles from here.
-    ReturnFreedMemory();
+    returnFreedMemory();
     return error;
 }
 

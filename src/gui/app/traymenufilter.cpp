@@ -130,7 +130,7 @@ void TrayMenuFilter::menuChanged()
     if (m_findable.entries.empty())
         return;
     m_findable = FindableEntries();
-    ReturnFreedMemory();
+    returnFreedMemory();
 }
 
 void TrayMenuFilter::makeList()

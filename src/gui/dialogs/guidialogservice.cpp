@@ -192,7 +192,7 @@ QStringList GuiDialogService::chooseApplications(bool several)
         return {};
     const MenuImageList images;
     ApplicationsDialog dialog(ListInstalledApplications(m_system.applicationDataFolders(),
-                                                        m_system.currentDesktops(), CurrentMessagesLocale()),
+                                                        m_system.currentDesktops(), currentMessagesLocale()),
                               several, images);
     return dialog.exec() == QDialog::Accepted ? dialog.chosenFiles() : QStringList();
 }

@@ -399,7 +399,7 @@ void TfrmLaunch::hideEvent(QHideEvent *event)
     QTimer::singleShot(0, this, [this] {
         if (!isVisible())
             destroy();
-        ReturnFreedMemory();
+        returnFreedMemory();
     });
     QWidget::hideEvent(event);
 }

@@ -36,7 +36,7 @@ QIcon itemIcon(const MenuImageList &images, const QString &command, int image)
     static QHash<QString, QString> iconKeys;
     auto it = iconKeys.constFind(command);
     if (it == iconKeys.constEnd())
-        it = iconKeys.insert(command, ReadDesktopEntry(command, QString()).icon);
+        it = iconKeys.insert(command, readDesktopEntry(command, QString()).icon);
     return applicationIcon(*it, images.icon(image));
 }
 

@@ -30,7 +30,7 @@ QByteArray encoded(const QString &path)
 
 } // namespace
 
-FileKind FileKindAt(int folder, const char *name)
+FileKind fileKindAt(int folder, const char *name)
 {
     struct stat st {};
     if (folder == -1 || ::fstatat(folder, name, &st, 0) != 0)
@@ -82,7 +82,7 @@ FileKind FolderLookups::fileKind(const QString &path)
     if (name.isEmpty())
         return FileKind::None;
     const Place place = placeOf(name);
-    return FileKindAt(place.folder, place.name);
+    return fileKindAt(place.folder, place.name);
 }
 
 bool FolderLookups::isProgramFile(const QString &file)
@@ -95,5 +95,5 @@ bool FolderLookups::isProgramFile(const QString &file)
     if (name.isEmpty())
         return false;
     const Place place = placeOf(name);
-    return place.folder != -1 && IsProgramFileAt(place.folder, place.name);
+    return place.folder != -1 && isProgramFileAt(place.folder, place.name);
 }

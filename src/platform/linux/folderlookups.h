@@ -6,7 +6,7 @@
 #include <QHash>
 
 // What `name` inside the open folder `folder` (or AT_FDCWD) is.
-FileKind FileKindAt(int folder, const char *name);
+FileKind fileKindAt(int folder, const char *name);
 
 // Looks names up inside folders it keeps open, so a run of questions about
 // files in a few folders walks each folder's path once. Only for a caller

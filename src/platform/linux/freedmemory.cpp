@@ -6,7 +6,7 @@
 #include <malloc.h>
 #endif
 
-void ReturnFreedMemory()
+void returnFreedMemory()
 {
 #ifdef __GLIBC__
     ::malloc_trim(0);

@@ -130,12 +130,12 @@ bool LinuxPlatform::setCurrentDirectory(const QString &folder)
 
 bool LinuxPlatform::isProgramFile(const QString &file)
 {
-    return IsProgramFile(file);
+    return ::isProgramFile(file);
 }
 
 FileKind LinuxPlatform::fileKind(const QString &path)
 {
-    return path.isEmpty() ? FileKind::None : FileKindAt(AT_FDCWD, QFile::encodeName(path).constData());
+    return path.isEmpty() ? FileKind::None : fileKindAt(AT_FDCWD, QFile::encodeName(path).constData());
 }
 
 std::unique_ptr<FileLookups> LinuxPlatform::unchangingLookups()
@@ -200,7 +200,7 @@ bool LinuxPlatform::openWithDefaultHandler(const QString &text)
 
 bool LinuxPlatform::launchDesktopEntry(const QString &file, const QStringList &files)
 {
-    const DesktopEntry entry = ReadDesktopEntry(file, CurrentMessagesLocale());
+    const DesktopEntry entry = readDesktopEntry(file, currentMessagesLocale());
     if (!entry.valid)
         return false;
     if (entry.type == u"Link")
@@ -209,7 +209,7 @@ bool LinuxPlatform::launchDesktopEntry(const QString &file, const QStringList &f
         return openWithDefaultHandler(file);
     if (!entry.tryExec.isEmpty() && spawn::resolveProgram(entry.tryExec).isEmpty())
         return false;
-    QStringList argv = DesktopExecArguments(entry, files);
+    QStringList argv = desktopExecArguments(entry, files);
     if (argv.isEmpty())
         return false;
     if (entry.terminal)
@@ -227,7 +227,7 @@ bool LinuxPlatform::shellVerb(const QString &verb, const QString &file, const Pr
         if (file.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive) && QFileInfo(file).isFile())
             return launchDesktopEntry(file, parameters.arguments);
         // Opening a program starts it, with the parameters.
-        if (IsProgramFile(file))
+        if (::isProgramFile(file))
             return startDetached(file, parameters.arguments);
         return openWithDefaultHandler(file);
     }
@@ -237,7 +237,7 @@ bool LinuxPlatform::shellVerb(const QString &verb, const QString &file, const Pr
     }
     if (v == u"edit") {
         // A variable of blanks alone names no editor either.
-        QStringList argv = SplitShellWords(qEnvironmentVariable("VISUAL", qEnvironmentVariable("EDITOR")));
+        QStringList argv = splitShellWords(qEnvironmentVariable("VISUAL", qEnvironmentVariable("EDITOR")));
         if (argv.isEmpty())
             return openWithDefaultHandler(file);
         const QString program = argv.takeFirst();

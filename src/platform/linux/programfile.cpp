@@ -10,15 +10,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool IsProgramFile(const QString &path)
+bool isProgramFile(const QString &path)
 {
     if (path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
         return QFileInfo(path).isFile();
     const QByteArray name = QFile::encodeName(path);
-    return !name.isEmpty() && IsProgramFileAt(AT_FDCWD, name.constData());
+    return !name.isEmpty() && isProgramFileAt(AT_FDCWD, name.constData());
 }
 
-bool IsProgramFileAt(int folder, const char *name)
+bool isProgramFileAt(int folder, const char *name)
 {
     // The right to run it first: a document stops there, with one call.
     if (::faccessat(folder, name, X_OK, 0) != 0)

@@ -1,6 +1,6 @@
 #include "platform/linux/shellwords.h"
 
-QStringList SplitShellWords(const QString &text)
+QStringList splitShellWords(const QString &text)
 {
     QStringList words;
     QString word;

@@ -6,4 +6,4 @@
 // Splits a command the way a POSIX shell splits words ($VISUAL, $EDITOR):
 // blanks separate words, "…" and '…' group, a backslash escapes the next
 // character (inside double quotes only before " \ $ and `). No expansion.
-QStringList SplitShellWords(const QString &text);
+QStringList splitShellWords(const QString &text);

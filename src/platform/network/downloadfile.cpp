@@ -158,7 +158,7 @@ void DownloadFile::abandon()
     reply->deleteLater();
 }
 
-void *NewDownloadFile(const void *limits)
+void *newDownloadFile(const void *limits)
 {
     return static_cast<Download *>(new DownloadFile(*static_cast<const DownloadLimits *>(limits)));
 }

@@ -52,4 +52,4 @@ private:
 
 // A DownloadFile as a Download, `limits` pointing at DownloadLimits: the
 // entry of the download module.
-void *NewDownloadFile(const void *limits);
+void *newDownloadFile(const void *limits);

@@ -4,5 +4,5 @@
 
 extern "C" Q_DECL_EXPORT void *quilltray_module_entry(const void *limits)
 {
-    return NewDownloadFile(limits);
+    return newDownloadFile(limits);
 }
