@@ -475,13 +475,13 @@ bool ZipFileList(Platform &platform, const QString &archive, const QString &base
     std::vector<ZipItem> items;
     for (const QString &file : files) {
         // What can be read is stored, whether or not it could be written.
-        QFile readable(file);
-        if (!QFileInfo(file).isFile() || !readable.open(QIODevice::ReadOnly)) {
+        const std::optional<qint64> size = ReadableFileSize(file);
+        if (!size) {
             if (leftOut)
                 leftOut->append(file);
             continue;
         }
-        items.push_back({file, entryNameFor(file, base).toUtf8(), readable.size()});
+        items.push_back({file, entryNameFor(file, base).toUtf8(), *size});
     }
     // Progress goes by bytes; callers count it as done of total.
     return WriteZip(archive, items, [&](qint64 done, qint64 total) {

@@ -310,6 +310,19 @@ struct Progress {
 
 } // namespace
 
+std::optional<qint64> ReadableFileSize(const QString &file)
+{
+    const QByteArray path = QFile::encodeName(file);
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    ::close(fd);
+    return qint64(st.st_size);
+}
+
 bool WriteZip(const QString &archive, const std::vector<ZipItem> &items,
               const std::function<void(qint64 done, qint64 total)> &progress, QString *reason)
 {
