@@ -2,7 +2,8 @@
 
 bool RecordingPlatform::setCurrentDirectory(const QString &folder)
 {
-    record(actionLine(u"chdir", {folder}));
+    // Built directly: the dry run of a long run list writes one for nearly every entry.
+    record(QStringLiteral("chdir\t") + folder);
     m_currentDirectory = folder;
     return true;
 }

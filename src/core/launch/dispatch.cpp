@@ -136,11 +136,14 @@ LaunchOutcome DispatchLaunchLine(const LaunchRules &rules, const QString &line, 
         return outcome;
     }
 
-    const std::optional<LaunchItem> item = LaunchItem::fromLine(payload, rules.minFields);
-    const QString command = item ? item->command : QString();
-    const QString parameters = item ? item->parameters : QString();
+    // The fields as LaunchItem::fromLine splits them, the caption left out.
+    const LaunchItemFields split = LaunchItemFields::of(payload);
+    const bool enough = split.count >= rules.minFields;
+    const QString command = enough ? split.fields[0].toString() : QString();
+    const QString parameters = enough ? split.fields[1].toString() : QString();
     const LaunchOutcome outcome =
-        item ? launchCommand(rules, command, parameters, item->form, platform, host) : LaunchOutcome::Skipped;
+        enough ? launchCommand(rules, command, parameters, split.fields[3].toString(), platform, host)
+               : LaunchOutcome::Skipped;
     if (rules.ranNotice && host.showsNotifications()) {
         // Only what was launched is reported as run.
         if (outcome == LaunchOutcome::NotFound)

@@ -37,7 +37,18 @@ QStringList ProgramArguments(const QString &parameters)
             word.clear();
             inWord = false;
         } else {
-            word += c;
+            // A run of plain characters at once: only a backslash, a quote
+            // or (outside quotes) a blank changes anything.
+            qsizetype end = i + 1;
+            while (end < parameters.size()) {
+                const QChar d = parameters[end];
+                if (d == u'\\' || d == u'"' ||
+                    (!quoted && (d == u' ' || d == u'\t' || d == u'\n' || d == u'\r')))
+                    break;
+                ++end;
+            }
+            word += QStringView(parameters).sliced(i, end - i);
+            i = end - 1;
             inWord = true;
         }
     }
