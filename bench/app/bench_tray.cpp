@@ -317,16 +317,18 @@ int timeKeystrokes(const QString &configHome)
     // "tool 12": the first letter matches nearly all of the 12,000 entries,
     // the last ones a few.
     const QString typed = QStringLiteral("tool 12");
-    std::vector<double> ours, floor, first, floorFirst, instant;
+    std::vector<double> ours, floor, first, floorFirst, instant, shown;
     std::vector<int> ourCounts, floorCounts;
     // `readMs` after the menu is painted, the first letter: the time a user
     // takes to read the menu, far less than anyone's. The search makes what
     // it needs then; with no time at all the first letter waits for that.
     const auto typeInMenu = [&](double readMs, bool counted) {
-        frm.popTray->popup(QPoint(10, 10));
         PaintWatch menuShown([&frm] { return frm.popTray; });
-        for (int i = 0; i < 50 && !menuShown.painted; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const double opened = bench::nowMs();
+        frm.popTray->popup(QPoint(10, 10));
+        while (!menuShown.painted && bench::nowMs() - opened < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        shown.push_back(bench::nowMs() - opened);
         for (const double t0 = bench::nowMs(); bench::nowMs() - t0 < readMs;)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         // The found entries are painted in a window of their own beside the menu.
@@ -378,9 +380,9 @@ int timeKeystrokes(const QString &configHome)
         "ratio %.2fx\n",
         int(findable.entries.size()), first.size(), bench::median(first), bench::median(floorFirst),
         bench::median(first) / bench::median(floorFirst));
-    printf("the first letter at the instant the menu is painted, before anything is made (median of %zu): "
-           "%.2f ms\n",
-           instant.size(), bench::median(instant));
+    printf("the first letter at the instant the menu is painted (median of %zu): %.2f ms; the menu from its "
+           "opening until painted (median of %zu): %.2f ms\n",
+           instant.size(), bench::median(instant), shown.size(), bench::median(shown));
     printf(
         "each further keystroke until painted (median of %zu): %.2f ms; the bare QMenu %.2f ms, ratio %.2fx; "
         "entries listed %s\n",

@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <chrono>
+
 namespace {
 
 constexpr int kCategoryRole = Qt::UserRole;
@@ -116,7 +118,10 @@ TrayMenuFilter::TrayMenuFilter(QMenu *menu, Entries entries, Resolve resolve, Ic
         setText(QString());
         menuChanged();
     });
-    connect(m_menu, &QMenu::aboutToShow, this, &TrayMenuFilter::menuChanged);
+    connect(m_menu, &QMenu::aboutToShow, this, [this] {
+        menuChanged();
+        startMaking();
+    });
 }
 
 void TrayMenuFilter::watchSubmenu(QMenu *submenu)
@@ -127,10 +132,33 @@ void TrayMenuFilter::watchSubmenu(QMenu *submenu)
 void TrayMenuFilter::menuChanged()
 {
     m_listed = false;
-    if (m_findable.entries.empty())
+    const bool made = !m_findable.entries.empty() || m_making.valid();
+    // One being made read the entries as they were: it is waited for and
+    // let go.
+    m_making = {};
+    if (!made)
         return;
     m_findable = FindableEntries();
     returnFreedMemory();
+}
+
+// Reading ten thousand held lines takes longer than a keystroke may: it is
+// done on another thread from the moment the menu opens, while the menu is
+// laid out and painted, so that a letter typed the instant the menu shows
+// finds it made or nearly. The thread reads a copy: the menu's own entries
+// change while it is open (a category is filled when first opened).
+void TrayMenuFilter::startMaking()
+{
+    m_making = std::async(std::launch::async,
+                          [entries = m_entries()] { return FindableEntries::fromMenu(entries); });
+}
+
+void TrayMenuFilter::takeFindable()
+{
+    if (m_listed)
+        return;
+    m_findable = m_making.valid() ? m_making.get() : FindableEntries::fromMenu(m_entries());
+    m_listed = true;
 }
 
 void TrayMenuFilter::makeList()
@@ -170,7 +198,7 @@ void TrayMenuFilter::makeList()
     fitList(0, 0, 1);
 }
 
-// What the first letter needs is made once the menu shows, while the user
+// What the first letter needs is ready once the menu shows, while the user
 // reads it, not when the letter comes.
 void TrayMenuFilter::prepare()
 {
@@ -181,10 +209,11 @@ void TrayMenuFilter::prepare()
     // Its window is made now, so that showing it at the first letter only
     // maps it.
     pnlFind->winId();
-    if (!m_listed) {
-        m_findable = FindableEntries::fromMenu(m_entries());
-        m_listed = true;
-    }
+    // Still being made: taken at a later paint or at the first letter,
+    // rather than waited for here.
+    if (m_making.valid() && m_making.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    takeFindable();
 }
 
 bool TrayMenuFilter::eventFilter(QObject *watched, QEvent *event)
@@ -323,10 +352,7 @@ void TrayMenuFilter::setText(const QString &text)
     }
     if (!pnlFind)
         makeList();
-    if (!m_listed) {
-        m_findable = FindableEntries::fromMenu(m_entries());
-        m_listed = true;
-    }
+    takeFindable();
     const std::vector<int> found = TextFilter(m_text).matches(m_findable.texts);
     const int shown = std::min(int(found.size()), kShown);
     m_rows.assign(found.begin(), found.begin() + shown);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 
 class QAction;
 class QIcon;
@@ -60,6 +61,8 @@ protected:
 
 private:
     void makeList();
+    void startMaking();
+    void takeFindable();
     void prepare();
     void closeSubmenus();
     void setText(const QString &text);
@@ -77,6 +80,9 @@ private:
     Choose m_choose;
     // Made at the first letter after the menu opened, let go when it closes.
     FindableEntries m_findable;
+    // The same, being made on another thread from a copy of the entries
+    // while the menu is laid out and painted.
+    std::future<FindableEntries> m_making;
     bool m_listed = false;
     bool m_preparing = false; // prepare() is on its way
     std::vector<int> m_rows;  // the entry of each listed row
