@@ -391,6 +391,13 @@
     </message>
 </context>
 <context>
+    <name>DbusSession</name>
+    <message>
+        <source>Open the quillTray launcher window</source>
+        <translation>Das Starterfenster von quillTray öffnen</translation>
+    </message>
+</context>
+<context>
     <name>DirectoryCommands</name>
     <message>
         <source>DIRECTORY.%1 needs two folders; line %2 names only one.</source>
@@ -418,6 +425,21 @@
     <message>
         <source>Parameters: %1</source>
         <translation>Parameter: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadFile</name>
+    <message>
+        <source>No answer from %1 within %2 seconds.</source>
+        <translation>Keine Antwort von %1 innerhalb von %2 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Cannot fetch %1: %2</source>
+        <translation>%1 kann nicht abgerufen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %L2 bytes, more than the download may hold.</source>
+        <translation>%1 ist größer als %L2 Byte, mehr als der Download aufnehmen darf.</translation>
     </message>
 </context>
 <context>
@@ -544,6 +566,17 @@
     </message>
 </context>
 <context>
+    <name>InstanceSocket</name>
+    <message>
+        <source>cannot find the script &quot;%1&quot;; nothing was handed to quillTray</source>
+        <translation>das Skript „%1“ ist nicht zu finden; quillTray wurde nichts übergeben</translation>
+    </message>
+    <message>
+        <source>quillTray is running but did not answer; try again, or end it first</source>
+        <translation>quillTray läuft, hat aber nicht geantwortet; versuchen Sie es erneut oder beenden Sie es zuerst</translation>
+    </message>
+</context>
+<context>
     <name>ItemView</name>
     <message>
         <source>Not run: the line has fewer than three fields (command|parameters|caption). It is kept as it is until you edit it.</source>
@@ -600,6 +633,25 @@
     <message>
         <source>ZIP archives need %1, which lacks %2; install libzip 1.7 or newer</source>
         <translation>ZIP-Archive brauchen %1, dem %2 fehlt; installieren Sie libzip 1.7 oder neuer</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxPlatform</name>
+    <message>
+        <source>this desktop has no autostart folder</source>
+        <translation>diese Arbeitsumgebung hat keinen Autostart-Ordner</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>%1 kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>wrote %1, but cannot remove the old entry %2</source>
+        <translation>%1 geschrieben, aber der alte Eintrag %2 kann nicht entfernt werden</translation>
     </message>
 </context>
 <context>

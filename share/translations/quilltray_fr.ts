@@ -390,6 +390,13 @@
     </message>
 </context>
 <context>
+    <name>DbusSession</name>
+    <message>
+        <source>Open the quillTray launcher window</source>
+        <translation>Ouvrir la fenêtre de lancement de quillTray</translation>
+    </message>
+</context>
+<context>
     <name>DirectoryCommands</name>
     <message>
         <source>DIRECTORY.%1 needs two folders; line %2 names only one.</source>
@@ -417,6 +424,21 @@
     <message>
         <source>Parameters: %1</source>
         <translation>Paramètres : %1</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadFile</name>
+    <message>
+        <source>No answer from %1 within %2 seconds.</source>
+        <translation>Pas de réponse de %1 en %2 secondes.</translation>
+    </message>
+    <message>
+        <source>Cannot fetch %1: %2</source>
+        <translation>Impossible de récupérer %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %L2 bytes, more than the download may hold.</source>
+        <translation>%1 dépasse %L2 octets, plus que le téléchargement ne peut contenir.</translation>
     </message>
 </context>
 <context>
@@ -543,6 +565,17 @@
     </message>
 </context>
 <context>
+    <name>InstanceSocket</name>
+    <message>
+        <source>cannot find the script &quot;%1&quot;; nothing was handed to quillTray</source>
+        <translation>le script « %1 » est introuvable ; rien n’a été transmis à quillTray</translation>
+    </message>
+    <message>
+        <source>quillTray is running but did not answer; try again, or end it first</source>
+        <translation>quillTray est lancé mais n’a pas répondu ; réessayez, ou arrêtez-le d’abord</translation>
+    </message>
+</context>
+<context>
     <name>ItemView</name>
     <message>
         <source>Not run: the line has fewer than three fields (command|parameters|caption). It is kept as it is until you edit it.</source>
@@ -599,6 +632,25 @@
     <message>
         <source>ZIP archives need %1, which lacks %2; install libzip 1.7 or newer</source>
         <translation>les archives ZIP demandent %1, à qui manque %2 ; installez libzip 1.7 ou plus récente</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxPlatform</name>
+    <message>
+        <source>this desktop has no autostart folder</source>
+        <translation>ce bureau n’a pas de dossier de démarrage automatique</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>impossible de supprimer %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>wrote %1, but cannot remove the old entry %2</source>
+        <translation>%1 écrit, mais l’ancienne entrée %2 ne peut être supprimée</translation>
     </message>
 </context>
 <context>

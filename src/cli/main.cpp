@@ -14,9 +14,11 @@
 #include "cli/trayprogram.h"
 #include "commandline/commandline.h"
 #include "core/common/datafolder.h"
+#include "core/common/translation.h"
 #include "core/config/configpath.h"
 #include "platform/dryrun/dryrunplatform.h"
 #include "platform/platform.h"
+#include "platform/usertext.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -64,6 +66,8 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // The platform's messages read the translation as the program's own do.
+    SetUserTextTranslator([](const char *context, const char *text) { return Tr(context, text); });
     const auto platform = createPlatform();
     const QString configFile = line.configFile.isEmpty() ? ConfigFilePath(*platform) : line.configFile;
 

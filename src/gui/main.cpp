@@ -1,8 +1,10 @@
 // quilltray-tray: the tray program. `quilltray` hands its tray modes over to
 // it; the console modes never load the libraries it needs.
 #include "commandline/commandline.h"
+#include "core/common/translation.h"
 #include "gui/app/trayapplication.h"
 #include "platform/platform.h"
+#include "platform/usertext.h"
 
 #include <QStringList>
 
@@ -22,6 +24,8 @@ int main(int argc, char *argv[])
         std::fputs("quilltray-tray: start quillTray with the command quilltray\n", stderr);
         return 2;
     }
+    // The platform's messages read the translation as the program's own do.
+    SetUserTextTranslator([](const char *context, const char *text) { return Tr(context, text); });
     const auto platform = createPlatform();
     return runTrayApplication(argc, argv, *platform, line.configFile,
                               line.mode == Mode::Tray ? line.arguments : QStringList(),

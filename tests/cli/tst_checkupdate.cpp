@@ -123,7 +123,8 @@ void TestCheckUpdate::aHostileServerCostsBoundedMemoryAndTime_data()
 {
     QTest::addColumn<QStringList>("serve"); // the hostile server's arguments
     QTest::addColumn<QString>("errPart");
-    const QString tooLarge = "is larger than 1048576 bytes, more than the download may hold.";
+    const QString tooLarge =
+        QStringLiteral("is larger than %L1 bytes, more than the download may hold.").arg(1048576);
     // 750 MiB either way; without a length only the bound ends the reading.
     QTest::newRow("chunked") << QStringList{"chunked", "12000", "65536"} << tooLarge;
     QTest::newRow("length declared") << QStringList{"plain", "12000", "65536"} << tooLarge;

@@ -192,7 +192,8 @@ void TestFrmDLGAbout::updateCheck_data()
     QTest::newRow("never answers") << "/silent" << QByteArray() << "not checked" << QColor(Qt::black) << ""
                                    << "" << false << false << false << hint << "No answer from";
     QTest::newRow("oversized") << "/big" << QByteArray() << "not checked" << QColor(Qt::black) << ""
-                               << "" << false << false << false << hint << "larger than 65536 bytes";
+                               << "" << false << false << false << hint
+                               << QStringLiteral("larger than %L1 bytes").arg(65536);
 }
 
 void TestFrmDLGAbout::updateCheck()

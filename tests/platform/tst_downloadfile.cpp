@@ -29,9 +29,9 @@ void TestDownloadFile::download_data()
     QTest::newRow("redirect loop") << "/loop" << false << QByteArray() << "Cannot fetch";
     QTest::newRow("never answers") << "/silent" << false << QByteArray() << "No answer from";
     QTest::newRow("oversized, length declared")
-        << "/big" << false << QByteArray() << "larger than 4096 bytes";
+        << "/big" << false << QByteArray() << QStringLiteral("larger than %L1 bytes").arg(4096);
     QTest::newRow("oversized, no length")
-        << "/big-unsized" << false << QByteArray() << "larger than 4096 bytes";
+        << "/big-unsized" << false << QByteArray() << QStringLiteral("larger than %L1 bytes").arg(4096);
     QTest::newRow("not a web address")
         << "file:///etc/passwd" << false << QByteArray() << "not a web address";
 }

@@ -4,8 +4,10 @@
 #include "cli/consoleoutput.h"
 #include "cli/update/checkupdatecommand.h"
 #include "commandline/commandline.h"
+#include "core/common/translation.h"
 #include "core/config/configpath.h"
 #include "platform/platform.h"
+#include "platform/usertext.h"
 
 #include <QCoreApplication>
 
@@ -24,6 +26,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     QCoreApplication app(argc, argv);
+    // The platform's messages read the translation as the program's own do.
+    SetUserTextTranslator([](const char *context, const char *text) { return Tr(context, text); });
     const auto platform = createPlatform();
     const QString configFile = line.configFile.isEmpty() ? ConfigFilePath(*platform) : line.configFile;
     const int status = runCheckUpdateCommand(configFile, DownloadFile::Limits{}, stdout, stderr);

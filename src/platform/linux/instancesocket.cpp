@@ -2,6 +2,7 @@
 
 #include "platform/instancemessage.h"
 #include "platform/linux/unixfd.h"
+#include "platform/usertext.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,7 +152,8 @@ Forward handOver(const QStringList &scripts, const QStringList &windowRequest, Q
     if (windowRequest.isEmpty()) {
         for (const QString &script : scripts) {
             if (!QFileInfo(script).isFile() && isRunning()) {
-                *error = QStringLiteral("cannot find the script \"%1\"; nothing was handed to quillTray")
+                *error = UserText("InstanceSocket",
+                                  "cannot find the script \"%1\"; nothing was handed to quillTray")
                              .arg(script);
                 return Forward::NoAnswer;
             }
@@ -159,7 +161,8 @@ Forward handOver(const QStringList &scripts, const QStringList &windowRequest, Q
     }
     const Forward result = forwardToRunning(handOverWords(scripts, windowRequest));
     if (result == Forward::NoAnswer && error->isEmpty())
-        *error = QStringLiteral("quillTray is running but did not answer; try again, or end it first");
+        *error =
+            UserText("InstanceSocket", "quillTray is running but did not answer; try again, or end it first");
     return result;
 }
 

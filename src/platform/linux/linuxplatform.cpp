@@ -9,6 +9,7 @@
 #include "platform/linux/shellwords.h"
 #include "platform/linux/spawn.h"
 #include "platform/linux/xdgfolders.h"
+#include "platform/usertext.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,7 +149,7 @@ DesktopShell::AutostartResult LinuxPlatform::setAutostart(bool on, const QString
     // A freedesktop autostart entry in the user's autostart folder.
     const QString folder = userFolder(u"Startup").value_or(QString());
     if (folder.isEmpty())
-        return {false, QStringLiteral("this desktop has no autostart folder")};
+        return {false, UserText("LinuxPlatform", "this desktop has no autostart folder")};
     const QString entry = folder + QStringLiteral("/" QUILLTRAY_APP_ID ".desktop");
     // Earlier versions named the entry after the program; one left under
     // that name would start it a second time, so it goes either way.
@@ -159,7 +160,7 @@ DesktopShell::AutostartResult LinuxPlatform::setAutostart(bool on, const QString
     if (!on) {
         for (const QString &file : {entry, oldEntry}) {
             if (!removed(file))
-                return {false, QStringLiteral("cannot remove %1").arg(file)};
+                return {false, UserText("LinuxPlatform", "cannot remove %1").arg(file)};
         }
         return {true, entry};
     }
@@ -170,9 +171,11 @@ DesktopShell::AutostartResult LinuxPlatform::setAutostart(bool on, const QString
                             program.toUtf8() +
                             "\"\nIcon=" QUILLTRAY_APP_ID "\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return {false, QStringLiteral("cannot write %1: %2").arg(entry, file.errorString())};
+        return {false, UserText("LinuxPlatform", "cannot write %1: %2").arg(entry, file.errorString())};
     if (!removed(oldEntry))
-        return {false, QStringLiteral("wrote %1, but cannot remove the old entry %2").arg(entry, oldEntry)};
+        return {
+            false,
+            UserText("LinuxPlatform", "wrote %1, but cannot remove the old entry %2").arg(entry, oldEntry)};
     return {true, entry};
 }
 

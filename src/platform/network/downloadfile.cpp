@@ -1,5 +1,7 @@
 #include "platform/network/downloadfile.h"
 
+#include "platform/usertext.h"
+
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -39,7 +41,7 @@ DownloadFile::DownloadFile(Limits limits, QObject *parent)
             m_finished(result);
     });
     connect(m_deadline, &QTimer::timeout, this, [this] {
-        fail(QStringLiteral("No answer from %1 within %2 seconds.")
+        fail(UserText("DownloadFile", "No answer from %1 within %2 seconds.")
                  .arg(m_address.toDisplayString())
                  .arg(double(m_limits.timeout.count()) / 1000.0));
     });
@@ -111,14 +113,15 @@ void DownloadFile::onFinished()
     if (reply->error() != QNetworkReply::NoError) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QString where = reply->url().toDisplayString();
-        emit finished({false,
-                       {},
-                       status >= 400
-                           ? QStringLiteral("%1 answered %2 %3.")
-                                 .arg(where)
-                                 .arg(status)
-                                 .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
-                           : QStringLiteral("Cannot fetch %1: %2").arg(where, reply->errorString())});
+        emit finished(
+            {false,
+             {},
+             status >= 400
+                 ? QStringLiteral("%1 answered %2 %3.")
+                       .arg(where)
+                       .arg(status)
+                       .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+                 : UserText("DownloadFile", "Cannot fetch %1: %2").arg(where, reply->errorString())});
         return;
     }
     m_content += reply->readAll();
@@ -131,7 +134,7 @@ void DownloadFile::onFinished()
 
 QString DownloadFile::tooLarge() const
 {
-    return QStringLiteral("%1 is larger than %2 bytes, more than the download may hold.")
+    return UserText("DownloadFile", "%1 is larger than %L2 bytes, more than the download may hold.")
         .arg(m_address.toDisplayString())
         .arg(m_limits.maxBytes);
 }

@@ -145,10 +145,13 @@ struct Run {
     QByteArray out, err;
 };
 
-Run runQuillTray(const QStringList &args, const QString &language, const QString &configFile)
+Run runQuillTray(const QStringList &args, const QString &language, const QString &configFile,
+                 const QString &configHome = QString())
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!configHome.isEmpty())
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     env.remove(QStringLiteral("LANGUAGE"));
     env.remove(QStringLiteral("LC_MESSAGES"));
     env.remove(QStringLiteral("LANG"));
@@ -243,8 +246,9 @@ private slots:
         lupdate.setWorkingDirectory(QStringLiteral(QUILLTRAY_SOURCE_DIR));
         lupdate.start(QStringLiteral(QUILLTRAY_LUPDATE),
                       {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                       QStringLiteral("-tr-function-alias"), QStringLiteral("translate+=Tr"),
-                       QStringLiteral("src"), QStringLiteral("-ts"), fresh});
+                       QStringLiteral("-tr-function-alias"),
+                       QStringLiteral("translate+=Tr,translate+=UserText"), QStringLiteral("src"),
+                       QStringLiteral("-ts"), fresh});
         QVERIFY(lupdate.waitForFinished(60000));
         QCOMPARE(lupdate.exitCode(), 0);
         QSet<QString> inCode;
@@ -275,26 +279,31 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("unknownOption");
-        QTest::addColumn<QString>("failedRun"); // an error raised deep in the core
+        QTest::addColumn<QString>("failedRun");     // an error raised deep in the core
+        QTest::addColumn<QString>("platformError"); // one the platform makes
+        const QString english = QStringLiteral("quilltray: Failed to execute /no/such/program x : 2\n");
         QTest::newRow("C") << QStringLiteral("C.UTF-8") << QStringLiteral("quilltray: unknown option --bogus")
-                           << QStringLiteral("quilltray: Failed to execute /no/such/program x : 2\n");
+                           << english << QStringLiteral("quilltray: cannot write %1: ");
         QTest::newRow("German") << QStringLiteral("de_DE.UTF-8")
                                 << QStringLiteral("quilltray: unbekannte Option --bogus")
                                 << QStringLiteral(
-                                       "quilltray: /no/such/program x konnte nicht ausgeführt werden: 2\n");
+                                       "quilltray: /no/such/program x konnte nicht ausgeführt werden: 2\n")
+                                << QStringLiteral("quilltray: %1 kann nicht geschrieben werden: ");
         QTest::newRow("French") << QStringLiteral("fr_FR.UTF-8")
                                 << QStringLiteral("quilltray: option inconnue --bogus")
                                 << QStringLiteral(
-                                       "quilltray: Échec de l’exécution de /no/such/program x : 2\n");
+                                       "quilltray: Échec de l’exécution de /no/such/program x : 2\n")
+                                << QStringLiteral("quilltray: impossible d’écrire %1 : ");
         QTest::newRow("untranslated language")
-            << QStringLiteral("ja_JP.UTF-8") << QStringLiteral("quilltray: unknown option --bogus")
-            << QStringLiteral("quilltray: Failed to execute /no/such/program x : 2\n");
+            << QStringLiteral("ja_JP.UTF-8") << QStringLiteral("quilltray: unknown option --bogus") << english
+            << QStringLiteral("quilltray: cannot write %1: ");
     }
     void consoleTranslatesOnlyHumanMessages()
     {
         QFETCH(QString, language);
         QFETCH(QString, unknownOption);
         QFETCH(QString, failedRun);
+        QFETCH(QString, platformError);
         QTemporaryDir dir;
         const QString config = dir.filePath(QStringLiteral("QuillTray.cfg"));
         QFile file(config);
@@ -323,6 +332,17 @@ private slots:
         QCOMPARE(QString::fromUtf8(run.err), failedRun);
         QVERIFY2(run.out.contains("] Executing (SHELL / [RUN]) - Params {/no/such/program"),
                  run.out.constData());
+        // The autostart entry cannot be written where a file stands in for
+        // the settings folder.
+        const QString notAFolder = dir.filePath(QStringLiteral("not-a-folder"));
+        QFile blocker(notAFolder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString entry = notAFolder + QStringLiteral("/autostart/" QUILLTRAY_APP_ID ".desktop");
+        const Run autostart =
+            runQuillTray({QStringLiteral("--autostart"), QStringLiteral("on")}, language, config, notAFolder);
+        QVERIFY2(QString::fromUtf8(autostart.err).startsWith(platformError.arg(entry)),
+                 autostart.err.constData());
     }
 
     // The tray shows its own entries in the user's language and the user's

@@ -1,5 +1,7 @@
 #include "platform/linux/session/dbussession.h"
 
+#include "platform/usertext.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -240,7 +242,7 @@ void DBusDesktopSession::onPortalResponse(uint response, const QVariantMap &resu
         handle.canConvert<QDBusObjectPath>() ? handle.value<QDBusObjectPath>().path() : handle.toString();
     const PortalShortcut shortcut{
         kShortcutId,
-        {{QStringLiteral("description"), QStringLiteral("Open the quillTray launcher window")},
+        {{QStringLiteral("description"), UserText("DbusSession", "Open the quillTray launcher window")},
          {QStringLiteral("preferred_trigger"), portalTrigger(m_shortcutKeys)}}};
     portalCall(QStringLiteral("BindShortcuts"),
                {QVariant::fromValue(QDBusObjectPath(m_portalSession)),
