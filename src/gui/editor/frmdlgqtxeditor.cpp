@@ -246,6 +246,8 @@ void TfrmDLGQTXEditor::buildCommands()
     auto *scroller = new QScrollArea(spkQTXEditor);
     scroller->setObjectName(QStringLiteral("ribbonScroller"));
     scroller->setFrameShape(QFrame::NoFrame);
+    // Tab goes to the ribbon's buttons, not to the area holding them.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
