@@ -245,9 +245,6 @@ void TfrmDLGQTXEditor::buildCommands()
     // screen: its captions run longer in some languages.
     auto *scroller = new QScrollArea(spkQTXEditor);
     scroller->setObjectName(QStringLiteral("ribbonScroller"));
-    // Tab goes through the ribbon's buttons, not to the area holding them
-    // (which has no focus mark); it still scrolls to the focused button.
-    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setFrameShape(QFrame::NoFrame);
     // Tab goes to the ribbon's buttons, not to the area holding them.
     scroller->setFocusPolicy(Qt::NoFocus);
