@@ -2,7 +2,7 @@
 
 #include "core/config/filesafety.h"
 #include "core/config/sectionlist.h"
-#include "core/config/wholefile.h"
+#include "platform/wholefile.h"
 
 #include <QString>
 #include <QStringList>

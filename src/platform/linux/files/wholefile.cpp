@@ -1,4 +1,4 @@
-#include "core/config/wholefile.h"
+#include "platform/wholefile.h"
 
 #include <QFile>
 

@@ -7,6 +7,8 @@
 // asked for in huge pages: faulting in a fresh buffer page by page costs more
 // than reading the file, and a private copy (unlike a mapping of the file)
 // cannot vanish when another program truncates the file while it is read.
+// Implemented by the desktop's platform (linux/files/wholefile.cpp), in the
+// file primitives the core calls directly.
 class WholeFile final {
 public:
     WholeFile() = default;
