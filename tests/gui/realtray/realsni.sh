@@ -160,11 +160,18 @@ top=$(layout 0)
 expected='Scanned|-|Tools|-|More|-|Launcher _Forms|-|_Rebuild Menu|-|Help _Contents|_About quillTray|-|_Configuration|-|_Exit|'
 [ "$top" = "$expected" ] || fail "the exported menu reads $top"
 shot sni-menu.png
-# The seven dividers are drawn, not only exported.
-import -silent -window root "png:$work/menu.png"
-read -r mx my mw mh < <(panel_menus | head -n 1)
-drawn=$(dividers "$work/menu.png" "$mx" "$my" "$mw" "$mh")
-[ "$drawn" = 7 ] || fail "the panel's menu shows $drawn dividers, not 7"
+# The seven dividers are drawn, not only exported. A menu may map before
+# it is drawn whole: it is looked at again until the count holds.
+drawn=""
+menu_dividers_drawn() { # menu_dividers_drawn first|last COUNT
+  local x y w h
+  import -silent -window root "png:$work/menus.png"
+  read -r x y w h < <(panel_menus | if [ "$1" = first ]; then head -n 1; else tail -n 1; fi)
+  [ -n "$h" ] || return 1
+  drawn=$(dividers "$work/menus.png" "$x" "$y" "$w" "$h")
+  [ "$drawn" = "$2" ]
+}
+wait_for 5 menu_dividers_drawn first 7 || fail "the panel's menu shows $drawn dividers, not 7"
 # A category's entries are made when it opens.
 tools_id=$(gdbus call --session --dest "$service" --object-path "$menu_path" --method com.canonical.dbusmenu.GetLayout \
   -- 0 1 "['label']" | sed 's/<\[byte[^]]*\]>//g' | grep -o "([0-9]*, {[^}]*'label': <'Tools'>" | grep -o '^([0-9]*' | tr -d '(')
@@ -172,14 +179,11 @@ tools_id=$(gdbus call --session --dest "$service" --object-path "$menu_path" --m
 xdotool key Down Down Right
 tools_filled() { [ "$(layout "$tools_id")" = 'Touch It|-|Environment|' ]; }
 wait_for 5 tools_filled || fail "the Tools submenu exported reads $(layout "$tools_id")"
-shot sni-tools.png
-# The category's divider is drawn in the submenu beside the menu.
+# The category's divider is drawn in the submenu beside the menu (which
+# the panel shows empty at first, until the entries it asked for come).
 submenu_open() { [ "$(panel_menus | wc -l)" -ge 2 ]; }
 wait_for 5 submenu_open || fail "the Tools submenu did not open"
-sleep 0.5 # the submenu maps before its entries are drawn
-import -silent -window root "png:$work/tools.png"
-read -r sx sy sw sh < <(panel_menus | tail -n 1)
-drawn=$(dividers "$work/tools.png" "$sx" "$sy" "$sw" "$sh")
-[ "$drawn" = 1 ] || fail "the Tools submenu shows $drawn dividers, not 1"
+wait_for 5 menu_dividers_drawn last 1 || fail "the Tools submenu shows $drawn dividers, not 1"
+shot sni-tools.png
 xdotool key Escape Escape
 echo "realsni: 1 passed, 0 failed"
