@@ -64,7 +64,7 @@ int handOverTrayStart(const CommandLine &line)
 int rebuildRunningMenu()
 {
     const auto forwarded =
-        InstanceSocket::forwardToRunning(EncodeWindowRequest({WindowRequest::Kind::RebuildMenu, QString()}));
+        InstanceSocket::forwardToRunning(encodeWindowRequest({WindowRequest::Kind::RebuildMenu, QString()}));
     if (forwarded != InstanceSocket::Forward::NoAnswer)
         return 0;
     printLine(stderr, QStringLiteral("quilltray: ") +

@@ -203,13 +203,13 @@ QStringList windowRequestWords(const CommandLine &line)
     using Mode = CommandLine::Mode;
     switch (line.mode) {
     case Mode::Launcher:
-        return EncodeWindowRequest({WindowRequest::Kind::Launcher, QString()});
+        return encodeWindowRequest({WindowRequest::Kind::Launcher, QString()});
     case Mode::OpenForm:
-        return EncodeWindowRequest({WindowRequest::Kind::OpenForm, line.arguments.value(0)});
+        return encodeWindowRequest({WindowRequest::Kind::OpenForm, line.arguments.value(0)});
     case Mode::Configure:
-        return EncodeWindowRequest({WindowRequest::Kind::Configure, QString()});
+        return encodeWindowRequest({WindowRequest::Kind::Configure, QString()});
     case Mode::Menu:
-        return EncodeWindowRequest({WindowRequest::Kind::Menu, QString()});
+        return encodeWindowRequest({WindowRequest::Kind::Menu, QString()});
     default:
         return {};
     }

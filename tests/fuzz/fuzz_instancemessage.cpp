@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const InstanceMessage message =
-        DecodeInstanceMessage(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+        decodeInstanceMessage(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
     if (!message.refusal.isEmpty()) {
         if (!message.words.isEmpty())
             fuzzFailure("a refused message still hands words on");
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (message.words.size() > kMaxHandedScripts)
         fuzzFailure("more words handed on than a start sends");
-    if (DecodeWindowRequest(message.words))
+    if (decodeWindowRequest(message.words))
         return 0;
     for (const QString &word : message.words) {
         if (word.isEmpty() || word.startsWith(u'-'))

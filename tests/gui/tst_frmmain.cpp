@@ -928,7 +928,7 @@ void TestFrmMain::menuRequestPopsTheTrayMenu()
     Tray t(m_dir.filePath("appdata"));
     t.frm.FormCreate(cfg(), {});
     QVERIFY(!t.frm.popTray->isVisible());
-    t.frm.sysUniqueOtherInstance(EncodeWindowRequest({WindowRequest::Kind::Menu, QString()}));
+    t.frm.sysUniqueOtherInstance(encodeWindowRequest({WindowRequest::Kind::Menu, QString()}));
     QVERIFY(t.frm.popTray->isVisible());
     t.frm.popTray->hide();
 }
@@ -941,7 +941,7 @@ void TestFrmMain::rebuildRequestReadsTheConfiguration()
     QCOMPARE(captions(t.frm.popTray).at(2), QStringLiteral("Before"));
     // An import has replaced the configuration.
     testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[Cats]\nCount=1\n1=After\n");
-    t.frm.sysUniqueOtherInstance(EncodeWindowRequest({WindowRequest::Kind::RebuildMenu, QString()}));
+    t.frm.sysUniqueOtherInstance(encodeWindowRequest({WindowRequest::Kind::RebuildMenu, QString()}));
     QCOMPARE(captions(t.frm.popTray).at(2), QStringLiteral("After"));
 }
 

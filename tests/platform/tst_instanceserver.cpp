@@ -38,7 +38,7 @@ public:
         ::bind(listening, reinterpret_cast<const sockaddr *>(&address), sizeof address);
         ::listen(listening, SOMAXCONN);
         m_server = std::make_unique<InstanceServer>(
-            listening, DecodeInstanceMessage,
+            listening, decodeInstanceMessage,
             [this](const QStringList &arguments) {
                 const QMutexLocker lock(&m_mutex);
                 m_received << arguments;

@@ -46,7 +46,7 @@ OnDisk DiskLookups::ask(const QString &command)
     return {};
 }
 
-QString CaptionOrFileName(Platform &platform, const QString &command, OnDisk onDisk, QStringList *problems)
+QString captionOrFileName(Platform &platform, const QString &command, OnDisk onDisk, QStringList *problems)
 {
     try {
         return ItemCaptionFor(platform, command, onDisk.file);

@@ -43,4 +43,4 @@ private:
 // shortcut that cannot be read shows its file name, so that one damaged file
 // never empties a menu or window; the reason is added to `problems` when
 // given.
-QString CaptionOrFileName(Platform &platform, const QString &command, OnDisk onDisk, QStringList *problems);
+QString captionOrFileName(Platform &platform, const QString &command, OnDisk onDisk, QStringList *problems);

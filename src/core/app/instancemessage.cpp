@@ -2,12 +2,12 @@
 
 #include "core/app/windowrequest.h"
 
-InstanceMessage DecodeInstanceMessage(QByteArrayView payload)
+InstanceMessage decodeInstanceMessage(QByteArrayView payload)
 {
     InstanceMessage message = InstanceMessageFormat::decode(payload, kMaxHandedScripts);
     if (!message.refusal.isEmpty())
         return message;
-    if (DecodeWindowRequest(message.words))
+    if (decodeWindowRequest(message.words))
         return message;
     // Scripts travel as paths, absolute where they exist: an option here is
     // none a start sends, and an empty word names no script.

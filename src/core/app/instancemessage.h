@@ -13,4 +13,4 @@
 // The most scripts one start may hand over.
 inline constexpr qsizetype kMaxHandedScripts = 256;
 
-InstanceMessage DecodeInstanceMessage(QByteArrayView payload);
+InstanceMessage decodeInstanceMessage(QByteArrayView payload);

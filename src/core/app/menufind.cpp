@@ -38,7 +38,7 @@ QString withoutExtension(const QString &name)
 
 void addLaunch(FindableEntries &out, FindableEntry entry, const QString &command)
 {
-    out.texts.push_back(MakeFilterText(entry.caption, CommandFileName(command)));
+    out.texts.push_back(MakeFilterText(entry.caption, commandFileName(command)));
     out.entries.push_back(std::move(entry));
 }
 
@@ -66,7 +66,7 @@ void addHeldLines(FindableEntries &out, const MenuEntry &category)
                 continue; // a bare path the menu leaves out
         }
         if (caption.isEmpty())
-            caption = withoutExtension(CommandFileName(command));
+            caption = withoutExtension(commandFileName(command));
         FindableEntry entry{caption, category.caption, line.toString(), 0, MenuEntry::Action::Launch, true};
         addLaunch(out, std::move(entry), command);
     }
@@ -74,7 +74,7 @@ void addHeldLines(FindableEntries &out, const MenuEntry &category)
 
 } // namespace
 
-QString CommandFileName(const QString &command)
+QString commandFileName(const QString &command)
 {
     qsizetype end = command.size();
     while (end > 1 && (command[end - 1] == u'/' || command[end - 1] == u'\\'))
@@ -93,7 +93,7 @@ FindableEntries FindableEntries::fromMenu(const std::vector<MenuEntry> &menu)
         const MenuEntry &entry = menu[top];
         if (entry.kind == MenuEntry::Kind::Item && entry.action != Action::None &&
             entry.action != Action::Launch) {
-            const QString caption = ShownCaption(entry);
+            const QString caption = shownCaption(entry);
             out.entries.push_back({caption, QString(), entry.hint, entry.image, entry.action, false});
             out.texts.push_back(MakeFilterText(caption, englishWords(entry.action)));
             continue;
@@ -107,7 +107,7 @@ FindableEntries FindableEntries::fromMenu(const std::vector<MenuEntry> &menu)
         // The scan folder's own "Open Scan Dir..." closes the first submenu:
         // a command, not one of the files.
         const size_t count = top == 0 && !entry.items.empty() ? entry.items.size() - 1 : entry.items.size();
-        const QString category = WithoutAccelerators(ShownCaption(entry));
+        const QString category = WithoutAccelerators(shownCaption(entry));
         for (size_t i = 0; i < count; ++i) {
             const MenuEntry &item = entry.items[i];
             if (item.kind != MenuEntry::Kind::Item)
@@ -124,7 +124,7 @@ FindableEntries FindableEntries::fromMenu(const std::vector<MenuEntry> &menu)
     return out;
 }
 
-void ResolveFindableEntry(Platform &platform, FindableEntry &entry)
+void resolveFindableEntry(Platform &platform, FindableEntry &entry)
 {
     if (!entry.held)
         return;
@@ -132,7 +132,7 @@ void ResolveFindableEntry(Platform &platform, FindableEntry &entry)
     const LaunchItemFields item = LaunchItemFields::of(entry.hint);
     if (item.count < 3) { // a bare path to an existing file
         entry.image = FileTypeImageIndex(entry.hint, false);
-        entry.caption = CaptionOrFileName(platform, entry.hint, kKnownFile, nullptr);
+        entry.caption = captionOrFileName(platform, entry.hint, kKnownFile, nullptr);
         return;
     }
     const QString command = item.command().toString();
@@ -140,5 +140,5 @@ void ResolveFindableEntry(Platform &platform, FindableEntry &entry)
     const OnDisk onDisk = disk.lookAt(command);
     entry.image = FileTypeImageIndex(command, onDisk.folder);
     if (TrimmedIn(item.caption()).isEmpty())
-        entry.caption = CaptionOrFileName(platform, command, onDisk, nullptr);
+        entry.caption = captionOrFileName(platform, command, onDisk, nullptr);
 }

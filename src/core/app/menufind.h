@@ -17,7 +17,7 @@ struct FindableEntry {
     MenuEntry::Action action = MenuEntry::Action::Launch;
     // A line of a category that has not been opened yet: its picture, and its
     // caption when the line has none of its own, are made only when it is
-    // listed (ResolveFindableEntry). Until then the caption is the command's
+    // listed (resolveFindableEntry). Until then the caption is the command's
     // file name without its extension.
     bool held = false;
 };
@@ -36,7 +36,7 @@ struct FindableEntries {
 
 // The file name a command is found by: its last path component ("firefox"
 // of "/usr/bin/firefox", "Documents" of "/home/me/Documents/").
-QString CommandFileName(const QString &command);
+QString commandFileName(const QString &command);
 
 // Gives a held entry the caption and picture its category will show.
-void ResolveFindableEntry(Platform &platform, FindableEntry &entry);
+void resolveFindableEntry(Platform &platform, FindableEntry &entry);

@@ -56,7 +56,7 @@ QString itemLine(const QString &command, const QString &caption)
 
 } // namespace
 
-std::vector<StarterFolder> StarterFolders(Platform &platform)
+std::vector<StarterFolder> starterFolders(Platform &platform)
 {
     const std::pair<QStringView, QString> shell[] = {
         {u"Desktop", QStringLiteral("Desktop")}, {u"Personal", QStringLiteral("Documents")},
@@ -80,7 +80,7 @@ std::vector<StarterFolder> StarterFolders(Platform &platform)
     return folders;
 }
 
-std::vector<StarterCategory> BuildStarterMenu(const std::vector<InstalledApplication> &applications,
+std::vector<StarterCategory> buildStarterMenu(const std::vector<InstalledApplication> &applications,
                                               const std::vector<StarterFolder> &folders)
 {
     std::vector<StarterCategory> menu;
@@ -96,7 +96,7 @@ std::vector<StarterCategory> BuildStarterMenu(const std::vector<InstalledApplica
     return menu;
 }
 
-void WriteStarterMenu(const QString &configFile, const std::vector<StarterCategory> &menu)
+void writeStarterMenu(const QString &configFile, const std::vector<StarterCategory> &menu)
 {
     ModifyConfig(configFile, [&menu](TIniStore &store) {
         QStringList names;
@@ -108,11 +108,11 @@ void WriteStarterMenu(const QString &configFile, const std::vector<StarterCatego
     });
 }
 
-QString OfferStarterMenu(DialogService &dialogs, const QString &configFile,
+QString offerStarterMenu(DialogService &dialogs, const QString &configFile,
                          const std::vector<InstalledApplication> &applications,
                          const std::vector<StarterFolder> &folders)
 {
-    const std::vector<StarterCategory> menu = BuildStarterMenu(applications, folders);
+    const std::vector<StarterCategory> menu = buildStarterMenu(applications, folders);
     if (menu.empty())
         return {};
     const qsizetype groupsOfApplications = qsizetype(menu.size()) - (folders.empty() ? 0 : 1);
@@ -130,6 +130,6 @@ QString OfferStarterMenu(DialogService &dialogs, const QString &configFile,
             .arg(made);
     if (dialogs.askProgramQuestion(question) != DialogService::Yes)
         return {};
-    WriteStarterMenu(configFile, menu);
+    writeStarterMenu(configFile, menu);
     return Tr("StarterMenu", "Made %1 in %2. Right-click the tray icon to see it.").arg(made, configFile);
 }

@@ -23,7 +23,7 @@ struct StarterFolder {
 
 // The user's desktop, documents, music, pictures and videos folders, those
 // that exist, each place once; the home folder is none of them.
-std::vector<StarterFolder> StarterFolders(Platform &platform);
+std::vector<StarterFolder> starterFolders(Platform &platform);
 
 // The first menu offered when there is no configuration yet: the installed
 // applications grouped by the first of their Desktop Entry categories that
@@ -33,12 +33,12 @@ std::vector<StarterFolder> StarterFolders(Platform &platform);
 // Groups left empty are left out. Every item is a launch item line whose
 // command is the ".desktop" file (or the folder) and whose caption is its
 // name.
-std::vector<StarterCategory> BuildStarterMenu(const std::vector<InstalledApplication> &applications,
+std::vector<StarterCategory> buildStarterMenu(const std::vector<InstalledApplication> &applications,
                                               const std::vector<StarterFolder> &folders);
 
 // Writes the menu into the configuration file: the category list and each
 // category's items. Raises AppError when the file cannot be written.
-void WriteStarterMenu(const QString &configFile, const std::vector<StarterCategory> &menu);
+void writeStarterMenu(const QString &configFile, const std::vector<StarterCategory> &menu);
 
 class DialogService;
 
@@ -46,6 +46,6 @@ class DialogService;
 // first menu of these applications and folders, and writes it on Yes. Asks
 // nothing when there is nothing to offer; declined, nothing is written.
 // Returns what was made, to tell the user; empty when nothing was.
-QString OfferStarterMenu(DialogService &dialogs, const QString &configFile,
+QString offerStarterMenu(DialogService &dialogs, const QString &configFile,
                          const std::vector<InstalledApplication> &applications,
                          const std::vector<StarterFolder> &folders);

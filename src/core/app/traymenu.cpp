@@ -61,7 +61,7 @@ void fillCategory(Platform &platform, DiskLookups &disk, MenuEntry &submenu, con
                     const QString command = item.command().toString();
                     const OnDisk onDisk = disk.lookAt(command);
                     QString caption = TrimmedIn(item.caption()).isEmpty()
-                                          ? CaptionOrFileName(platform, command, onDisk, &problems)
+                                          ? captionOrFileName(platform, command, onDisk, &problems)
                                           : item.caption().toString();
                     submenu.items.push_back(launchItem(command, std::move(caption), line, onDisk));
                 }
@@ -72,7 +72,7 @@ void fillCategory(Platform &platform, DiskLookups &disk, MenuEntry &submenu, con
         }
         if (QFileInfo(line).isFile())
             submenu.items.push_back(
-                launchItem(line, CaptionOrFileName(platform, line, kKnownFile, &problems), line, kKnownFile));
+                launchItem(line, captionOrFileName(platform, line, kKnownFile, &problems), line, kKnownFile));
     }
     submenu.enabled = !submenu.items.empty();
 }
@@ -108,7 +108,7 @@ void writeJson(JsonWriter &json, const MenuEntry &e)
 
 } // namespace
 
-QString ShownCaption(const MenuEntry &entry)
+QString shownCaption(const MenuEntry &entry)
 {
     return entry.own ? Tr("TrayMenu", entry.caption.toUtf8().constData()) : entry.caption;
 }
@@ -121,7 +121,7 @@ MenuEntry MenuEntry::divider()
     return e;
 }
 
-MenuEntry BuildScanSubmenu(Platform &platform, QStringList *problems)
+MenuEntry buildScanSubmenu(Platform &platform, QStringList *problems)
 {
     MenuEntry scanned;
     scanned.kind = MenuEntry::Kind::Submenu;
@@ -134,7 +134,7 @@ MenuEntry BuildScanSubmenu(Platform &platform, QStringList *problems)
         QString hint; // the tray keeps it: made without room to grow
         hint.reserve(file.size() + 9);
         hint.append(file).append(QLatin1StringView("|||||||||"));
-        scanned.items.push_back(launchItem(file, CaptionOrFileName(platform, file, kKnownFile, problems),
+        scanned.items.push_back(launchItem(file, captionOrFileName(platform, file, kKnownFile, problems),
                                            std::move(hint), kKnownFile));
     }
     if (!scanned.items.empty())
@@ -149,7 +149,7 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<voi
                    MenuDetail detail)
 {
     QStringList problems;
-    add(BuildScanSubmenu(platform, &problems));
+    add(buildScanSubmenu(platform, &problems));
     add(MenuEntry::divider());
 
     QStringList categories;
@@ -223,7 +223,7 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> 
         platform, store, [&menu](MenuEntry &&entry) { menu.push_back(std::move(entry)); }, detail);
 }
 
-void BuildCategoryEntries(Platform &platform, MenuEntry &category)
+void buildCategoryEntries(Platform &platform, MenuEntry &category)
 {
     if (category.pendingLines.isEmpty())
         return;
@@ -249,7 +249,7 @@ void MenuJsonWriter::finish()
     m_json.take();
 }
 
-QByteArray MenuToJson(const std::vector<MenuEntry> &menu)
+QByteArray menuToJson(const std::vector<MenuEntry> &menu)
 {
     QByteArray out;
     MenuJsonWriter json([&out](QByteArrayView piece) { out += piece; });

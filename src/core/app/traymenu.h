@@ -31,7 +31,7 @@ struct MenuEntry {
     Action action = Action::None;
     bool enabled = true;
     // One of the program's own entries, whose caption is shown translated
-    // (ShownCaption); the printed menu keeps the English one.
+    // (shownCaption); the printed menu keeps the English one.
     bool own = false;
 
     static MenuEntry divider();
@@ -39,15 +39,15 @@ struct MenuEntry {
 
 // The caption as the menu shows it: the program's own entries in the user's
 // language, the user's entries as they stand.
-QString ShownCaption(const MenuEntry &entry);
+QString shownCaption(const MenuEntry &entry);
 
 // The first submenu: the scan folder's files and "Open Scan Dir...". A
 // shortcut that cannot be read shows its file name; the reason is added to
 // `problems` when given.
-MenuEntry BuildScanSubmenu(Platform &platform, QStringList *problems = nullptr);
+MenuEntry buildScanSubmenu(Platform &platform, QStringList *problems = nullptr);
 
 // Whether the categories' entries are made with the menu, or each one when
-// it is first needed (BuildCategoryEntries).
+// it is first needed (buildCategoryEntries).
 enum class MenuDetail { Now, WhenOpened };
 
 // Builds the whole menu into `menu` from the configuration: scan folder,
@@ -66,11 +66,11 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<voi
 
 // Makes the entries of a category that was built MenuDetail::WhenOpened; a
 // shortcut that cannot be read shows its file name, as in the first build.
-void BuildCategoryEntries(Platform &platform, MenuEntry &category);
+void buildCategoryEntries(Platform &platform, MenuEntry &category);
 
 // The menu as JSON: an array of {"divider": true}, {"caption", "image",
 // "enabled", "hint"} or {"caption", "image", "enabled", "items": […]}.
-QByteArray MenuToJson(const std::vector<MenuEntry> &menu);
+QByteArray menuToJson(const std::vector<MenuEntry> &menu);
 
 // The same JSON written top-level entry by top-level entry, handed to the
 // sink in pieces.

@@ -8,7 +8,7 @@ const QString kMenu = QStringLiteral("--menu");
 const QString kRebuildMenu = QStringLiteral("--rebuild-menu");
 } // namespace
 
-QStringList EncodeWindowRequest(const WindowRequest &request)
+QStringList encodeWindowRequest(const WindowRequest &request)
 {
     switch (request.kind) {
     case WindowRequest::Kind::OpenForm:
@@ -25,7 +25,7 @@ QStringList EncodeWindowRequest(const WindowRequest &request)
     return {kLauncher};
 }
 
-std::optional<WindowRequest> DecodeWindowRequest(const QStringList &arguments)
+std::optional<WindowRequest> decodeWindowRequest(const QStringList &arguments)
 {
     // A start without arguments (the application grid, a desktop launcher).
     if (arguments.isEmpty() || (arguments.size() == 1 && arguments[0] == kLauncher))

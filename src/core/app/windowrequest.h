@@ -19,7 +19,7 @@ struct WindowRequest {
     QString formName;
 };
 
-QStringList EncodeWindowRequest(const WindowRequest &request);
+QStringList encodeWindowRequest(const WindowRequest &request);
 // The request the arguments of a later start make, or nothing when they are
 // scripts to run.
-std::optional<WindowRequest> DecodeWindowRequest(const QStringList &arguments);
+std::optional<WindowRequest> decodeWindowRequest(const QStringList &arguments);

@@ -74,7 +74,7 @@ LauncherFormDefinition ReadLauncherForm(Platform &platform, TIniStore &store, co
                         store.ReadString(s, f::buttonKey(i, F::Form), QString())};
         QString caption = store.ReadString(s, f::buttonKey(i, F::Caption), QString());
         if (!store.ValueExists(s, f::buttonKey(i, F::Caption)))
-            caption = CaptionOrFileName(platform, command, onDisk, nullptr);
+            caption = captionOrFileName(platform, command, onDisk, nullptr);
         d.buttons.push_back(LauncherFormButton{
             caption, FileTypeImageIndex(command, onDisk.folder, onDisk.executable), item.toLine()});
     }

@@ -49,7 +49,7 @@ void ResolveLauncherNode(Platform &platform, const LauncherTree &tree, LauncherN
         const LineParts parts = partsOf(tree.itemLines.value(child.line));
         const OnDisk onDisk = scanned ? kKnownFile : disk.lookAt(parts.command);
         child.caption = Trimmed(parts.caption).isEmpty()
-                            ? CaptionOrFileName(platform, parts.command, onDisk, problems)
+                            ? captionOrFileName(platform, parts.command, onDisk, problems)
                             : parts.caption;
         child.image = child.selectedImage =
             FileTypeImageIndex(parts.command, onDisk.folder, onDisk.executable);

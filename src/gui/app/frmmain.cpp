@@ -49,7 +49,7 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, Clock &clock, Tra
     connect(popTray, &QMenu::aboutToShow, this, &TfrmMain::popTrayPopup);
     menuFilter = new TrayMenuFilter(
         popTray, [this]() -> const std::vector<MenuEntry> & { return m_menu; },
-        [this](FindableEntry &entry) { ResolveFindableEntry(m_platform, entry); },
+        [this](FindableEntry &entry) { resolveFindableEntry(m_platform, entry); },
         [this](const FindableEntry &entry) {
             return entry.action == MenuEntry::Action::Launch
                        ? itemLineIcon(ilMenu_22px, entry.hint, entry.image)
@@ -142,11 +142,11 @@ void TfrmMain::FormCreate(const QString &configFile, const QStringList &argument
     if (!QFileInfo::exists(file)) {
         QString made;
         guarded([&] {
-            made = OfferStarterMenu(m_dialogs, file,
+            made = offerStarterMenu(m_dialogs, file,
                                     ListInstalledApplications(m_platform.applicationDataFolders(),
                                                               m_platform.currentDesktops(),
                                                               currentMessagesLocale()),
-                                    StarterFolders(m_platform));
+                                    starterFolders(m_platform));
         });
         if (!made.isEmpty())
             balloon(QStringLiteral("quillTray"), made, QSystemTrayIcon::Information, 10000);
@@ -275,7 +275,7 @@ void TfrmMain::fillMenu(QMenu *menu, std::vector<MenuEntry> &entries)
             continue;
         }
         if (entry.kind == MenuEntry::Kind::Submenu) {
-            QMenu *sub = menu->addMenu(ilMenu_22px.icon(entry.image), ShownCaption(entry));
+            QMenu *sub = menu->addMenu(ilMenu_22px.icon(entry.image), shownCaption(entry));
             sub->setEnabled(entry.enabled);
             menuFilter->watchSubmenu(sub);
             sub->setSeparatorsCollapsible(false);
@@ -287,7 +287,7 @@ void TfrmMain::fillMenu(QMenu *menu, std::vector<MenuEntry> &entries)
                 if (sub->property("filled").toBool())
                     return;
                 sub->setProperty("filled", true);
-                BuildCategoryEntries(m_platform, *model);
+                buildCategoryEntries(m_platform, *model);
                 fillMenu(sub, model->items);
             });
             continue;
@@ -295,7 +295,7 @@ void TfrmMain::fillMenu(QMenu *menu, std::vector<MenuEntry> &entries)
         const QIcon icon = entry.action == MenuEntry::Action::Launch
                                ? itemLineIcon(ilMenu_22px, entry.hint, entry.image)
                                : ilMenu_22px.icon(entry.image);
-        QAction *action = menu->addAction(icon, ShownCaption(entry));
+        QAction *action = menu->addAction(icon, shownCaption(entry));
         action->setEnabled(entry.enabled);
         action->setData(entry.hint);
         const QString hint = entry.hint;
@@ -338,11 +338,11 @@ void TfrmMain::fillScanSubmenu()
     if (top.isEmpty() || !top.first()->menu() || m_menu.empty())
         return;
     QMenu *scanned = top.first()->menu();
-    scanned->setTitle(ShownCaption(m_menu.front()));
+    scanned->setTitle(shownCaption(m_menu.front()));
     clearMenu(scanned);
     scanned->setProperty("filled", true);
     guarded([&] {
-        m_menu.front() = BuildScanSubmenu(m_platform);
+        m_menu.front() = buildScanSubmenu(m_platform);
         fillMenu(scanned, m_menu.front().items);
     });
 }
@@ -391,7 +391,7 @@ void TfrmMain::sysUniqueOtherInstance(const QStringList &arguments)
     if (m_ending)
         return;
     // A later start without scripts, or one asking for a window, opens it.
-    if (const std::optional<WindowRequest> request = DecodeWindowRequest(arguments)) {
+    if (const std::optional<WindowRequest> request = decodeWindowRequest(arguments)) {
         switch (request->kind) {
         case WindowRequest::Kind::OpenForm:
             m_windows->openLauncherForm(request->formName);

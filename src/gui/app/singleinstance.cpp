@@ -13,7 +13,7 @@ SingleInstance::Listen SingleInstance::listen()
 {
     // The tray runs the arguments from its own event loop, never on the
     // serving thread.
-    return m_listener.listen(DecodeInstanceMessage, [this](const QStringList &arguments) {
+    return m_listener.listen(decodeInstanceMessage, [this](const QStringList &arguments) {
         QMetaObject::invokeMethod(
             this, [this, arguments] { emit argumentsReceived(arguments); }, Qt::QueuedConnection);
     });

@@ -53,7 +53,7 @@ void TestInstanceMessage::decode()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, words);
     QFETCH(QString, refusal);
-    const InstanceMessage message = DecodeInstanceMessage(bytes);
+    const InstanceMessage message = decodeInstanceMessage(bytes);
     QCOMPARE(message.words, words);
     if (refusal.isEmpty())
         QCOMPARE(message.refusal, QString());

@@ -69,7 +69,7 @@ void TestStarterMenu::grouping()
 {
     QFETCH(QStringList, applications);
     QFETCH(QStringList, menu);
-    const auto built = BuildStarterMenu(apps(applications), {{"Documents", "/home/u/Documents"}});
+    const auto built = buildStarterMenu(apps(applications), {{"Documents", "/home/u/Documents"}});
     QStringList shown;
     for (const StarterCategory &category : built) {
         QStringList captions;
@@ -99,12 +99,12 @@ void TestStarterMenu::foldersThatExist()
     QDir(m_dir.path()).mkpath("Docs/sub");
     platform.userFolders.insert("my pictures", m_dir.filePath("Docs/sub/.."));
     QStringList found;
-    for (const StarterFolder &folder : StarterFolders(platform))
+    for (const StarterFolder &folder : starterFolders(platform))
         found << folder.caption + "=" + folder.path;
     QCOMPARE(found, QStringList{"Documents=" + m_dir.filePath("Docs")});
     platform.userFolders.insert("my pictures", m_dir.filePath("Pics"));
     found.clear();
-    for (const StarterFolder &folder : StarterFolders(platform))
+    for (const StarterFolder &folder : starterFolders(platform))
         found << folder.caption + "=" + folder.path;
     QCOMPARE(found,
              (QStringList{"Documents=" + m_dir.filePath("Docs"), "Pictures=" + m_dir.filePath("Pics")}));
@@ -127,7 +127,7 @@ void TestStarterMenu::questionAnswered()
     QFile::remove(cfg);
     RecordingDialogs dialogs;
     dialogs.answers << answer;
-    const QString made = OfferStarterMenu(dialogs, cfg, apps({"Browser: Network", "Calc: Utility"}),
+    const QString made = offerStarterMenu(dialogs, cfg, apps({"Browser: Network", "Calc: Utility"}),
                                           {{"Documents", "/home/u/Documents"}});
     QCOMPARE(dialogs.shown,
              QStringList{"question: quillTray has no configuration yet. Start with a menu of the "
@@ -155,7 +155,7 @@ void TestStarterMenu::noFoldersAreNotOffered()
     const QString cfg = m_dir.filePath("bare/QuillTray.cfg");
     RecordingDialogs dialogs;
     dialogs.answers << DialogService::Yes;
-    const QString made = OfferStarterMenu(dialogs, cfg, apps({"Calc: Utility"}), {});
+    const QString made = offerStarterMenu(dialogs, cfg, apps({"Calc: Utility"}), {});
     QCOMPARE(
         dialogs.shown.value(0).section(u'\n', 0, 0),
         QStringLiteral("question: quillTray has no configuration yet. Start with a menu of the installed "

@@ -122,7 +122,7 @@ void TestTrayMenu::scanFolderEntries()
     QDir().mkpath(scanFolder() + "sub");
     testfiles::write(scanFolder() + "dropped.txt", "x");
     testfiles::write(scanFolder() + ".hidden", "x");
-    const MenuEntry scanned = BuildScanSubmenu(m_platform);
+    const MenuEntry scanned = buildScanSubmenu(m_platform);
     QCOMPARE(shape(scanned.items), (QStringList{"dropped", "-", "Open Scan Dir..."}));
     QCOMPARE(scanned.items[0].hint, scanFolder() + "dropped.txt|||||||||");
     QCOMPARE(scanned.items[0].image, 43);
@@ -192,15 +192,15 @@ void TestTrayMenu::categoriesMadeWhenOpened()
     QVERIFY(!later[2].pendingLines.isEmpty());
     QVERIFY(later[3].pendingLines.isEmpty()); // nothing to make
     for (MenuEntry &entry : later)
-        BuildCategoryEntries(m_platform, entry);
+        buildCategoryEntries(m_platform, entry);
     QVERIFY(later[2].pendingLines.isEmpty());
-    QCOMPARE(MenuToJson(later), MenuToJson(now));
+    QCOMPARE(menuToJson(later), menuToJson(now));
 }
 
 void TestTrayMenu::json()
 {
     const auto menu = build("[QTForms]\nCount=1\n1=Bar\n");
-    const QJsonArray array = QJsonDocument::fromJson(MenuToJson(menu)).array();
+    const QJsonArray array = QJsonDocument::fromJson(menuToJson(menu)).array();
     QCOMPARE(array.size(), 13);
     QCOMPARE(array[1].toObject(), (QJsonObject{{"divider", true}}));
     const QJsonObject forms = array[3].toObject();
@@ -246,8 +246,8 @@ void TestTrayMenu::jsonWrittenAsQtWritesIt()
         }
         return array;
     };
-    QCOMPARE(MenuToJson(menu), QJsonDocument(reference(menu)).toJson(QJsonDocument::Indented));
-    QCOMPARE(MenuToJson({}), QJsonDocument(QJsonArray()).toJson(QJsonDocument::Indented));
+    QCOMPARE(menuToJson(menu), QJsonDocument(reference(menu)).toJson(QJsonDocument::Indented));
+    QCOMPARE(menuToJson({}), QJsonDocument(QJsonArray()).toJson(QJsonDocument::Indented));
 
     // Streamed in pieces, a large menu is the same text, never held whole.
     MenuEntry large = nested;
@@ -262,7 +262,7 @@ void TestTrayMenu::jsonWrittenAsQtWritesIt()
     for (const MenuEntry &entry : largeMenu)
         writer.add(entry);
     writer.finish();
-    QCOMPARE(streamed, MenuToJson(largeMenu));
+    QCOMPARE(streamed, menuToJson(largeMenu));
     QVERIFY2(largestPiece < streamed.size() / 4, QByteArray::number(largestPiece));
 }
 

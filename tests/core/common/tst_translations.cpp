@@ -357,8 +357,8 @@ private slots:
         own.own = true;
         MenuEntry users = own;
         users.own = false;
-        QCOMPARE(ShownCaption(own), QStringLiteral("B&eenden"));
-        QCOMPARE(ShownCaption(users), QStringLiteral("&Exit"));
+        QCOMPARE(shownCaption(own), QStringLiteral("B&eenden"));
+        QCOMPARE(shownCaption(users), QStringLiteral("&Exit"));
         // Qt's own translation came along, for its standard buttons.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
     }
