@@ -257,7 +257,7 @@ int measureInWindow(const QString &configFile, double floorMs)
     const QStringList after = categoryLines(configFile, category);
     QStringList shown;
     for (const ItemRow &r : frm.model().rows(ConfigDialogModel::List::Category))
-        shown << ItemLine(r);
+        shown << itemLine(r);
     QStringList expected = commands(before);
     expected.move(0, int(expected.size()) - 1);
     const bool saved = after == shown && commands(after) == expected;

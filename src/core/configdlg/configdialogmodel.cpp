@@ -21,7 +21,7 @@ QStringList itemLines(const std::vector<ItemRow> &rows)
     QStringList lines;
     lines.reserve(qsizetype(rows.size()));
     for (const ItemRow &row : rows)
-        lines << ItemLine(row);
+        lines << itemLine(row);
     return lines;
 }
 
@@ -32,7 +32,7 @@ std::vector<ItemRow> readRunList(TIniStore &store, QStringView section)
     std::vector<ItemRow> rows;
     rows.reserve(size_t(lines.size()));
     for (const QString &line : lines)
-        rows.push_back(RunListRowFromLine(line));
+        rows.push_back(runListRowFromLine(line));
     return rows;
 }
 
@@ -51,7 +51,7 @@ bool namesSomethingElse(const QString &command)
 
 } // namespace
 
-QString ItemLine(const ItemRow &row)
+QString itemLine(const ItemRow &row)
 {
     return row.skippedLine ? *row.skippedLine : row.item.toLine();
 }
@@ -152,7 +152,7 @@ void ConfigDialogModel::cboCatsClick(int boxIndex)
     m_category.clear();
     m_category.reserve(size_t(lines.size()));
     for (const QString &line : std::as_const(lines))
-        m_category.push_back(CategoryRowFromLine(m_platform, line));
+        m_category.push_back(categoryRowFromLine(m_platform, line));
 }
 
 void ConfigDialogModel::SaveAllPages()
@@ -171,7 +171,7 @@ void ConfigDialogModel::SaveAllPages()
         WriteNumberedList(store, schema::FormList, forms);
         // Only while its page shows: editing elsewhere never rewrites a form.
         if (!formName.isEmpty() && page == LauncherFormsPage)
-            WriteFormSection(store, formName, form, m_formButtons);
+            writeFormSection(store, formName, form, m_formButtons);
         WriteNumberedList(store, schema::AutoFormList, autoForms);
         schema::write(store, schema::QTNotifications, options.notifications);
         schema::write(store, schema::EnableStartup, options.enableStartUp);
@@ -282,7 +282,7 @@ bool ConfigDialogModel::addFileRows(List list, const QStringList &paths)
     const bool added = !(list == List::Category && shownCategory < 0) && !paths.isEmpty();
     if (added) {
         for (const QString &path : paths)
-            rows(list).push_back(FileRow(m_platform, path));
+            rows(list).push_back(fileRow(m_platform, path));
     }
     SaveAllPages();
     return added;
@@ -297,7 +297,7 @@ void ConfigDialogModel::changeToFolderOf(const QString &path)
 
 int ConfigDialogModel::appendDivider(List list)
 {
-    rows(list).push_back(DividerRow());
+    rows(list).push_back(dividerRow());
     SaveAllPages();
     return int(rows(list).size()) - 1;
 }
@@ -319,7 +319,7 @@ void ConfigDialogModel::moveRowToCategory(int index, const QString &target)
     if (index < 0 || size_t(index) >= m_category.size())
         return;
     if (!target.isEmpty() && target != shownCategoryName()) {
-        const QString line = ItemLine(m_category[size_t(index)]);
+        const QString line = itemLine(m_category[size_t(index)]);
         modify([&](TIniStore &store) {
             const QString section = schema::categorySection(target);
             QStringList lines;
@@ -367,7 +367,7 @@ int ConfigDialogModel::addDirectoryRows(List list, const QString &folder, const 
         QStringList files;
         ListFiles(AddTrailingBackslash(folder), files, mask, false);
         for (const QString &file : std::as_const(files))
-            rows(list).push_back(FileRow(m_platform, file));
+            rows(list).push_back(fileRow(m_platform, file));
         added = int(files.size());
     }
     modify([&](TIniStore &store) { schema::write(store, schema::LauncherFilter, filter); });
@@ -390,8 +390,8 @@ void ConfigDialogModel::readForm(TIniStore &store, int index)
     shownForm = -1;
     if (index < 0 || index >= forms.size())
         return;
-    FormSettings settings = ReadFormSettings(store, forms[index], maxFormWidth);
-    std::vector<ItemRow> buttons = ReadFormButtons(m_platform, store, forms[index]);
+    FormSettings settings = readFormSettings(store, forms[index], maxFormWidth);
+    std::vector<ItemRow> buttons = readFormButtons(m_platform, store, forms[index]);
     form = std::move(settings);
     m_formButtons = std::move(buttons);
     shownForm = index;
@@ -410,7 +410,7 @@ void ConfigDialogModel::cboFormsClick(int index)
 
 ConfigDialogModel::NewForm ConfigDialogModel::newForm(const QString &typed)
 {
-    const QString name = CleanFormName(typed);
+    const QString name = cleanFormName(typed);
     if (name.isEmpty())
         return NewForm::Ignored;
     if (forms.contains(name, Qt::CaseInsensitive))

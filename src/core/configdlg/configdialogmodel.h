@@ -177,4 +177,4 @@ private:
 
 // The item line a row is stored as: the four fields and six closing bars, or
 // the line it was read from when the runner skips that.
-QString ItemLine(const ItemRow &row);
+QString itemLine(const ItemRow &row);

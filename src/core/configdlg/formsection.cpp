@@ -32,12 +32,12 @@ FormReadRules formPageRules(int maxWidth)
     return rules;
 }
 
-FormSettings ReadFormSettings(TIniStore &store, const QString &name, int maxWidth)
+FormSettings readFormSettings(TIniStore &store, const QString &name, int maxWidth)
 {
-    return ReadFormSettings(store, name, formPageRules(maxWidth));
+    return readFormSettings(store, name, formPageRules(maxWidth));
 }
 
-std::vector<ItemRow> ReadFormButtons(Platform &platform, TIniStore &store, const QString &name)
+std::vector<ItemRow> readFormButtons(Platform &platform, TIniStore &store, const QString &name)
 {
     const QString s = schema::formSection(name);
     const int count =
@@ -50,13 +50,13 @@ std::vector<ItemRow> ReadFormButtons(Platform &platform, TIniStore &store, const
                         store.ReadString(s, f::buttonKey(i, F::Caption), QString()),
                         store.ReadString(s, f::buttonKey(i, F::Form), QString())};
         if (Trimmed(item.caption).isEmpty())
-            item.caption = DerivedCaption(platform, item.command);
-        rows.push_back(MakeItemRow(std::move(item)));
+            item.caption = derivedCaption(platform, item.command);
+        rows.push_back(makeItemRow(std::move(item)));
     }
     return rows;
 }
 
-void WriteFormSection(TIniStore &store, const QString &name, const FormSettings &settings,
+void writeFormSection(TIniStore &store, const QString &name, const FormSettings &settings,
                       const std::vector<ItemRow> &buttons)
 {
     const QString s = schema::formSection(name);
@@ -92,12 +92,12 @@ void WriteFormSection(TIniStore &store, const QString &name, const FormSettings 
     }
 }
 
-QString CleanFormName(const QString &typed)
+QString cleanFormName(const QString &typed)
 {
     return RemoveUnsafeChars(ReplaceAllNoCase(typed, QStringLiteral(" "), QString()));
 }
 
-qint32 ColorNumberFromRgb(quint32 argb)
+qint32 colorNumberFromRgb(quint32 argb)
 {
     const quint32 red = (argb >> 16) & 0xFF;
     const quint32 green = (argb >> 8) & 0xFF;

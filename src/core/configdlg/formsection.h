@@ -27,22 +27,22 @@ inline constexpr int kMaxFontSize = 30;
 // default, so a damaged colour never stops the form loading.
 FormReadRules formPageRules(int maxWidth);
 // A form's settings as the page loads them.
-FormSettings ReadFormSettings(TIniStore &store, const QString &name, int maxWidth);
+FormSettings readFormSettings(TIniStore &store, const QString &name, int maxWidth);
 
 // The form's buttons as rows, in button order. A caption stored blank is
 // replaced by the one derived from the command, which the next save stores.
-std::vector<ItemRow> ReadFormButtons(Platform &platform, TIniStore &store, const QString &name);
+std::vector<ItemRow> readFormButtons(Platform &platform, TIniStore &store, const QString &name);
 
 // Rebuilds the section from the page: "Top" and "Left" as the section holds
 // them now (0 when absent, so the form counts as defined), then every
 // setting and the buttons.
-void WriteFormSection(TIniStore &store, const QString &name, const FormSettings &settings,
+void writeFormSection(TIniStore &store, const QString &name, const FormSettings &settings,
                       const std::vector<ItemRow> &buttons);
 
 // A typed form name as it is stored: without spaces and without the
 // characters file names must not hold.
-QString CleanFormName(const QString &typed);
+QString cleanFormName(const QString &typed);
 
 // A colour of the system colour chooser (0xAARRGGBB) as a colour number
 // (0x00BBGGRR), which is stored as a name when it has one.
-qint32 ColorNumberFromRgb(quint32 argb);
+qint32 colorNumberFromRgb(quint32 argb);

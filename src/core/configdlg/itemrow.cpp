@@ -9,18 +9,18 @@
 #include <QFileInfo>
 #include <QStringList>
 
-ItemRow MakeItemRow(LaunchItem item)
+ItemRow makeItemRow(LaunchItem item)
 {
     const int image = item.isDivider() ? images::Divider : FileTypeImageIndex(item.command);
     return ItemRow{std::move(item), image, std::nullopt};
 }
 
-ItemRow DividerRow()
+ItemRow dividerRow()
 {
-    return MakeItemRow(LaunchItem{QStringLiteral("-"), QString(), QStringLiteral("-"), QString()});
+    return makeItemRow(LaunchItem{QStringLiteral("-"), QString(), QStringLiteral("-"), QString()});
 }
 
-QString DerivedCaption(Platform &platform, const QString &command)
+QString derivedCaption(Platform &platform, const QString &command)
 {
     try {
         return ItemCaptionFor(platform, command);
@@ -29,12 +29,12 @@ QString DerivedCaption(Platform &platform, const QString &command)
     }
 }
 
-ItemRow FileRow(Platform &platform, const QString &path)
+ItemRow fileRow(Platform &platform, const QString &path)
 {
-    return MakeItemRow(LaunchItem{path, QString(), DerivedCaption(platform, path), QString()});
+    return makeItemRow(LaunchItem{path, QString(), derivedCaption(platform, path), QString()});
 }
 
-ItemRow CategoryRowFromLine(Platform &platform, const QString &line)
+ItemRow categoryRowFromLine(Platform &platform, const QString &line)
 {
     QStringList fields;
     SplitToList(fields, line, u'|');
@@ -42,17 +42,17 @@ ItemRow CategoryRowFromLine(Platform &platform, const QString &line)
     // the command would store the caption in the form field on the next save.
     if (fields.size() < 3) {
         const QString command = fields.size() == 2 ? fields[0] : line;
-        return MakeItemRow(LaunchItem{
-            command, fields.size() == 2 ? fields[1] : QString(), DerivedCaption(platform, command), {}});
+        return makeItemRow(LaunchItem{
+            command, fields.size() == 2 ? fields[1] : QString(), derivedCaption(platform, command), {}});
     }
-    return MakeItemRow(LaunchItem{fields[0], fields[1], fields[2], fields.value(3)});
+    return makeItemRow(LaunchItem{fields[0], fields[1], fields[2], fields.value(3)});
 }
 
-ItemRow RunListRowFromLine(const QString &line)
+ItemRow runListRowFromLine(const QString &line)
 {
     QStringList fields;
     SplitToList(fields, line, u'|');
-    ItemRow row = MakeItemRow(LaunchItem{fields.value(0), fields.value(1), fields.value(2), fields.value(3)});
+    ItemRow row = makeItemRow(LaunchItem{fields.value(0), fields.value(1), fields.value(2), fields.value(3)});
     if (RunListSkips(line))
         row.skippedLine = line;
     return row;

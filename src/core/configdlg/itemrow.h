@@ -24,22 +24,22 @@ struct ItemRow {
 
 // A row for these fields; its picture is that of the command (a divider's
 // for "-").
-ItemRow MakeItemRow(LaunchItem item);
+ItemRow makeItemRow(LaunchItem item);
 // The divider row: command and caption "-".
-ItemRow DividerRow();
+ItemRow dividerRow();
 // A file added from a chooser, a folder or a drop: its path and the caption
 // derived from it.
-ItemRow FileRow(Platform &platform, const QString &path);
+ItemRow fileRow(Platform &platform, const QString &path);
 
 // A line of a category section as a row. A line without a caption field (a
 // bare path, or "command|parameters") gets the caption the tray menu would
 // show for it; a caption stored empty stays empty.
-ItemRow CategoryRowFromLine(Platform &platform, const QString &line);
+ItemRow categoryRowFromLine(Platform &platform, const QString &line);
 // A line of a run list as a row: the fields it has, the rest empty. A line
 // the runner skips (fewer than three fields) is a row too, kept as it stood,
 // so a save never turns it into a line that runs.
-ItemRow RunListRowFromLine(const QString &line);
+ItemRow runListRowFromLine(const QString &line);
 
 // The caption derived for a command, or its file name when it is a shortcut
 // that cannot be read (a list must still load).
-QString DerivedCaption(Platform &platform, const QString &command);
+QString derivedCaption(Platform &platform, const QString &command);

@@ -42,7 +42,7 @@ qint32 formColorDefault(QStringView defaultName)
     return *colornames::fromText(defaultName.toUtf8());
 }
 
-FormSettings ReadFormSettings(TIniStore &store, const QString &name, const FormReadRules &rules)
+FormSettings readFormSettings(TIniStore &store, const QString &name, const FormReadRules &rules)
 {
     const QString s = schema::formSection(name);
     const bool lenient = rules.badColorLoadsDefault;

@@ -56,4 +56,4 @@ struct FormReadRules {
 
 // A form's settings, each key with its default (the caption's is the form's
 // name), read by the given rules.
-FormSettings ReadFormSettings(TIniStore &store, const QString &name, const FormReadRules &rules);
+FormSettings readFormSettings(TIniStore &store, const QString &name, const FormReadRules &rules);

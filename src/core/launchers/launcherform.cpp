@@ -58,7 +58,7 @@ LauncherFormDefinition ReadLauncherForm(Platform &platform, TIniStore &store, co
     const QString s = schema::formSection(name);
     LauncherFormDefinition d;
     d.name = name;
-    static_cast<FormSettings &>(d) = ReadFormSettings(store, name, launcherFormRules());
+    static_cast<FormSettings &>(d) = readFormSettings(store, name, launcherFormRules());
     d.top = integerOf(store, s, f::Top);
     d.left = integerOf(store, s, f::Left);
     d.buttonCount = integerOf(store, s, f::ButtonCount);

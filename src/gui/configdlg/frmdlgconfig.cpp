@@ -335,7 +335,7 @@ void TfrmDLGConfig::addItem(List list, bool focusAfter)
         return;
     const LaunchItem item = entry.item();
     act([&] {
-        m_model.appendRow(list, MakeItemRow(item));
+        m_model.appendRow(list, makeItemRow(item));
         m_model.changeToFolderOf(item.command);
     });
     if (focusAfter)
@@ -356,7 +356,7 @@ void TfrmDLGConfig::editItem(List list, bool opensScripts)
             if (const std::optional<QString> edited = editScript(this, item.command, ScriptEdit::SaveOnOk)) {
                 LaunchItem changed = item;
                 changed.command = *edited;
-                m_model.replaceRow(list, row, MakeItemRow(changed));
+                m_model.replaceRow(list, row, makeItemRow(changed));
             }
         });
     } else {
@@ -365,7 +365,7 @@ void TfrmDLGConfig::editItem(List list, bool opensScripts)
         act([&] { forms = m_model.LoadFormNames(); });
         entry.setItem(item, forms);
         if (execDialog(entry) == QDialog::Accepted)
-            act([&] { m_model.replaceRow(list, row, MakeItemRow(entry.item())); });
+            act([&] { m_model.replaceRow(list, row, makeItemRow(entry.item())); });
     }
     selectOnly(view(list), row);
     view(list)->setFocus();

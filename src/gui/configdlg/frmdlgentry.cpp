@@ -119,7 +119,7 @@ void TfrmDLGEntry::feCommandLineChange()
 {
     const QString command = feCommandLine->text();
     if (txtCaption->text().isEmpty() && QFileInfo(command).isFile())
-        txtCaption->setText(DerivedCaption(m_platform, command));
+        txtCaption->setText(derivedCaption(m_platform, command));
 }
 
 void TfrmDLGEntry::feCommandLineBrowseClick()

@@ -378,6 +378,6 @@ void LauncherFormsPage::colorButtonClick(QToolButton *button)
     const QColor shown = colorFromNumber(colorOf(button), m_page->palette());
     if (const std::optional<quint32> chosen =
             m_host->dialogs().chooseColor(shown.isValid() ? shown.rgba() : 0xFF000000))
-        colorOf(button) = ColorNumberFromRgb(*chosen);
+        colorOf(button) = colorNumberFromRgb(*chosen);
     saveFormControls();
 }

@@ -182,12 +182,12 @@ void TestConfigDialogModel::actionsWriteTheFile_data()
         << cats + rest + "[CatWeb]\nCount=2\n1=b|||||||||\n2=c|||||||||\n" + work +
                "[CatOther]\nCount=1\n1=a|||||||||\n";
     QTest::newRow("edit a row") << start << Action([](ConfigDialogModel &m) {
-        m.replaceRow(List::Category, 0, MakeItemRow({"/x/y.sh", "-q", "", "Tools"}));
+        m.replaceRow(List::Category, 0, makeItemRow({"/x/y.sh", "-q", "", "Tools"}));
     }) << cats + rest + "[CatWeb]\nCount=3\n1=/x/y.sh|-q||Tools||||||\n2=b|||||||||\n3=c|||||||||\n" + work;
     QTest::newRow("category switch then edit writes that category")
         << start << Action([](ConfigDialogModel &m) {
                m.cboCatsClick(1);
-               m.appendRow(List::Category, MakeItemRow({"v", "", "V", ""}));
+               m.appendRow(List::Category, makeItemRow({"v", "", "V", ""}));
            })
         << cats + rest + web + "[CatWork]\nCount=2\n1=w|||||||||\n2=v||V|||||||\n";
     QTest::newRow("files added to the start-up list")
@@ -436,9 +436,9 @@ void TestConfigDialogModel::formActionsWriteTheFile_data()
                onFormsPage(m, 0);
                m.form.caption = "My tools";
                m.form.hideCaption = true;
-               m.form.bgColor = ColorNumberFromRgb(0xFF102030); // no name: a number
-               m.form.color = ColorNumberFromRgb(0xFFFF0000);   // red has a name
-               m.appendRow(List::FormButtons, MakeItemRow({"/x/run.sh", "", "Run", ""}));
+               m.form.bgColor = colorNumberFromRgb(0xFF102030); // no name: a number
+               m.form.color = colorNumberFromRgb(0xFFFF0000);   // red has a name
+               m.appendRow(List::FormButtons, makeItemRow({"/x/run.sh", "", "Run", ""}));
            })
         << lists + forms + autoForms + games +
                formSection("Tools", "Caption=My tools\nHideCaption=1\nBGColor=$00302010\nColor=clRed",
@@ -533,7 +533,7 @@ void TestConfigDialogModel::formNamesAreCleaned()
 {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    QCOMPARE(CleanFormName(typed), stored);
+    QCOMPARE(cleanFormName(typed), stored);
 }
 
 void TestConfigDialogModel::aFormIsRewrittenOnlyWhileItsPageShows()
@@ -560,7 +560,7 @@ void TestConfigDialogModel::aFormWithoutSectionShowsTheDefaults()
     TIniStore store(cfg());
     FormSettings expected;
     expected.caption = "New";
-    QVERIFY(ReadFormSettings(store, "New", 1920) == expected);
+    QVERIFY(readFormSettings(store, "New", 1920) == expected);
 }
 
 QTEST_GUILESS_MAIN(TestConfigDialogModel)
