@@ -17,7 +17,7 @@ bool isWebAddress(const QString &address)
 
 } // namespace
 
-HelpTarget ResolveHelpAddress(const QString &currentPage, const QString &address)
+HelpTarget resolveHelpAddress(const QString &currentPage, const QString &address)
 {
     HelpTarget target;
     if (isWebAddress(address)) {

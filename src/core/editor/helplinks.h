@@ -16,4 +16,4 @@ struct HelpTarget {
     QString fragment; // the part after "#", without it
 };
 
-HelpTarget ResolveHelpAddress(const QString &currentPage, const QString &address);
+HelpTarget resolveHelpAddress(const QString &currentPage, const QString &address);

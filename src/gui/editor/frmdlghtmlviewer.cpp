@@ -72,7 +72,7 @@ void TfrmDLGHTMLViewer::LoadHTMLPage(const QString &path)
 
 QVariant TfrmDLGHTMLViewer::HTMLGetImageX(int type, const QString &address) const
 {
-    const HelpTarget target = ResolveHelpAddress(CurrentFile, address);
+    const HelpTarget target = resolveHelpAddress(CurrentFile, address);
     if (target.kind != HelpTarget::Kind::File || !QFileInfo(target.path).isFile())
         return {};
     if (type == QTextDocument::ImageResource) {
@@ -84,7 +84,7 @@ QVariant TfrmDLGHTMLViewer::HTMLGetImageX(int type, const QString &address) cons
 
 void TfrmDLGHTMLViewer::htmViewerHotClick(const QUrl &link)
 {
-    const HelpTarget target = ResolveHelpAddress(CurrentFile, HelpBrowser::writtenAddress(link));
+    const HelpTarget target = resolveHelpAddress(CurrentFile, HelpBrowser::writtenAddress(link));
     switch (target.kind) {
     case HelpTarget::Kind::Web:
         m_shell.openDocument(target.path);

@@ -47,7 +47,7 @@ void TestHelpLinks::resolve()
     QFETCH(int, kind);
     QFETCH(QString, path);
     QFETCH(QString, fragment);
-    const HelpTarget target = ResolveHelpAddress("/opt/q/help/sub/page.html", address);
+    const HelpTarget target = resolveHelpAddress("/opt/q/help/sub/page.html", address);
     QCOMPARE(int(target.kind), kind);
     QCOMPARE(target.path, path);
     QCOMPARE(target.fragment, fragment);

@@ -77,7 +77,7 @@ void TestShippedContent::everyHelpPageIsReachableAndEveryLinkLeadsToAFile()
     while (!toVisit.isEmpty()) {
         const QString page = toVisit.takeFirst();
         for (const QString &address : addressesOn(page)) {
-            const HelpTarget target = ResolveHelpAddress(page, address);
+            const HelpTarget target = resolveHelpAddress(page, address);
             if (target.kind != HelpTarget::Kind::File)
                 continue;
             QVERIFY2(QFileInfo(target.path).isFile(), qPrintable(page + ": " + address));
