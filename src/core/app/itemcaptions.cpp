@@ -35,7 +35,7 @@ QString ItemCaptionFor(Platform &platform, const QString &command, bool isFile)
         return bareName(command);
     const QString extension = LastComponentExtension(command).toLower();
     if (extension == u".exe") {
-        const auto version = ReadVersionResource(command);
+        const auto version = readVersionResource(command);
         if (version && !Trimmed(version->fileDescription).isEmpty())
             return version->fileDescription;
         return bareName(command);

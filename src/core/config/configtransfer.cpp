@@ -402,7 +402,7 @@ QStringList ExportConfiguration(const QString &configFile, const QString &archiv
     QString reason;
     if (QFileInfo(archive).isDir())
         reason = systemReason(EISDIR);
-    else if (!WriteZip(archive, items, {}, &reason) && reason.isEmpty())
+    else if (!writeZip(archive, items, {}, &reason) && reason.isEmpty())
         reason = Tr("ConfigTransfer", "the archive library gave no reason");
     if (!reason.isEmpty())
         throw AppError(
@@ -423,10 +423,10 @@ ImportResult ImportConfiguration(Platform &platform, const QString &configFile, 
     if (const QString why = notAnArchive(archive); !why.isEmpty())
         refuse(archive, why);
     std::vector<ZipEntryInfo> entries;
-    step([&] { entries = ListZipEntries(archive); });
+    step([&] { entries = listZipEntries(archive); });
     QStringList names;
     for (const ZipEntryInfo &entry : entries) {
-        if (!IsSafeEntryName(entry.name))
+        if (!isSafeEntryName(entry.name))
             refuse(archive, Tr("ConfigTransfer", "the name \"%1\" points outside the configuration folder")
                                 .arg(entry.name));
         if (entry.link)

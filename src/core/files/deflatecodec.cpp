@@ -78,7 +78,7 @@ double bitsPerByte(const unsigned char *sample)
 
 } // namespace
 
-bool LooksIncompressible(const char *data, size_t size)
+bool looksIncompressible(const char *data, size_t size)
 {
     // Random bytes give about 7.98 bits a byte in a sample of this size; text
     // gives 4 to 5, and code or tables 5 to 7.

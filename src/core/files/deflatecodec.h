@@ -48,4 +48,4 @@ quint32 Crc32(const char *data, size_t size);
 // random): samples from its start, middle and end all spread over the 256
 // byte values almost evenly. Such data is better stored in deflate's plain
 // blocks than searched for repeats. Small data never looks so.
-bool LooksIncompressible(const char *data, size_t size);
+bool looksIncompressible(const char *data, size_t size);

@@ -117,7 +117,7 @@ bool list(const QString &folder, QStringList &list, const QString &mask, bool re
 
 } // namespace
 
-QFileInfoList SortedByName(QFileInfoList entries)
+QFileInfoList sortedByName(QFileInfoList entries)
 {
     std::vector<std::pair<QString, QFileInfo>> named;
     named.reserve(size_t(entries.size()));

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // Folder listings. Hidden entries (names starting with ".") are never listed,
-// entries of a folder come by name ignoring case (SortedByName), and the
+// entries of a folder come by name ignoring case (sortedByName), and the
 // mask is a substring test on the upper-cased extension: "*.*" lists every
 // file, a mask such as "*.exe *.cmd" lists files whose extension (dot
 // included) occurs anywhere in it. Symbolic links to folders are listed but
@@ -24,4 +24,4 @@ bool ListTree(const QString &folder, QStringList &list, const QString &mask, boo
 
 // Entries in the order of the original platform's file system: by name,
 // ignoring letter case.
-QFileInfoList SortedByName(QFileInfoList entries);
+QFileInfoList sortedByName(QFileInfoList entries);

@@ -226,7 +226,7 @@ std::optional<VersionResource> readFromFile(QFile &qfile)
 
 } // namespace
 
-std::optional<VersionResource> ReadVersionResource(const QString &fileName)
+std::optional<VersionResource> readVersionResource(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))

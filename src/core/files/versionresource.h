@@ -15,4 +15,4 @@ struct VersionResource {
 // Reads the version resource of a PE file (".exe", ".dll"). Nothing for a
 // file that is not a PE file, has no version resource, or is damaged in any
 // way; it never reads outside the file or without bound.
-std::optional<VersionResource> ReadVersionResource(const QString &file);
+std::optional<VersionResource> readVersionResource(const QString &file);

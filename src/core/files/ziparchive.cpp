@@ -296,7 +296,7 @@ Extraction planExtraction(const QString &archive, const QString &target,
     for (zip_int64_t i = 0; i < count; ++i) {
         const char *rawName = libzip().zip_get_name(zip.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         const QString name = rawName ? QString::fromUtf8(rawName) : QString();
-        if (!IsSafeEntryName(name)) {
+        if (!isSafeEntryName(name)) {
             if (skipped)
                 skipped(name);
             continue;
@@ -310,7 +310,7 @@ Extraction planExtraction(const QString &archive, const QString &target,
         fileEntries.insert(path, zip_uint64_t(i));
     }
     plan.folders.removeDuplicates();
-    const std::optional<std::vector<ZipEntrySpan>> spans = ReadZipEntrySpans(archive);
+    const std::optional<std::vector<ZipEntrySpan>> spans = readZipEntrySpans(archive);
     // Entries are read straight from the file only where the directory read
     // here agrees with libzip's.
     const bool spansKnown = spans && spans->size() == size_t(count);
@@ -345,7 +345,7 @@ Extraction planExtraction(const QString &archive, const QString &target,
     }
     std::sort(plan.files.begin(), plan.files.end(),
               [](const EntryToWrite &a, const EntryToWrite &b) { return a.index < b.index; });
-    if (spans && ZipEntriesOverlap(*spans))
+    if (spans && zipEntriesOverlap(*spans))
         throw AppError(Tr("ZipArchive",
                           "Cannot extract %1: its entries overlap, as in a damaged or hostile archive; "
                           "nothing was extracted.")
@@ -428,7 +428,7 @@ void writeFiles(Platform &platform, const QString &archive, const QString &targe
 
 } // namespace
 
-std::vector<ZipEntryInfo> ListZipEntries(const QString &archive)
+std::vector<ZipEntryInfo> listZipEntries(const QString &archive)
 {
     ZipHandle zip = openForReading(archive);
     std::vector<ZipEntryInfo> entries;
@@ -455,7 +455,7 @@ std::vector<ZipEntryInfo> ListZipEntries(const QString &archive)
     return entries;
 }
 
-bool IsSafeEntryName(const QString &name)
+bool isSafeEntryName(const QString &name)
 {
     if (name.isEmpty() || name.startsWith(u'/') || name.contains(QChar(0)))
         return false;
@@ -484,7 +484,7 @@ bool ZipFileList(Platform &platform, const QString &archive, const QString &base
         items.push_back({file, entryNameFor(file, base).toUtf8(), *size});
     }
     // Progress goes by bytes; callers count it as done of total.
-    return WriteZip(archive, items, [&](qint64 done, qint64 total) {
+    return writeZip(archive, items, [&](qint64 done, qint64 total) {
         if (progress)
             progress(qsizetype(done), qsizetype(total));
     });

@@ -47,8 +47,8 @@ struct ZipEntryInfo {
 };
 // Every entry of an archive, in order. Raises AppError for an archive that
 // cannot be opened or read.
-std::vector<ZipEntryInfo> ListZipEntries(const QString &archive);
+std::vector<ZipEntryInfo> listZipEntries(const QString &archive);
 
 // Whether an entry name stays inside the folder it is extracted to and names
 // something in it: not absolute, no "." or ".." part.
-bool IsSafeEntryName(const QString &name);
+bool isSafeEntryName(const QString &name);

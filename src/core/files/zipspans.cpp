@@ -99,7 +99,7 @@ std::optional<std::pair<quint64, quint64>> sizeAndOffset(const ByteReader &direc
 
 } // namespace
 
-std::optional<std::vector<ZipEntrySpan>> ReadZipEntrySpans(const QString &archive)
+std::optional<std::vector<ZipEntrySpan>> readZipEntrySpans(const QString &archive)
 {
     QFile file(archive);
     if (!file.open(QIODevice::ReadOnly))
@@ -121,7 +121,7 @@ std::optional<std::vector<ZipEntrySpan>> ReadZipEntrySpans(const QString &archiv
     return spans;
 }
 
-bool ZipEntriesOverlap(const std::vector<ZipEntrySpan> &entries)
+bool zipEntriesOverlap(const std::vector<ZipEntrySpan> &entries)
 {
     // Each entry's local header and data: [offset, offset + header + name + compressed size).
     std::vector<std::pair<quint64, quint64>> spans;

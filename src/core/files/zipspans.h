@@ -15,9 +15,9 @@ struct ZipEntrySpan {
 // The entries' spans, in the directory's order, up to the first that cannot
 // be read; nothing when the directory cannot be found (the ZIP library then
 // judges the archive alone).
-std::optional<std::vector<ZipEntrySpan>> ReadZipEntrySpans(const QString &archive);
+std::optional<std::vector<ZipEntrySpan>> readZipEntrySpans(const QString &archive);
 
 // Whether two entries claim the same bytes of the archive: the mark of a
 // "zip bomb" whose few kilobytes extract to gigabytes. No real archive does
 // this.
-bool ZipEntriesOverlap(const std::vector<ZipEntrySpan> &spans);
+bool zipEntriesOverlap(const std::vector<ZipEntrySpan> &spans);

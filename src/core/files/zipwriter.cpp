@@ -83,7 +83,7 @@ Deflated deflateFile(const QString &path, DeflateCompressor &compressor, Deflate
     if (result.error)
         return result;
     result.crc = Crc32(in.get(), result.size);
-    DeflateCompressor &chosen = LooksIncompressible(in.get(), result.size) ? packer : compressor;
+    DeflateCompressor &chosen = looksIncompressible(in.get(), result.size) ? packer : compressor;
     const size_t room = chosen.bound(result.size);
     result.data = std::make_unique_for_overwrite<char[]>(room);
     result.compressedSize = chosen.compress(in.get(), result.size, result.data.get(), room);
@@ -323,7 +323,7 @@ std::optional<qint64> ReadableFileSize(const QString &file)
     return qint64(st.st_size);
 }
 
-bool WriteZip(const QString &archive, const std::vector<ZipItem> &items,
+bool writeZip(const QString &archive, const std::vector<ZipItem> &items,
               const std::function<void(qint64 done, qint64 total)> &progress, QString *reason)
 {
     QString ignored;

@@ -20,7 +20,7 @@ struct ZipItem {
 // the final one. `progress` gets bytes done and the total, in this thread.
 // False when the archive could not be written, with the reason (the
 // system's where it had one) in `reason` when given.
-bool WriteZip(const QString &archive, const std::vector<ZipItem> &items,
+bool writeZip(const QString &archive, const std::vector<ZipItem> &items,
               const std::function<void(qint64 done, qint64 total)> &progress, QString *reason = nullptr);
 
 // The size of a regular file (a link to one counts) that this process may

@@ -86,7 +86,7 @@ private slots:
 void TestVersionResource::readsDescriptionAndVersion()
 {
     testfiles::write(path("app.exe"), buildPe(versionInfo()));
-    const auto version = ReadVersionResource(path("app.exe"));
+    const auto version = readVersionResource(path("app.exe"));
     QVERIFY(version);
     QCOMPARE(version->fileDescription, QStringLiteral("Test Program"));
     QCOMPARE(version->fileVersion, (std::array<quint16, 4>{1, 2, 3, 4}));
@@ -113,7 +113,7 @@ void TestVersionResource::notAnExecutable()
 {
     QFETCH(QByteArray, bytes);
     testfiles::write(path("x.exe"), bytes);
-    QVERIFY(!ReadVersionResource(path("x.exe")));
+    QVERIFY(!readVersionResource(path("x.exe")));
 }
 
 void TestVersionResource::damagedFilesNeverCrash()
@@ -122,14 +122,14 @@ void TestVersionResource::damagedFilesNeverCrash()
     const QByteArray whole = buildPe(versionInfo());
     for (qsizetype n = 0; n < whole.size(); n += 7) {
         testfiles::write(path("cut.exe"), whole.left(n));
-        QVERIFY(!ReadVersionResource(path("cut.exe")));
+        QVERIFY(!readVersionResource(path("cut.exe")));
     }
     // A flipped byte anywhere: whatever is read stays inside the version data.
     for (qsizetype at = 0; at < whole.size(); ++at) {
         QByteArray damaged = whole;
         damaged[at] = char(~uchar(damaged[at]));
         testfiles::write(path("flip.exe"), damaged);
-        if (const auto version = ReadVersionResource(path("flip.exe")))
+        if (const auto version = readVersionResource(path("flip.exe")))
             QVERIFY(version->fileDescription.size() * 2 < whole.size());
     }
 }

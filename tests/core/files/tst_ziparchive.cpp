@@ -452,7 +452,7 @@ void TestZipArchive::safeNames()
 {
     QFETCH(QString, name);
     QFETCH(bool, safe);
-    QCOMPARE(IsSafeEntryName(name), safe);
+    QCOMPARE(isSafeEntryName(name), safe);
 }
 
 QTEST_GUILESS_MAIN(TestZipArchive)

@@ -174,7 +174,7 @@ bool arrivedWhole(Platform &platform, const QString &source, const QString &targ
 // sub-folder, else the folder itself.
 QString firstLeftIn(const QString &folder)
 {
-    const QFileInfoList entries = SortedByName(
+    const QFileInfoList entries = sortedByName(
         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
     for (const QFileInfo &entry : entries) {
         if (!entry.isDir() || entry.isSymLink())
@@ -271,7 +271,7 @@ QString DeleteDirectoryTree(const QString &folder)
     const QFileInfo info(folder);
     if (info.isSymLink() || !info.isDir())
         return QFile::remove(folder) ? QString() : folder;
-    const QFileInfoList entries = SortedByName(
+    const QFileInfoList entries = sortedByName(
         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
     for (const QFileInfo &entry : entries) {
         if (entry.isDir() && !entry.isSymLink()) {
