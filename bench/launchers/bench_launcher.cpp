@@ -201,7 +201,7 @@ int runInside(const QString &configHome)
     const QString nodesFile = temp.filePath(QStringLiteral("nodes.json"));
     {
         TIniStore store(configFile);
-        bench::writeFile(nodesFile, LauncherTreeToJson(::BuildLauncherTree(*platform, store)));
+        bench::writeFile(nodesFile, launcherTreeToJson(::BuildLauncherTree(*platform, store)));
     }
     QTreeWidget floor;
     floor.setHeaderHidden(true);

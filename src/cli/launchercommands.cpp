@@ -18,7 +18,7 @@ int runPrintLauncherCommand(const QString &configFile, Platform &platform, FILE 
         printLine(err, QStringLiteral("quilltray: ") + e.message());
         return 1;
     }
-    const QByteArray json = LauncherTreeToJson(tree);
+    const QByteArray json = launcherTreeToJson(tree);
     std::fwrite(json.constData(), 1, size_t(json.size()), out);
     for (const QString &problem : problems)
         printLine(err, QStringLiteral("quilltray: ") + problem);

@@ -6,7 +6,7 @@
 
 #include <QDir>
 
-const std::vector<CommonFolderRow> &CommonFolderRows()
+const std::vector<CommonFolderRow> &commonFolderRows()
 {
     static const std::vector<CommonFolderRow> rows{
         {QStringLiteral("rowDocuments"), QStringLiteral(QT_TRANSLATE_NOOP("CommonFolders", "Documents")), 42,
@@ -31,7 +31,7 @@ const std::vector<CommonFolderRow> &CommonFolderRows()
     return rows;
 }
 
-QString DriveRootOf(const QString &entry)
+QString driveRootOf(const QString &entry)
 {
     const qsizetype cut = entry.lastIndexOf(QLatin1String(" - "));
     return (cut < 0 ? entry : entry.left(cut)).trimmed();

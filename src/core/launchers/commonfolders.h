@@ -16,8 +16,8 @@ struct CommonFolderRow {
     QString (*target)(Platform &platform) = nullptr; // the folder to open
 };
 
-const std::vector<CommonFolderRow> &CommonFolderRows();
+const std::vector<CommonFolderRow> &commonFolderRows();
 
 // The drive root of an entry of the drive box ("/media/usb - Removable
 // Drive"): the text before the last " - ", trimmed; empty for a blank entry.
-QString DriveRootOf(const QString &entry);
+QString driveRootOf(const QString &entry);

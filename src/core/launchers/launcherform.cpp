@@ -48,12 +48,12 @@ int LauncherFormDefinition::height() const
     return int(qBound(qint64(0), total, qint64(std::numeric_limits<int>::max())));
 }
 
-bool LauncherFormDefined(TIniStore &store, const QString &name)
+bool launcherFormDefined(TIniStore &store, const QString &name)
 {
     return store.ReadInteger(schema::formSection(name), f::Top.key, f::kTopUndefined) != f::kTopUndefined;
 }
 
-LauncherFormDefinition ReadLauncherForm(Platform &platform, TIniStore &store, const QString &name)
+LauncherFormDefinition readLauncherForm(Platform &platform, TIniStore &store, const QString &name)
 {
     const QString s = schema::formSection(name);
     LauncherFormDefinition d;
@@ -81,7 +81,7 @@ LauncherFormDefinition ReadLauncherForm(Platform &platform, TIniStore &store, co
     return d;
 }
 
-QRect PlaceLauncherForm(const QRect &form, const QList<QRect> &screens)
+QRect placeLauncherForm(const QRect &form, const QList<QRect> &screens)
 {
     if (screens.isEmpty())
         return form;

@@ -40,14 +40,14 @@ struct LauncherFormDefinition : FormSettings {
 inline constexpr int kMaxFormButtons = 1000;
 
 // True when the configuration has a section for the form (it has a "Top").
-bool LauncherFormDefined(TIniStore &store, const QString &name);
+bool launcherFormDefined(TIniStore &store, const QString &name);
 
 // Reads the whole definition. Raises AppError for a value that cannot be
 // read (a colour that is no colour).
-LauncherFormDefinition ReadLauncherForm(Platform &platform, TIniStore &store, const QString &name);
+LauncherFormDefinition readLauncherForm(Platform &platform, TIniStore &store, const QString &name);
 
 // Where a form goes on the desktop: a saved position outside every screen is
 // pulled back onto the nearest one, and a form taller than its screen is
 // placed at the screen's top and cut to its height. `screens` are the
 // available areas; with none the form stays as it is.
-QRect PlaceLauncherForm(const QRect &form, const QList<QRect> &screens);
+QRect placeLauncherForm(const QRect &form, const QList<QRect> &screens);

@@ -36,7 +36,7 @@ void addItem(LauncherTree &tree, LauncherNode &parent, const QString &line)
 
 } // namespace
 
-void ResolveLauncherNode(Platform &platform, const LauncherTree &tree, LauncherNode &node,
+void resolveLauncherNode(Platform &platform, const LauncherTree &tree, LauncherNode &node,
                          QStringList *problems)
 {
     if (node.childrenResolved)
@@ -87,12 +87,12 @@ LauncherTree BuildLauncherTree(Platform &platform, TIniStore &store, QStringList
     }
     if (detail == LauncherDetail::Now) {
         for (LauncherNode &node : tree.nodes)
-            ResolveLauncherNode(platform, tree, node, problems);
+            resolveLauncherNode(platform, tree, node, problems);
     }
     return tree;
 }
 
-std::vector<FilterText> LauncherFilterTexts(const LauncherTree &tree)
+std::vector<FilterText> launcherFilterTexts(const LauncherTree &tree)
 {
     std::vector<FilterText> texts(size_t(tree.itemLines.size()));
     for (const LauncherNode &top : tree.nodes) {
@@ -103,7 +103,7 @@ std::vector<FilterText> LauncherFilterTexts(const LauncherTree &tree)
     return texts;
 }
 
-LauncherTree FilterLauncherTree(const LauncherTree &tree, const std::vector<FilterText> &texts,
+LauncherTree filterLauncherTree(const LauncherTree &tree, const std::vector<FilterText> &texts,
                                 const TextFilter &filter)
 {
     if (filter.isEmpty())
@@ -123,7 +123,7 @@ LauncherTree FilterLauncherTree(const LauncherTree &tree, const std::vector<Filt
 }
 
 // Keys in the order of name, as QJsonDocument wrote them.
-QByteArray LauncherTreeToJson(const LauncherTree &tree)
+QByteArray launcherTreeToJson(const LauncherTree &tree)
 {
     JsonWriter json;
     json.beginArray();

@@ -32,7 +32,7 @@ struct LauncherTree {
 };
 
 // When the items' captions and pictures are worked out: at once, or when
-// their category is opened (ResolveLauncherNode). Working them out asks the
+// their category is opened (resolveLauncherNode). Working them out asks the
 // disk about every command and reads shortcuts, which a window that shows
 // only the categories at first need not wait for.
 enum class LauncherDetail { Now, WhenOpened };
@@ -47,18 +47,18 @@ LauncherTree BuildLauncherTree(Platform &platform, TIniStore &store, QStringList
 
 // Works out the captions and pictures of a top-level node's items, if not
 // done yet.
-void ResolveLauncherNode(Platform &platform, const LauncherTree &tree, LauncherNode &node,
+void resolveLauncherNode(Platform &platform, const LauncherTree &tree, LauncherNode &node,
                          QStringList *problems = nullptr);
 
 // The texts find-as-you-type looks at for each item line, by position.
-std::vector<FilterText> LauncherFilterTexts(const LauncherTree &tree);
+std::vector<FilterText> launcherFilterTexts(const LauncherTree &tree);
 
 // The tree as it shows while something is typed in its filter box: the items
 // whose caption or command match, under their categories; "Scanned Items"
 // and categories without a match left out. An empty filter keeps it whole.
-LauncherTree FilterLauncherTree(const LauncherTree &tree, const std::vector<FilterText> &texts,
+LauncherTree filterLauncherTree(const LauncherTree &tree, const std::vector<FilterText> &texts,
                                 const TextFilter &filter);
 
 // The tree as JSON: an array of top-level nodes {"caption", "image",
 // "children": [{"caption", "image", "line"}]}, "line" being the item's line.
-QByteArray LauncherTreeToJson(const LauncherTree &tree);
+QByteArray launcherTreeToJson(const LauncherTree &tree);

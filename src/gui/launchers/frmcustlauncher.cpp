@@ -140,7 +140,7 @@ void TfrmCustLauncher::BuildLauncherForm(const QString &name)
     LauncherFormDefinition form;
     {
         TIniStore store(m_services.configFile);
-        form = ReadLauncherForm(m_services.platform, store, name);
+        form = readLauncherForm(m_services.platform, store, name);
     }
 
     setWindowTitle(form.caption);
@@ -203,7 +203,7 @@ void TfrmCustLauncher::BuildLauncherForm(const QString &name)
     // Place and size: counted definitions without a command still take room.
     const int captionHeight = form.hideCaption ? 0 : kCaptionHeight;
     const QRect placed =
-        PlaceLauncherForm(QRect(form.left, form.top, form.width, form.height()), availableScreenAreas());
+        placeLauncherForm(QRect(form.left, form.top, form.width, form.height()), availableScreenAreas());
     pnlCaption->setGeometry(kBorder, kBorder, innerWidth, captionHeight);
     pnlButtons->setGeometry(kBorder, kBorder + captionHeight, innerWidth,
                             qMax(0, placed.height() - captionHeight - 2 * kBorder));

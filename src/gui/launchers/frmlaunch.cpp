@@ -130,7 +130,7 @@ TfrmLaunch::TfrmLaunch(Platform &platform, LaunchHost &host, DialogService &dial
     place(panel, 247, 27, 134, 310);
     pnlCommonFolders = panel;
     int y = 4;
-    for (const CommonFolderRow &row : CommonFolderRows()) {
+    for (const CommonFolderRow &row : commonFolderRows()) {
         auto *widget = new LauncherRow(row.name, m_images.icon(row.image),
                                        Tr("CommonFolders", row.caption.toUtf8().constData()), panel);
         place(widget, 4, y, 126, 22);
@@ -229,10 +229,10 @@ void TfrmLaunch::txtFilterChange(const QString &text)
     if (!filter.isEmpty() && m_filterTexts.empty()) {
         // Finding looks at every caption: all are worked out now.
         for (LauncherNode &node : m_tree.nodes)
-            ResolveLauncherNode(m_platform, m_tree, node);
-        m_filterTexts = LauncherFilterTexts(m_tree);
+            resolveLauncherNode(m_platform, m_tree, node);
+        m_filterTexts = launcherFilterTexts(m_tree);
     }
-    m_shown = FilterLauncherTree(m_tree, m_filterTexts, filter);
+    m_shown = filterLauncherTree(m_tree, m_filterTexts, filter);
     showTree();
     if (filter.isEmpty())
         return;
@@ -287,7 +287,7 @@ void TfrmLaunch::fillCategory(QTreeWidgetItem *category)
     if (category->parent() || category->childCount() > 0 || index >= m_shown.nodes.size())
         return;
     // Worked out on the items shown, when first opened.
-    ResolveLauncherNode(m_platform, m_shown, m_shown.nodes[index]);
+    resolveLauncherNode(m_platform, m_shown, m_shown.nodes[index]);
     const std::vector<LauncherNode> &items = m_shown.nodes[index].children;
     QList<QTreeWidgetItem *> children;
     children.reserve(qsizetype(items.size()));
@@ -371,7 +371,7 @@ void TfrmLaunch::cboDrivesDropDown()
 
 void TfrmLaunch::cboDrivesChange(int index)
 {
-    const QString root = DriveRootOf(cboDrives->itemText(index));
+    const QString root = driveRootOf(cboDrives->itemText(index));
     if (index >= 0 && !root.isEmpty())
         OpenDocument(m_platform, root);
 }

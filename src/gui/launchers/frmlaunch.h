@@ -60,7 +60,7 @@ public:
     DropDownBox *cboDrives = nullptr;
     LauncherRow *rowConfigure = nullptr;
     QPushButton *btnClose = nullptr;
-    std::vector<LauncherRow *> folderRows; // as CommonFolderRows() lists them
+    std::vector<LauncherRow *> folderRows; // as commonFolderRows() lists them
     QStringList ItemLines;
 
 protected:

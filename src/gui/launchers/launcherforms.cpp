@@ -34,7 +34,7 @@ void LauncherForms::OpenLauncherForm(const QString &name)
         }
     }
     TIniStore store(m_services.configFile);
-    if (!LauncherFormDefined(store, name))
+    if (!launcherFormDefined(store, name))
         return; // no such form: nothing to open
     createForm(name, store.ReadInteger(schema::formSection(name), schema::form::Top.key, 0),
                store.ReadInteger(schema::formSection(name), schema::form::Left.key, 0));

@@ -21,7 +21,7 @@ class TestLauncherForm : public QObject {
     {
         testfiles::write(cfg(), ("[Form_Bar]\nTop=5\n" + section).toUtf8());
         TIniStore store(cfg());
-        return ReadLauncherForm(m_platform, store, QStringLiteral("Bar"));
+        return readLauncherForm(m_platform, store, QStringLiteral("Bar"));
     }
 
 private slots:
@@ -121,9 +121,9 @@ void TestLauncherForm::definedByItsTop()
 {
     testfiles::write(cfg(), "[Form_Bar]\nCaption=x\n[Form_Set]\nTop=0\n");
     TIniStore store(cfg());
-    QVERIFY(!LauncherFormDefined(store, QStringLiteral("Bar")));
-    QVERIFY(!LauncherFormDefined(store, QStringLiteral("None")));
-    QVERIFY(LauncherFormDefined(store, QStringLiteral("set"))); // names ignore case
+    QVERIFY(!launcherFormDefined(store, QStringLiteral("Bar")));
+    QVERIFY(!launcherFormDefined(store, QStringLiteral("None")));
+    QVERIFY(launcherFormDefined(store, QStringLiteral("set"))); // names ignore case
 }
 
 void TestLauncherForm::placement_data()
@@ -146,8 +146,8 @@ void TestLauncherForm::placement()
     QFETCH(QRect, form);
     QFETCH(QRect, expected);
     const QList<QRect> screens{QRect(0, 0, 1024, 768), QRect(1024, 0, 800, 600)};
-    QCOMPARE(PlaceLauncherForm(form, screens), expected.isNull() ? form : expected);
-    QCOMPARE(PlaceLauncherForm(form, {}), form);
+    QCOMPARE(placeLauncherForm(form, screens), expected.isNull() ? form : expected);
+    QCOMPARE(placeLauncherForm(form, {}), form);
 }
 
 QTEST_GUILESS_MAIN(TestLauncherForm)

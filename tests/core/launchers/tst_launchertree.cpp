@@ -113,7 +113,7 @@ void TestLauncherTree::categoryLines()
         LauncherTree tree = build(config, detail);
         LauncherNode &tools = tree.nodes.at(1);
         QCOMPARE(tools.childrenResolved, detail == LauncherDetail::Now);
-        ResolveLauncherNode(m_platform, tree, tools);
+        resolveLauncherNode(m_platform, tree, tools);
         QCOMPARE(captions(tools), expectedCaptions);
         QStringList pointed;
         for (const LauncherNode &child : tools.children)
@@ -139,7 +139,7 @@ void TestLauncherTree::json()
 {
     const LauncherTree tree =
         build("[Cats]\nCount=1\n1=Web\n[CatWeb]\nCount=1\n1=https://example.org|||||||\n");
-    const QJsonArray array = QJsonDocument::fromJson(LauncherTreeToJson(tree)).array();
+    const QJsonArray array = QJsonDocument::fromJson(launcherTreeToJson(tree)).array();
     QCOMPARE(array.size(), 2);
     QCOMPARE(array[0].toObject(),
              (QJsonObject{{"caption", "Scanned Items"}, {"image", 73}, {"children", QJsonArray{}}}));
@@ -176,7 +176,7 @@ void TestLauncherTree::filter()
         "[CatWeb]\nCount=2\n1=https://firefox.example.org||Firefox||\n2=https://mail.example.org||Mail||\n"
         "[CatTools]\nCount=2\n1=/usr/bin/xterm||\xc3\x89"
         "cran||\n2=$T/real.txt\n");
-    const LauncherTree filtered = FilterLauncherTree(tree, LauncherFilterTexts(tree), TextFilter(typed));
+    const LauncherTree filtered = filterLauncherTree(tree, launcherFilterTexts(tree), TextFilter(typed));
     QStringList out;
     for (const LauncherNode &node : filtered.nodes)
         out << node.caption + ": " + captions(node).join(", ");
