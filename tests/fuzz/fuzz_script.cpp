@@ -46,9 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzzFailure("a line without variables changed");
 
     const QString trimmed = line.trimmed();
-    if (!IsSkippedLine(trimmed)) {
+    if (!isSkippedLine(trimmed)) {
         const ScriptCommand command =
-            ParseScriptCommand(trimmed, [&](const QString &text) { return ExpandVariables(text, context); });
+            parseScriptCommand(trimmed, [&](const QString &text) { return ExpandVariables(text, context); });
         if (LabelIndex(lines).find(command.text) != FindLabelLine(command.text, lines))
             fuzzFailure("the label index and the label rule found different lines");
     }

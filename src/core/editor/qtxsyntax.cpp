@@ -40,7 +40,7 @@ QString upperAscii(QStringView text)
 
 bool isCommandWord(const QString &word)
 {
-    for (const CommandEntry &entry : CommandTable()) {
+    for (const CommandEntry &entry : commandTable()) {
         if (word == QStringView(entry.word))
             return true;
     }
@@ -85,7 +85,7 @@ void styleCommand(QStringView line, qsizetype at, std::vector<QTXSpan> &spans)
         std::tie(subStart, subEnd) = trimmedRange(line, start + dot + 1, end);
         sub = upperAscii(line.sliced(subStart, subEnd - subStart));
     }
-    const bool known = open > at && FindCommand(word, sub) != nullptr;
+    const bool known = open > at && findCommand(word, sub) != nullptr;
     const bool wordKnown = open > at && isCommandWord(word);
     if (wordEnd > wordStart)
         spans.push_back({wordStart, wordEnd - wordStart, wordKnown ? QTXStyle::Command : QTXStyle::Unknown});
@@ -102,7 +102,7 @@ std::vector<QTXSpan> QTXLineStyles(QStringView line)
     std::vector<QTXSpan> spans;
     const auto [start, end] = trimmedRange(line, 0, line.size());
     const QString trimmed = line.sliced(start, end - start).toString();
-    if (IsSkippedLine(trimmed)) {
+    if (isSkippedLine(trimmed)) {
         if (trimmed.startsWith(u':'))
             spans.push_back({start, end - start, QTXStyle::Label});
         else if (trimmed.size() >= 3)

@@ -53,7 +53,7 @@ constexpr CommandEntry kCommands[] = {
 
 } // namespace
 
-const CommandEntry *FindCommand(const QString &word, const QString &sub)
+const CommandEntry *findCommand(const QString &word, const QString &sub)
 {
     for (const CommandEntry &entry : kCommands) {
         if (word != QStringView(entry.word))
@@ -65,7 +65,7 @@ const CommandEntry *FindCommand(const QString &word, const QString &sub)
     return nullptr;
 }
 
-std::span<const CommandEntry> CommandTable()
+std::span<const CommandEntry> commandTable()
 {
     return kCommands;
 }

@@ -18,8 +18,8 @@ struct CommandEntry {
 };
 
 // The row for a parsed command, or null when none matches.
-const CommandEntry *FindCommand(const QString &word, const QString &sub);
+const CommandEntry *findCommand(const QString &word, const QString &sub);
 
 // Every row, in the order they are matched: what the editor colours and the
 // script-format description documents.
-std::span<const CommandEntry> CommandTable();
+std::span<const CommandEntry> commandTable();

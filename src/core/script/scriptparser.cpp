@@ -32,7 +32,7 @@ QString unescapeParameter(QString item)
 
 } // namespace
 
-bool IsSkippedLine(const QString &line)
+bool isSkippedLine(const QString &line)
 {
     if (line.size() < 3)
         return true;
@@ -41,7 +41,7 @@ bool IsSkippedLine(const QString &line)
     return line.front() == u':';
 }
 
-ScriptCommand ParseScriptCommand(const QString &line, const Expander &expand)
+ScriptCommand parseScriptCommand(const QString &line, const Expander &expand)
 {
     ScriptCommand command;
     const qsizetype at = line.indexOf(u'@');

@@ -20,9 +20,9 @@ using Expander = std::function<QString(const QString &)>;
 
 // A line that does nothing: shorter than three characters, a "// " comment
 // or a ":label". The line is already trimmed.
-bool IsSkippedLine(const QString &line);
+bool isSkippedLine(const QString &line);
 
-ScriptCommand ParseScriptCommand(const QString &line, const Expander &expand);
+ScriptCommand parseScriptCommand(const QString &line, const Expander &expand);
 
 // The first line that, trimmed and in upper case, contains ":" + the trimmed,
 // upper-cased label; -1 when there is none.

@@ -41,7 +41,7 @@ bool ScriptRun::Execute(const QString &fileName)
     ScriptFileName = fileName;
     ScriptVars[0] = fileName;
     ScriptLists[0] = m_host.programCommandLine();
-    m_lines = ReadTextLines(fileName);
+    m_lines = readTextLines(fileName);
 
     for (m_position = 0; m_position < m_lines.size(); ++m_position) {
         m_lineNumber = FormatThousands(m_position);
@@ -51,7 +51,7 @@ bool ScriptRun::Execute(const QString &fileName)
         }
         const QString line = Trimmed(m_lines[m_position]);
         AddLogLine(QStringLiteral("Line: [") + m_lineNumber + QStringLiteral("] -  RAW: (") + line + u')');
-        if (!IsSkippedLine(line)) {
+        if (!isSkippedLine(line)) {
             if (line.contains(u'@'))
                 executeCommandLine(line);
             else
@@ -65,13 +65,13 @@ bool ScriptRun::Execute(const QString &fileName)
 void ScriptRun::executeCommandLine(const QString &line)
 {
     const ScriptCommand command =
-        ParseScriptCommand(line, [this](const QString &t) { return ExpandVariables(t); });
+        parseScriptCommand(line, [this](const QString &t) { return ExpandVariables(t); });
     QString params;
     for (const QString &item : command.params)
         params += item + QStringLiteral("\r\n");
     AddLogLine(QStringLiteral("Line: [") + m_lineNumber + QStringLiteral("] Executing (") + command.word +
                QStringLiteral(" / [") + command.sub + QStringLiteral("]) - Params {") + params + u'}');
-    const CommandEntry *entry = FindCommand(command.word, command.sub);
+    const CommandEntry *entry = findCommand(command.word, command.sub);
     if (!entry || !entry->handler || command.params.size() < entry->minParams)
         return;
     entry->handler(*this, command);

@@ -29,7 +29,7 @@ QStringList splitLines(const QString &text)
 
 } // namespace
 
-QStringList ReadTextLines(const QString &fileName)
+QStringList readTextLines(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))

@@ -5,4 +5,4 @@
 
 // Reads a text file's lines (CR LF, LF or CR; a byte-order mark picks the
 // encoding, else UTF-8). Raises AppError naming the file when it cannot be read.
-QStringList ReadTextLines(const QString &fileName);
+QStringList readTextLines(const QString &fileName);

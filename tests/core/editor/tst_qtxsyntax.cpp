@@ -74,7 +74,7 @@ void TestQTXSyntax::lineStyles()
 
 void TestQTXSyntax::everyCommandOfTheInterpreterIsKnown()
 {
-    for (const CommandEntry &entry : CommandTable()) {
+    for (const CommandEntry &entry : commandTable()) {
         const QString word = QString::fromUtf16(entry.word);
         QString sub = QString::fromUtf16(entry.sub);
         if (sub == u"*")

@@ -53,7 +53,7 @@ void TestShippedContent::descriptionHasARunnableExampleForEveryCommand()
     QCOMPARE(description.problem(), QString());
     const QStringList sections = description.sectionNames();
     QVERIFY(sections.contains("Variables"));
-    for (const CommandEntry &entry : CommandTable()) {
+    for (const CommandEntry &entry : commandTable()) {
         const QString name = commandName(entry);
         QVERIFY2(sections.contains(name), qPrintable(name));
         QStringList examples;
@@ -62,8 +62,8 @@ void TestShippedContent::descriptionHasARunnableExampleForEveryCommand()
                 examples << line.mid(9);
         }
         QVERIFY2(examples.size() == 1, qPrintable(name + ": one \"Example: \" line"));
-        const ScriptCommand command = ParseScriptCommand(examples[0], [](const QString &t) { return t; });
-        QVERIFY2(FindCommand(command.word, command.sub) == &entry, qPrintable(name + ": " + examples[0]));
+        const ScriptCommand command = parseScriptCommand(examples[0], [](const QString &t) { return t; });
+        QVERIFY2(findCommand(command.word, command.sub) == &entry, qPrintable(name + ": " + examples[0]));
         QVERIFY2(command.params.size() >= entry.minParams, qPrintable(name + ": " + examples[0]));
     }
 }

@@ -238,11 +238,11 @@ void TestDirectoryCommands::deleteRefusesRootAndHome()
 {
     // Never tried for real on "/": a fault here must not cost the machine.
     Platform &platform = m_runner.platform();
-    QVERIFY(IsProtectedFolder(platform, QStringLiteral("/")));
-    QVERIFY(IsProtectedFolder(platform, QStringLiteral("/./")));
+    QVERIFY(isProtectedFolder(platform, QStringLiteral("/")));
+    QVERIFY(isProtectedFolder(platform, QStringLiteral("/./")));
     // A mount point, told by the file system even where the mount table is not the root's own.
-    QVERIFY(IsProtectedFolder(platform, QStringLiteral("/proc")));
-    QVERIFY(!IsProtectedFolder(platform, path("a")));
+    QVERIFY(isProtectedFolder(platform, QStringLiteral("/proc")));
+    QVERIFY(!isProtectedFolder(platform, path("a")));
     // A home folder of the test's own.
     file("home/notes.txt", "n");
     const QByteArray realHome = qgetenv("HOME");
@@ -304,7 +304,7 @@ void TestDirectoryCommands::moveKeepsFilesWrittenMeanwhile()
                               },
                               {},
                               {}};
-    QCOMPARE(MoveDirectoryTree(context, path("a/"), path("b/")), path("a/changed.txt"));
+    QCOMPARE(moveDirectoryTree(context, path("a/"), path("b/")), path("a/changed.txt"));
     QCOMPARE(tree("a"), (QStringList{"changed.txt", "new.txt"}));
     QCOMPARE(testfiles::read(path("a/changed.txt")), QByteArray("after!"));
     QCOMPARE(testfiles::read(path("b/same.txt")), QByteArray("s"));

@@ -41,7 +41,7 @@ bool folders(ScriptRun &run, const ScriptCommand &command, QString *from, QStrin
                            .arg(command.sub, run.lineNumber()));
     if (refuseNul(run, {*from, *to}))
         return false;
-    if (IsSameOrInside(*to, *from) || (bothWays == BothWays::Yes && IsSameOrInside(*from, *to))) {
+    if (isSameOrInside(*to, *from) || (bothWays == BothWays::Yes && isSameOrInside(*from, *to))) {
         report(run, QStringLiteral(" : Refused, One Folder Is Inside The Other (") + *from +
                         QStringLiteral(") (") + *to + u')');
         return false;
@@ -51,7 +51,7 @@ bool folders(ScriptRun &run, const ScriptCommand &command, QString *from, QStrin
 
 bool refuseProtected(ScriptRun &run, const QString &folder)
 {
-    if (!IsProtectedFolder(run.host().platform(), folder))
+    if (!isProtectedFolder(run.host().platform(), folder))
         return false;
     report(run, QStringLiteral(" : Refused to Delete (") + folder +
                     QStringLiteral("), a File-System Root or the Home Folder"));
@@ -96,7 +96,7 @@ void directoryDelete(ScriptRun &run, const ScriptCommand &command)
     if (folder.isEmpty() || refuseNul(run, {folder}) || !QFileInfo(folder).isDir() ||
         refuseProtected(run, folder))
         return;
-    reportDeletion(run, DeleteDirectoryTree(folder));
+    reportDeletion(run, deleteDirectoryTree(folder));
 }
 
 void directoryMove(ScriptRun &run, const ScriptCommand &command)
@@ -105,7 +105,7 @@ void directoryMove(ScriptRun &run, const ScriptCommand &command)
     if (!folders(run, command, &from, &to) || refuseProtected(run, command.params[0]))
         return;
     // Only what arrived whole leaves the source.
-    const QString left = MoveDirectoryTree(contextOf(run), from, to);
+    const QString left = moveDirectoryTree(contextOf(run), from, to);
     if (!left.isEmpty())
         report(run, QStringLiteral(" : Failed to Move (") + left + QStringLiteral(") to (") + to +
                         QStringLiteral("), Source Folder Kept"));

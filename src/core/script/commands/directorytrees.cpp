@@ -208,7 +208,7 @@ CopiedTree CopyDirectoryTree(const TreeContext &context, const QString &from, co
     return result;
 }
 
-QString MoveDirectoryTree(const TreeContext &context, const QString &from, const QString &to)
+QString moveDirectoryTree(const TreeContext &context, const QString &from, const QString &to)
 {
     const CopiedTree copied = CopyDirectoryTree(context, from, to);
     for (const QString &file : copied.files) {
@@ -266,7 +266,7 @@ bool MirrorDirectory(const TreeContext &context, const QString &master, const QS
     return true;
 }
 
-QString DeleteDirectoryTree(const QString &folder)
+QString deleteDirectoryTree(const QString &folder)
 {
     const QFileInfo info(folder);
     if (info.isSymLink() || !info.isDir())
@@ -275,7 +275,7 @@ QString DeleteDirectoryTree(const QString &folder)
         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
     for (const QFileInfo &entry : entries) {
         if (entry.isDir() && !entry.isSymLink()) {
-            const QString stopped = DeleteDirectoryTree(entry.filePath());
+            const QString stopped = deleteDirectoryTree(entry.filePath());
             if (!stopped.isEmpty())
                 return stopped;
         } else if (!fileops::deleteFile(entry.filePath())) {
@@ -285,15 +285,15 @@ QString DeleteDirectoryTree(const QString &folder)
     return QDir().rmdir(folder) ? QString() : folder;
 }
 
-bool IsSameOrInside(const QString &inner, const QString &outer)
+bool isSameOrInside(const QString &inner, const QString &outer)
 {
     const QString a = canonicalOrClean(inner);
     const QString b = canonicalOrClean(outer);
     return a == b || a.startsWith(AddTrailingBackslash(b));
 }
 
-bool IsProtectedFolder(Platform &platform, const QString &folder)
+bool isProtectedFolder(Platform &platform, const QString &folder)
 {
     const QString path = canonicalOrClean(folder);
-    return path == u"/" || IsSameOrInside(QDir::homePath(), path) || platform.storageOf(path).fileSystemRoot;
+    return path == u"/" || isSameOrInside(QDir::homePath(), path) || platform.storageOf(path).fileSystemRoot;
 }

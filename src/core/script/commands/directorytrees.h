@@ -41,7 +41,7 @@ CopiedTree CopyDirectoryTree(const TreeContext &context, const QString &from, co
 // that this empties. Returns the first thing left behind in `from` (a file
 // that failed, a hidden file, a link, a file written meanwhile), or nothing
 // when `from` is gone.
-QString MoveDirectoryTree(const TreeContext &context, const QString &from, const QString &to);
+QString moveDirectoryTree(const TreeContext &context, const QString &from, const QString &to);
 
 // Both ways: a file only on one side is copied to the other, a file on both
 // ends up in its newer version on both; nothing else is deleted.
@@ -56,11 +56,11 @@ bool MirrorDirectory(const TreeContext &context, const QString &master, const QS
 // Deletes a folder with everything in it, hidden files included, depth
 // first; stops at the first entry that cannot be deleted and returns it
 // (nothing when the folder is gone).
-QString DeleteDirectoryTree(const QString &folder);
+QString deleteDirectoryTree(const QString &folder);
 
 // Whether `inner` is `outer` itself or lies inside it (links resolved).
-bool IsSameOrInside(const QString &inner, const QString &outer);
+bool isSameOrInside(const QString &inner, const QString &outer);
 
 // A folder no command deletes: a file-system root, or one that is or
 // contains the home folder.
-bool IsProtectedFolder(Platform &platform, const QString &folder);
+bool isProtectedFolder(Platform &platform, const QString &folder);

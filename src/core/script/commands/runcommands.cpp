@@ -20,7 +20,7 @@ void debugSave(ScriptRun &run, const ScriptCommand &command)
 
 void debugLoad(ScriptRun &run, const ScriptCommand &command)
 {
-    run.log().replace(ReadTextLines(command.text));
+    run.log().replace(readTextLines(command.text));
 }
 
 void debugShow(ScriptRun &run, const ScriptCommand &)
