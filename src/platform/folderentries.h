@@ -26,4 +26,4 @@ struct FolderEntry {
 // systems), so a large folder is one pass. Implemented by the desktop's
 // platform (linux/files/folderentries.cpp), in the file primitives the core
 // calls directly.
-std::optional<std::vector<FolderEntry>> ReadFolderEntries(const QString &folder);
+std::optional<std::vector<FolderEntry>> readFolderEntries(const QString &folder);

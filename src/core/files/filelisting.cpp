@@ -54,7 +54,7 @@ bool byNameIgnoringCase(const QString &a, const QString &b)
 // the folder cannot be read.
 std::optional<std::vector<FolderEntry>> readFolder(const QString &folder)
 {
-    std::optional<std::vector<FolderEntry>> entries = ReadFolderEntries(folder);
+    std::optional<std::vector<FolderEntry>> entries = readFolderEntries(folder);
     if (entries)
         std::sort(entries->begin(), entries->end(), [](const FolderEntry &a, const FolderEntry &b) {
             return byNameIgnoringCase(a.name, b.name);

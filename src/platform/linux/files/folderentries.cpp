@@ -47,7 +47,7 @@ FolderEntry::Kind kindOf(int folderFd, const dirent &d, bool &symLink)
 
 } // namespace
 
-std::optional<std::vector<FolderEntry>> ReadFolderEntries(const QString &folder)
+std::optional<std::vector<FolderEntry>> readFolderEntries(const QString &folder)
 {
     DIR *dir = opendir(QFile::encodeName(folder).constData());
     if (!dir)
