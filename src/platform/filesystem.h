@@ -88,6 +88,24 @@ public:
         return ENOSYS;
     }
 
+    // Closes what writing inside trees kept open (the folders on the way to
+    // the last file written), so that the disk holding them can be unmounted
+    // once the work is done.
+    virtual void endTreeWrites() {}
+
 protected:
     ~FileSystem() = default;
+};
+
+// Ends the writes inside trees when it goes out of scope, an error thrown
+// on the way included.
+class TreeWrites {
+public:
+    explicit TreeWrites(FileSystem &files) : m_files(files) {}
+    TreeWrites(const TreeWrites &) = delete;
+    TreeWrites &operator=(const TreeWrites &) = delete;
+    ~TreeWrites() { m_files.endTreeWrites(); }
+
+private:
+    FileSystem &m_files;
 };

@@ -501,6 +501,7 @@ void UnzipArchive(Platform &platform, const QString &archive, const QString &fol
         throw AppError(Tr("ZipArchive", "Cannot create the folder \"%1\".").arg(target));
     const Extraction plan = planExtraction(archive, target, skipped);
     checkFreeSpace(platform, archive, target, plan.total, spaceUnknown);
+    const TreeWrites writes(platform);
     for (const QString &path : plan.folders) {
         if (const int error = platform.createFolderIn(target, path))
             throw AppError(

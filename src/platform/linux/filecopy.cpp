@@ -250,6 +250,8 @@ public:
     KeptFolders &operator=(const KeptFolders &) = delete;
     ~KeptFolders() { keep(0); }
 
+    void closeAll() { keep(0); }
+
     // Opens the folder `parts` below `tree` (with `create`, making what is
     // missing); its descriptor stays owned here.
     int open(const QByteArray &tree, const QList<QByteArray> &parts, bool create, int *fd)
@@ -342,6 +344,11 @@ int openTargetFolder(const QByteArray &tree, const QByteArray &to, int *dir, QBy
 }
 
 } // namespace
+
+void closeKeptFolders()
+{
+    keptFolders().closeAll();
+}
 
 int createFolders(const QByteArray &tree, const QByteArray &folder)
 {

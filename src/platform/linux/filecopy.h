@@ -35,5 +35,7 @@ int copyFileIn(const QByteArray &tree, const QByteArray &from, const QByteArray 
 // time in seconds since 1970.
 int writeFileIn(const QByteArray &tree, const QByteArray &to, unsigned mode, std::optional<qint64> modified,
                 const std::function<qint64(char *buffer, qint64 size)> &read);
+// Closes the folders the calls above keep open between calls.
+void closeKeptFolders();
 
 } // namespace filecopy

@@ -280,3 +280,8 @@ int LinuxPlatform::writeFileIn(const QString &tree, const QString &to, unsigned 
 {
     return filecopy::writeFileIn(QFile::encodeName(tree), QFile::encodeName(to), mode, modified, read);
 }
+
+void LinuxPlatform::endTreeWrites()
+{
+    filecopy::closeKeptFolders();
+}

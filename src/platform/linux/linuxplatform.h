@@ -36,6 +36,7 @@ public:
     int copyFileIn(const QString &tree, const QString &from, const QString &to) override;
     int writeFileIn(const QString &tree, const QString &to, unsigned mode, std::optional<qint64> modified,
                     const FileSource &read) override;
+    void endTreeWrites() override;
 
     // Starts the application a desktop entry describes, its field codes
     // expanded for `files`; false when the entry cannot be started.

@@ -55,6 +55,20 @@ class TestDirectoryCommands : public QObject {
         return log;
     }
 
+    // The folders below the test's root this process holds open: a disk
+    // holding one could not be unmounted.
+    QStringList openFolders() const
+    {
+        QStringList open;
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QFileInfo &fd : fds.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+            const QString target = fd.symLinkTarget();
+            if (target.startsWith(m_runner.root()) && QFileInfo(target).isDir())
+                open << target;
+        }
+        return open;
+    }
+
 private slots:
     void init();
     void copyReplacesWhateverTheDate();
@@ -81,6 +95,8 @@ private slots:
     void fullDiskFailuresAreLogged();
     void deleteRefusesFoldersHoldingHome();
     void folderNamesWithNulAreRefused();
+    void treeCommandsLeaveNoFolderOpen_data();
+    void treeCommandsLeaveNoFolderOpen();
 };
 
 void TestDirectoryCommands::init()
@@ -438,4 +454,25 @@ void TestDirectoryCommands::folderNamesWithNulAreRefused()
 }
 
 QTEST_GUILESS_MAIN(TestDirectoryCommands)
+void TestDirectoryCommands::treeCommandsLeaveNoFolderOpen_data()
+{
+    QTest::addColumn<QString>("lines");
+    QTest::newRow("copy") << "@DIRECTORY.COPY($T/src, $T/dst)\n";
+    QTest::newRow("sync") << "@DIRECTORY.SYNC($T/src, $T/dst)\n";
+    QTest::newRow("master") << "@DIRECTORY.MASTER($T/src, $T/dst)\n";
+    QTest::newRow("move") << "@DIRECTORY.MOVE($T/src, $T/dst)\n";
+    QTest::newRow("unzip") << "@ZIP.DIRECTORY($T/a.zip, $T/src)\n@ZIP.UNZIP($T/a.zip, $T/dst)\n";
+}
+
+void TestDirectoryCommands::treeCommandsLeaveNoFolderOpen()
+{
+    QFETCH(QString, lines);
+    file("src/one/two/three/deep.txt", "deep");
+    file("src/one/near.txt", "near");
+    QCOMPARE(run(lines), QStringList{});
+    QVERIFY(QFileInfo(path("dst/one/two/three/deep.txt")).isFile() ||
+            QFileInfo(path("dst/src/one/two/three/deep.txt")).isFile());
+    QCOMPARE(openFolders(), QStringList{});
+}
+
 #include "tst_directorycommands.moc"

@@ -187,6 +187,7 @@ QString firstLeftIn(const QString &folder)
 
 CopiedTree CopyDirectoryTree(const TreeContext &context, const QString &from, const QString &to)
 {
+    const TreeWrites writes(context.platform);
     FolderMaker folders(context, to);
     const TreeListing source = listTree(context, from);
     CopiedTree result;
@@ -225,6 +226,7 @@ QString moveDirectoryTree(const TreeContext &context, const QString &from, const
 
 void SyncDirectories(const TreeContext &context, const QString &first, const QString &second)
 {
+    const TreeWrites writes(context.platform);
     syncFirstPass(context, first, second, listTree(context, first).entries);
     // Second pass, listed afresh: what only the second folder holds.
     FolderMaker folders(context, first);
@@ -241,6 +243,7 @@ bool MirrorDirectory(const TreeContext &context, const QString &master, const QS
 {
     if (!QFileInfo(master).isDir())
         return false;
+    const TreeWrites writes(context.platform);
     const TreeListing left = listTree(context, master);
     if (left.unreadable.contains(master))
         return false;
