@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
         return execUpdateProgram(argv); // the network library is loaded there alone
     case CommandLine::Mode::Ctd:
         return runCtdCommand(line.arguments,
-                             ProgramDataFolder(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()),
+                             programDataFolder(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()),
                              stdout, stderr);
     case CommandLine::Mode::PrintLauncher:
         return runPrintLauncherCommand(configFile, *platform, stdout, stderr);

@@ -161,7 +161,7 @@ int FileTypeImageIndex(const QString &command, bool isFolder)
 {
     if (isFolder)
         return images::Folder;
-    const QStringView extension = LastComponentExtensionIn(command);
+    const QStringView extension = lastComponentExtensionIn(command);
     if (!extension.isEmpty()) {
         int image = imageOfAsciiExtension(extension);
         if (image == -2)
@@ -169,5 +169,5 @@ int FileTypeImageIndex(const QString &command, bool isFolder)
         if (image >= 0)
             return image;
     }
-    return imageOfScheme(SchemeIn(command));
+    return imageOfScheme(schemeIn(command));
 }

@@ -63,7 +63,7 @@ ListInstalledApplications(const QStringList &dataFolders, const QStringList &des
     std::vector<std::pair<QString, InstalledApplication>> keyed;
     keyed.reserve(apps.size());
     for (InstalledApplication &app : apps)
-        keyed.emplace_back(FoldForMatching(app.name), std::move(app));
+        keyed.emplace_back(foldForMatching(app.name), std::move(app));
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     apps.clear();

@@ -33,10 +33,10 @@ QString ItemCaptionFor(Platform &platform, const QString &command, bool isFile)
 {
     if (!isFile)
         return bareName(command);
-    const QString extension = LastComponentExtension(command).toLower();
+    const QString extension = lastComponentExtension(command).toLower();
     if (extension == u".exe") {
         const auto version = readVersionResource(command);
-        if (version && !Trimmed(version->fileDescription).isEmpty())
+        if (version && !trimmed(version->fileDescription).isEmpty())
             return version->fileDescription;
         return bareName(command);
     }
@@ -49,7 +49,7 @@ QString ItemCaptionFor(Platform &platform, const QString &command, bool isFile)
     }
     if (extension == u".desktop") {
         const QString name = platform.desktopEntryName(command);
-        if (!Trimmed(name).isEmpty())
+        if (!trimmed(name).isEmpty())
             return name;
     }
     return bareName(command);

@@ -38,7 +38,7 @@ QString withoutExtension(const QString &name)
 
 void addLaunch(FindableEntries &out, FindableEntry entry, const QString &command)
 {
-    out.texts.push_back(MakeFilterText(entry.caption, commandFileName(command)));
+    out.texts.push_back(makeFilterText(entry.caption, commandFileName(command)));
     out.entries.push_back(std::move(entry));
 }
 
@@ -58,7 +58,7 @@ void addHeldLines(FindableEntries &out, const MenuEntry &category)
             if (item.count < 3 || item.command().isEmpty() || item.command() == u"-")
                 continue;
             command = item.command().toString();
-            if (!TrimmedIn(item.caption()).isEmpty())
+            if (!trimmedIn(item.caption()).isEmpty())
                 caption = item.caption().toString();
         } else {
             command = line.toString();
@@ -95,7 +95,7 @@ FindableEntries FindableEntries::fromMenu(const std::vector<MenuEntry> &menu)
             entry.action != Action::Launch) {
             const QString caption = shownCaption(entry);
             out.entries.push_back({caption, QString(), entry.hint, entry.image, entry.action, false});
-            out.texts.push_back(MakeFilterText(caption, englishWords(entry.action)));
+            out.texts.push_back(makeFilterText(caption, englishWords(entry.action)));
             continue;
         }
         if (entry.kind != MenuEntry::Kind::Submenu)
@@ -107,14 +107,14 @@ FindableEntries FindableEntries::fromMenu(const std::vector<MenuEntry> &menu)
         // The scan folder's own "Open Scan Dir..." closes the first submenu:
         // a command, not one of the files.
         const size_t count = top == 0 && !entry.items.empty() ? entry.items.size() - 1 : entry.items.size();
-        const QString category = WithoutAccelerators(shownCaption(entry));
+        const QString category = withoutAccelerators(shownCaption(entry));
         for (size_t i = 0; i < count; ++i) {
             const MenuEntry &item = entry.items[i];
             if (item.kind != MenuEntry::Kind::Item)
                 continue;
             if (item.action == Action::OpenForm) {
                 out.entries.push_back({item.caption, category, item.hint, item.image, item.action, false});
-                out.texts.push_back(MakeFilterText(item.caption, QString()));
+                out.texts.push_back(makeFilterText(item.caption, QString()));
             } else if (item.action == Action::Launch) {
                 addLaunch(out, {item.caption, category, item.hint, item.image, item.action, false},
                           LaunchItemFields::of(item.hint).command().toString());
@@ -139,6 +139,6 @@ void resolveFindableEntry(Platform &platform, FindableEntry &entry)
     DiskLookups disk(platform);
     const OnDisk onDisk = disk.lookAt(command);
     entry.image = FileTypeImageIndex(command, onDisk.folder);
-    if (TrimmedIn(item.caption()).isEmpty())
+    if (trimmedIn(item.caption()).isEmpty())
         entry.caption = captionOrFileName(platform, command, onDisk, nullptr);
 }

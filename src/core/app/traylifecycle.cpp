@@ -87,7 +87,7 @@ int TrayLifecycle::openAutoForms()
     ReadNumberedList(store, schema::AutoFormList, autoForms);
     ReadNumberedList(store, schema::FormList, forms);
     for (const QString &name : autoForms) {
-        if (!forms.contains(name, Qt::CaseInsensitive) || Trimmed(name).isEmpty())
+        if (!forms.contains(name, Qt::CaseInsensitive) || trimmed(name).isEmpty())
             continue;
         const QString section = schema::formSection(name);
         try {

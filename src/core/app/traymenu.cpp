@@ -60,7 +60,7 @@ void fillCategory(Platform &platform, DiskLookups &disk, MenuEntry &submenu, con
                 } else if (!item.command().isEmpty()) {
                     const QString command = item.command().toString();
                     const OnDisk onDisk = disk.lookAt(command);
-                    QString caption = TrimmedIn(item.caption()).isEmpty()
+                    QString caption = trimmedIn(item.caption()).isEmpty()
                                           ? captionOrFileName(platform, command, onDisk, &problems)
                                           : item.caption().toString();
                     submenu.items.push_back(launchItem(command, std::move(caption), line, onDisk));

@@ -15,7 +15,7 @@ bool holdsProgramData(const QString &folder)
 
 } // namespace
 
-QString ProgramDataFolder(const QString &executableFolder)
+QString programDataFolder(const QString &executableFolder)
 {
     const QString candidates[] = {executableFolder, executableFolder + QStringLiteral("/../share/quilltray"),
                                   executableFolder + QStringLiteral("/../../share/quilltray")};

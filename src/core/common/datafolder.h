@@ -7,4 +7,4 @@
 // they lie beside the executable; an installed program finds them in
 // <prefix>/share/quilltray/, whether it runs from <prefix>/bin or from
 // <prefix>/lib/quilltray. When neither holds them, the executable's folder.
-QString ProgramDataFolder(const QString &executableFolder);
+QString programDataFolder(const QString &executableFolder);

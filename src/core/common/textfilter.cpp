@@ -23,7 +23,7 @@ bool startsAWord(const QString &text, const QString &word)
 
 } // namespace
 
-QString WithoutAccelerators(const QString &caption)
+QString withoutAccelerators(const QString &caption)
 {
     if (!caption.contains(u'&'))
         return caption;
@@ -37,7 +37,7 @@ QString WithoutAccelerators(const QString &caption)
     return out;
 }
 
-QString FoldForMatching(const QString &text)
+QString foldForMatching(const QString &text)
 {
     // Most captions and paths are plain ASCII: no decomposition needed.
     if (isAscii(text))
@@ -54,13 +54,13 @@ QString FoldForMatching(const QString &text)
     return out.toCaseFolded();
 }
 
-FilterText MakeFilterText(const QString &caption, const QString &command)
+FilterText makeFilterText(const QString &caption, const QString &command)
 {
-    return {FoldForMatching(WithoutAccelerators(caption)), FoldForMatching(command)};
+    return {foldForMatching(withoutAccelerators(caption)), foldForMatching(command)};
 }
 
 TextFilter::TextFilter(const QString &typed)
-    : m_words(FoldForMatching(typed).simplified().split(u' ', Qt::SkipEmptyParts))
+    : m_words(foldForMatching(typed).simplified().split(u' ', Qt::SkipEmptyParts))
 {}
 
 bool TextFilter::matches(const FilterText &entry) const

@@ -7,10 +7,10 @@
 
 // Text as find-as-you-type compares it: lower case, accents dropped
 // ("Écran" and "ecran" are the same), so that typing on any keyboard finds it.
-QString FoldForMatching(const QString &text);
+QString foldForMatching(const QString &text);
 
 // "&File" and "Save && Quit" as a menu shows them: "File", "Save & Quit".
-QString WithoutAccelerators(const QString &caption);
+QString withoutAccelerators(const QString &caption);
 
 // One searchable thing, folded once when the list is made.
 struct FilterText {
@@ -18,7 +18,7 @@ struct FilterText {
     QString command; // folded
 };
 
-FilterText MakeFilterText(const QString &caption, const QString &command);
+FilterText makeFilterText(const QString &caption, const QString &command);
 
 // What the user typed: every word must occur in the caption or the command
 // (for the tray menu, the command's file name).

@@ -16,13 +16,13 @@ QString AddTrailingBackslash(const QString &path)
     return path + QLatin1Char('/');
 }
 
-QString ExtractFilePath(const QString &path)
+QString extractFilePath(const QString &path)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? QString() : path.left(slash + 1);
 }
 
-QString ExtractFileExt(const QString &path)
+QString extractFileExt(const QString &path)
 {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     if (dot < 0 || path.indexOf(QLatin1Char('/'), dot) >= 0)
@@ -47,7 +47,7 @@ void SplitToList(QStringList &list, const QString &text, QChar separator)
         list.append(text.mid(start));
 }
 
-QStringView TrimmedIn(QStringView text)
+QStringView trimmedIn(QStringView text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -58,23 +58,23 @@ QStringView TrimmedIn(QStringView text)
     return text.mid(first, last - first);
 }
 
-QString Trimmed(const QString &text)
+QString trimmed(const QString &text)
 {
-    const QStringView kept = TrimmedIn(text);
+    const QStringView kept = trimmedIn(text);
     return kept.size() == text.size() ? text : kept.toString();
 }
 
-QStringView SchemeIn(QStringView text)
+QStringView schemeIn(QStringView text)
 {
     const qsizetype colon = text.indexOf(u':');
     if (colon < 0)
         return {};
-    return TrimmedIn(text.left(colon + 1));
+    return trimmedIn(text.left(colon + 1));
 }
 
 QString SchemeOf(const QString &text)
 {
-    return SchemeIn(text).toString();
+    return schemeIn(text).toString();
 }
 
 QString TrimmedCopy(const QString &text, int start, int count)
@@ -82,7 +82,7 @@ QString TrimmedCopy(const QString &text, int start, int count)
     if (count <= 0)
         return QString();
     const qsizetype from = qMax(start, 1) - 1;
-    return Trimmed(text.mid(from, count));
+    return trimmed(text.mid(from, count));
 }
 
 QString ReplaceAllNoCase(const QString &text, const QString &pattern, const QString &replacement)
@@ -161,7 +161,7 @@ QString UrlEncode(const QString &text, bool blankAsPlus)
     return out;
 }
 
-QStringView LastComponentExtensionIn(QStringView path)
+QStringView lastComponentExtensionIn(QStringView path)
 {
     // One pass from the end: the last dot, then where the component starts.
     qsizetype start = path.size();
@@ -178,7 +178,7 @@ QStringView LastComponentExtensionIn(QStringView path)
     return path.mid(dot);
 }
 
-QString LastComponentExtension(const QString &path)
+QString lastComponentExtension(const QString &path)
 {
-    return LastComponentExtensionIn(path).toString();
+    return lastComponentExtensionIn(path).toString();
 }

@@ -11,11 +11,11 @@ QString AddTrailingBackslash(const QString &path);
 
 // The folder part of a path, up to and including its last separator; empty
 // when the path has none.
-QString ExtractFilePath(const QString &path);
+QString extractFilePath(const QString &path);
 
 // The extension from the last "." of the file name on, dot included; empty
 // when the name has none.
-QString ExtractFileExt(const QString &path);
+QString extractFileExt(const QString &path);
 
 // Splits at every separator: empty fields between separators are kept, an
 // empty last field after a final separator is dropped. An empty text leaves
@@ -24,10 +24,10 @@ void SplitToList(QStringList &list, const QString &text, QChar separator);
 
 // The text up to and including its first ":", trimmed; empty without ":".
 QString SchemeOf(const QString &text);
-QStringView SchemeIn(QStringView text); // the same, without a copy
+QStringView schemeIn(QStringView text); // the same, without a copy
 
-QString Trimmed(const QString &text);
-QStringView TrimmedIn(QStringView text); // the same, without a copy
+QString trimmed(const QString &text);
+QStringView trimmedIn(QStringView text); // the same, without a copy
 
 // At most `count` characters from the 1-based position `start`, trimmed.
 QString TrimmedCopy(const QString &text, int start, int count);
@@ -49,5 +49,5 @@ QString UrlEncode(const QString &text, bool blankAsPlus);
 // The extension of a path's last component, dot included ("/a.b/c.TXT" →
 // ".TXT"); empty when there is none or the component's only dot is its first
 // character.
-QString LastComponentExtension(const QString &path);
-QStringView LastComponentExtensionIn(QStringView path); // the same, without a copy
+QString lastComponentExtension(const QString &path);
+QStringView lastComponentExtensionIn(QStringView path); // the same, without a copy

@@ -14,7 +14,7 @@ namespace {
 
 const QString kFilePrefix = QStringLiteral("quilltray");
 
-// Whether InstallTranslations ran: from then on the application's
+// Whether installTranslations ran: from then on the application's
 // translators answer.
 bool g_installed = false;
 
@@ -25,9 +25,9 @@ const QTranslator *consoleTranslator()
 {
     static const std::unique_ptr<QTranslator> translator = [] {
         const QString dataFolder =
-            ProgramDataFolder(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
+            programDataFolder(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
         auto loaded = std::make_unique<QTranslator>();
-        if (!loaded->load(QLocale::system(), kFilePrefix, QStringLiteral("_"), TranslationFolder(dataFolder)))
+        if (!loaded->load(QLocale::system(), kFilePrefix, QStringLiteral("_"), translationFolder(dataFolder)))
             loaded.reset();
         return loaded;
     }();
@@ -58,12 +58,12 @@ QString Tr(const char *context, const char *sourceText, const char *disambiguati
     return withCount(text, n);
 }
 
-QString TranslationFolder(const QString &dataFolder)
+QString translationFolder(const QString &dataFolder)
 {
     return dataFolder + QStringLiteral("translations");
 }
 
-QString InstallTranslations(const QString &dataFolder)
+QString installTranslations(const QString &dataFolder)
 {
     // Owned by the application: translators stay installed while it runs.
     auto *app = QCoreApplication::instance();
@@ -76,7 +76,7 @@ QString InstallTranslations(const QString &dataFolder)
     else
         delete qt;
     auto *own = new QTranslator(app);
-    if (!own->load(locale, kFilePrefix, QStringLiteral("_"), TranslationFolder(dataFolder))) {
+    if (!own->load(locale, kFilePrefix, QStringLiteral("_"), translationFolder(dataFolder))) {
         delete own;
         return {};
     }

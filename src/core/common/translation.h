@@ -11,10 +11,10 @@
 QString Tr(const char *context, const char *sourceText, const char *disambiguation = nullptr, int n = -1);
 
 // The folder of the program's translations inside its data folder.
-QString TranslationFolder(const QString &dataFolder);
+QString translationFolder(const QString &dataFolder);
 
 // Installs into the running application the program's translation for the
 // user's language (QLocale::system()) and Qt's own, which names its standard
 // buttons and dialogs. Returns the program's translation file it loaded, or
 // an empty text when the language has none (English is the source).
-QString InstallTranslations(const QString &dataFolder);
+QString installTranslations(const QString &dataFolder);

@@ -290,7 +290,7 @@ bool ConfigDialogModel::addFileRows(List list, const QStringList &paths)
 
 void ConfigDialogModel::changeToFolderOf(const QString &path)
 {
-    const QString folder = ExtractFilePath(path);
+    const QString folder = extractFilePath(path);
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         m_platform.setCurrentDirectory(folder);
 }
@@ -462,7 +462,7 @@ int ConfigDialogModel::moveAutoForm(int index, int step)
 void ConfigDialogModel::removeUnknownAutoForms()
 {
     autoForms.removeIf([this](const QString &name) {
-        return Trimmed(name).isEmpty() || !forms.contains(name, Qt::CaseInsensitive);
+        return trimmed(name).isEmpty() || !forms.contains(name, Qt::CaseInsensitive);
     });
     SaveAllPages();
 }

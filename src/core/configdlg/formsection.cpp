@@ -49,7 +49,7 @@ std::vector<ItemRow> readFormButtons(Platform &platform, TIniStore &store, const
                         store.ReadString(s, f::buttonKey(i, F::Parameter), QString()),
                         store.ReadString(s, f::buttonKey(i, F::Caption), QString()),
                         store.ReadString(s, f::buttonKey(i, F::Form), QString())};
-        if (Trimmed(item.caption).isEmpty())
+        if (trimmed(item.caption).isEmpty())
             item.caption = derivedCaption(platform, item.command);
         rows.push_back(makeItemRow(std::move(item)));
     }

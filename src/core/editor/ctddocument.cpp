@@ -160,7 +160,7 @@ void boundStoreCost(const QString &fileName, QByteArray &text, QString &problem)
 CTDText ExtractCTDText(const QString &fileName, qint64 limit)
 {
     CTDText result;
-    const QString extension = ExtractFileExt(fileName).toLower();
+    const QString extension = extractFileExt(fileName).toLower();
     const bool compressed = extension == u".ctd";
     result.isDocument = compressed || extension == u".stxt";
     if (!result.isDocument) {

@@ -16,7 +16,7 @@ bool matchesMask(const QString &name, const QString &upperMask)
 {
     if (upperMask == u"*.*")
         return true;
-    const QString extension = ExtractFileExt(name).toUpper();
+    const QString extension = extractFileExt(name).toUpper();
     return !extension.isEmpty() && upperMask.contains(extension);
 }
 
@@ -83,7 +83,7 @@ void listFolder(const QString &folder, const Listing &how)
             listFolder(folder + name + QLatin1Char('/'), how);
             break;
         case FolderEntry::Kind::File:
-            if (matchesMask(how.withFolders ? name : Trimmed(name), how.upperMask))
+            if (matchesMask(how.withFolders ? name : trimmed(name), how.upperMask))
                 how.list->append(folder + name);
             break;
         case FolderEntry::Kind::Unknown:

@@ -306,7 +306,7 @@ Extraction planExtraction(const QString &archive, const QString &target,
             plan.folders.append(path);
             continue;
         }
-        plan.folders.append(ExtractFilePath(path));
+        plan.folders.append(extractFilePath(path));
         fileEntries.insert(path, zip_uint64_t(i));
     }
     plan.folders.removeDuplicates();

@@ -83,7 +83,7 @@ LaunchOutcome launchCommand(const LaunchRules &rules, const QString &command, co
     }
 
     if (rules.currentDir == LaunchRules::CurrentDir::Always || exists) {
-        const QString folder = AddTrailingBackslash(ExtractFilePath(command));
+        const QString folder = AddTrailingBackslash(extractFilePath(command));
         if (!folder.isEmpty())
             platform.setCurrentDirectory(folder);
     }
@@ -97,7 +97,7 @@ LaunchOutcome launchCommand(const LaunchRules &rules, const QString &command, co
         return outcome;
     }
 
-    const QString extension = ExtractFileExt(command).toLower();
+    const QString extension = extractFileExt(command).toLower();
     const bool isScript = extension == u".qtx" || extension == u".pnsc";
     LaunchOutcome outcome = LaunchOutcome::Launched;
     if (extension == u".exe" ||
@@ -123,7 +123,7 @@ LaunchOutcome launchCommand(const LaunchRules &rules, const QString &command, co
 LaunchOutcome DispatchLaunchLine(const LaunchRules &rules, const QString &line, Platform &platform,
                                  LaunchHost &host)
 {
-    const QString payload = rules.trimPayload ? Trimmed(line) : line;
+    const QString payload = rules.trimPayload ? trimmed(line) : line;
     if (rules.trimPayload && payload.isEmpty())
         return LaunchOutcome::Skipped;
     if (!payload.contains(u'|')) {

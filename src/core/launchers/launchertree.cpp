@@ -48,7 +48,7 @@ void resolveLauncherNode(Platform &platform, const LauncherTree &tree, LauncherN
     for (LauncherNode &child : node.children) {
         const LineParts parts = partsOf(tree.itemLines.value(child.line));
         const OnDisk onDisk = scanned ? kKnownFile : disk.lookAt(parts.command);
-        child.caption = Trimmed(parts.caption).isEmpty()
+        child.caption = trimmed(parts.caption).isEmpty()
                             ? captionOrFileName(platform, parts.command, onDisk, problems)
                             : parts.caption;
         child.image = child.selectedImage =
@@ -98,7 +98,7 @@ std::vector<FilterText> launcherFilterTexts(const LauncherTree &tree)
     for (const LauncherNode &top : tree.nodes) {
         for (const LauncherNode &item : top.children)
             texts[size_t(item.line)] =
-                MakeFilterText(item.caption, partsOf(tree.itemLines[item.line]).command);
+                makeFilterText(item.caption, partsOf(tree.itemLines[item.line]).command);
     }
     return texts;
 }

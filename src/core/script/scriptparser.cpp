@@ -36,7 +36,7 @@ bool isSkippedLine(const QString &line)
 {
     if (line.size() < 3)
         return true;
-    if (Trimmed(line.left(3)) == u"//")
+    if (trimmed(line.left(3)) == u"//")
         return true;
     return line.front() == u':';
 }
@@ -50,13 +50,13 @@ ScriptCommand parseScriptCommand(const QString &line, const Expander &expand)
 
     QString commandText;
     if (open > at)
-        commandText = Trimmed(line.mid(at + 1, open - at - 1));
+        commandText = trimmed(line.mid(at + 1, open - at - 1));
 
     // The parameter text starts after the first "(" and is as long as the
     // 1-based position of the first ")" less one, cut at the end of the line.
     QString text;
     if (close >= 0)
-        text = Trimmed(line.mid(open + 1, close));
+        text = trimmed(line.mid(open + 1, close));
     text = removeChars(expand(text), u"\")(;");
     command.text = text;
 
@@ -64,7 +64,7 @@ ScriptCommand parseScriptCommand(const QString &line, const Expander &expand)
     // is, so an argument naming variables cannot multiply the line.
     SplitToList(command.params, text, u',');
     for (QString &item : command.params)
-        item = Trimmed(unescapeParameter(item));
+        item = trimmed(unescapeParameter(item));
 
     // Only the letters a–z are upper-cased.
     for (QChar &c : commandText) {
@@ -73,8 +73,8 @@ ScriptCommand parseScriptCommand(const QString &line, const Expander &expand)
     }
     const qsizetype dot = commandText.indexOf(u'.');
     if (dot >= 0) {
-        command.word = Trimmed(commandText.left(dot));
-        command.sub = Trimmed(commandText.mid(dot + 1));
+        command.word = trimmed(commandText.left(dot));
+        command.sub = trimmed(commandText.mid(dot + 1));
     } else {
         command.word = commandText;
     }
@@ -83,9 +83,9 @@ ScriptCommand parseScriptCommand(const QString &line, const Expander &expand)
 
 int FindLabelLine(const QString &label, const QStringList &lines)
 {
-    const QString needle = QLatin1Char(':') + Trimmed(label).toUpper();
+    const QString needle = QLatin1Char(':') + trimmed(label).toUpper();
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (Trimmed(lines[i]).toUpper().contains(needle))
+        if (trimmed(lines[i]).toUpper().contains(needle))
             return int(i);
     }
     return -1;
@@ -95,13 +95,13 @@ LabelIndex::LabelIndex(const QStringList &lines)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].contains(u':'))
-            m_candidates.emplace_back(int(i), Trimmed(lines[i]).toUpper());
+            m_candidates.emplace_back(int(i), trimmed(lines[i]).toUpper());
     }
 }
 
 int LabelIndex::find(const QString &label)
 {
-    const QString needle = QLatin1Char(':') + Trimmed(label).toUpper();
+    const QString needle = QLatin1Char(':') + trimmed(label).toUpper();
     if (const auto it = m_found.constFind(needle); it != m_found.constEnd())
         return *it;
     int line = -1;

@@ -49,7 +49,7 @@ bool ScriptRun::Execute(const QString &fileName)
             AddLogLine(QStringLiteral("Line: [") + m_lineNumber + QStringLiteral("] - Run Stopped"));
             return false;
         }
-        const QString line = Trimmed(m_lines[m_position]);
+        const QString line = trimmed(m_lines[m_position]);
         AddLogLine(QStringLiteral("Line: [") + m_lineNumber + QStringLiteral("] -  RAW: (") + line + u')');
         if (!isSkippedLine(line)) {
             if (line.contains(u'@'))
@@ -84,7 +84,7 @@ void ScriptRun::executePlainLine(const QString &rawLine)
     line.remove(u'\'');
     Platform &platform = m_host.platform();
     const auto changeFolder = [&](const QString &path) {
-        const QString folder = AddTrailingBackslash(ExtractFilePath(path));
+        const QString folder = AddTrailingBackslash(extractFilePath(path));
         if (!folder.isEmpty())
             platform.setCurrentDirectory(folder);
     };
@@ -95,8 +95,8 @@ void ScriptRun::executePlainLine(const QString &rawLine)
 
     const qsizetype bar = line.indexOf(u'|');
     if (bar >= 0) {
-        const QString target = Trimmed(line.left(bar));
-        QString parameters = Trimmed(line.mid(bar + 1));
+        const QString target = trimmed(line.left(bar));
+        QString parameters = trimmed(line.mid(bar + 1));
         AddLogLine(QStringLiteral("Line: [") + m_lineNumber + QStringLiteral("] - Running (") + target +
                    QStringLiteral(") - Params (") + parameters + u')');
         parameters = ReplaceAllNoCase(parameters, QStringLiteral("#PIPE#"), QStringLiteral("|"));
@@ -106,7 +106,7 @@ void ScriptRun::executePlainLine(const QString &rawLine)
             missing(target);
             return;
         }
-        const QString extension = ExtractFileExt(target).toLower();
+        const QString extension = extractFileExt(target).toLower();
         if (extension == u".qtx" || extension == u".pnsc") {
             if (info.isFile())
                 runNested(target);
@@ -125,7 +125,7 @@ void ScriptRun::executePlainLine(const QString &rawLine)
         missing(line);
         return;
     }
-    if (ExtractFileExt(line).toLower() == u".qtx" && info.isFile())
+    if (extractFileExt(line).toLower() == u".qtx" && info.isFile())
         runNested(line);
     else
         ShellVerb(platform, QString(), line);

@@ -445,7 +445,7 @@ void TfrmMain::mnuUpdateClick()
 void TfrmMain::mnuHelpContentsClick()
 {
     const QString help =
-        ProgramDataFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("help/index.html");
+        programDataFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("help/index.html");
     if (QFileInfo::exists(help))
         m_windows->showHelp(help, tr("quillTray Help"));
 }

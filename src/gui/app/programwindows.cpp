@@ -89,7 +89,7 @@ std::optional<QString> ProgramWindows::editScript(QWidget *owner, const QString 
 {
     if (!m_editScript) {
         const ScriptEditorServices services{m_dialogs, *this,
-                                            ProgramDataFolder(QCoreApplication::applicationDirPath())};
+                                            programDataFolder(QCoreApplication::applicationDirPath())};
         QString error;
         m_editScript.reset(MakeFromModule<EditScript>("editor", &services, &error));
         if (!m_editScript) {

@@ -115,7 +115,7 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
     // The desktop matches the program's windows to its entry by this name.
     QApplication::setDesktopFileName(QStringLiteral(QUILLTRAY_APP_ID));
     QApplication::setApplicationVersion(QStringLiteral(QUILLTRAY_VERSION));
-    InstallTranslations(ProgramDataFolder(QCoreApplication::applicationDirPath()));
+    installTranslations(programDataFolder(QCoreApplication::applicationDirPath()));
     // The program lives in the tray: closing a window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     useFocusMarks();

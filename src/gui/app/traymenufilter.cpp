@@ -366,7 +366,7 @@ void TrayMenuFilter::setText(const QString &text)
         m_resolve(entry);
         // The program's own captions carry "&" marks; the user's are shown as written.
         const QString caption =
-            entry.action == MenuEntry::Action::Launch ? entry.caption : WithoutAccelerators(entry.caption);
+            entry.action == MenuEntry::Action::Launch ? entry.caption : withoutAccelerators(entry.caption);
         auto *item = new QListWidgetItem(m_icon(entry), caption, lvFound);
         item->setData(kCategoryRole, entry.category);
         longestCaption = std::max(longestCaption, metrics.horizontalAdvance(item->text()));

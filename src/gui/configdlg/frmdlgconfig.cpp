@@ -350,7 +350,7 @@ void TfrmDLGConfig::editItem(List list, bool opensScripts)
     const LaunchItem item = m_model.rows(list)[size_t(row)].item;
     if (item.isDivider())
         return;
-    const QString extension = ExtractFileExt(item.command).toLower();
+    const QString extension = extractFileExt(item.command).toLower();
     if (opensScripts && editScript && (extension == u".qtx" || extension == u".pnsc")) {
         act([&] {
             if (const std::optional<QString> edited = editScript(this, item.command, ScriptEdit::SaveOnOk)) {

@@ -132,7 +132,7 @@ void TfrmDLGEntry::feCommandLineBrowseClick()
 void TfrmDLGEntry::tmrUpdateTimer()
 {
     const QString command = feCommandLine->text();
-    btnEditQTX->setEnabled(m_editScript && ExtractFileExt(command).toLower() == u".qtx");
+    btnEditQTX->setEnabled(m_editScript && extractFileExt(command).toLower() == u".qtx");
     OKButton->setEnabled(!command.isEmpty());
 }
 

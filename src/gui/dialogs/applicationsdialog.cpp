@@ -40,7 +40,7 @@ ApplicationsDialog::ApplicationsDialog(std::vector<InstalledApplication> applica
         auto *item = new QListWidgetItem(applicationIcon(app.icon, fallback), app.name, lvApplications);
         item->setToolTip(app.fileName);
         // The file's own name: "firefox", not "/usr/share/applications/firefox.desktop".
-        m_texts.push_back(MakeFilterText(app.name, QFileInfo(app.fileName).completeBaseName()));
+        m_texts.push_back(makeFilterText(app.name, QFileInfo(app.fileName).completeBaseName()));
     }
 
     auto *layout = new QVBoxLayout(this);

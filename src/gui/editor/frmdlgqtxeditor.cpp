@@ -471,7 +471,7 @@ void TfrmDLGQTXEditor::btnInsertDirClick()
 {
     const QString folder = m_dialogs.chooseFolder(dlgDirTitle);
     if (!folder.isEmpty())
-        synEdit->replaceSelectedText(Trimmed(AddTrailingBackslash(folder)) + lineBreak());
+        synEdit->replaceSelectedText(trimmed(AddTrailingBackslash(folder)) + lineBreak());
     synEdit->setFocus();
 }
 
@@ -484,9 +484,9 @@ void TfrmDLGQTXEditor::btnInsertFilesClick()
             text = files.first();
         } else {
             for (const QString &file : files)
-                text += Trimmed(file) + lineBreak();
+                text += trimmed(file) + lineBreak();
         }
-        synEdit->replaceSelectedText(Trimmed(text) + lineBreak());
+        synEdit->replaceSelectedText(trimmed(text) + lineBreak());
     }
     synEdit->setFocus();
 }

@@ -68,7 +68,7 @@ void TestTextFilter::matching()
     QStringList captions;
     for (const QString &entry : entries) {
         captions << entry.section(u'|', 0, 0);
-        texts.push_back(MakeFilterText(captions.last(), entry.section(u'|', 1)));
+        texts.push_back(makeFilterText(captions.last(), entry.section(u'|', 1)));
     }
     const TextFilter filter(typed);
     QCOMPARE(filter.isEmpty(), typed.trimmed().isEmpty());

@@ -350,7 +350,7 @@ private slots:
     // The test runs in German (tests/CMakeLists.txt).
     void menuTranslatesOnlyItsOwnEntries()
     {
-        QCOMPARE(InstallTranslations(QStringLiteral(QUILLTRAY_BUILD_DATA_DIR "/")),
+        QCOMPARE(installTranslations(QStringLiteral(QUILLTRAY_BUILD_DATA_DIR "/")),
                  QStringLiteral(QUILLTRAY_BUILD_DATA_DIR "/translations/quilltray_de.qm"));
         MenuEntry own;
         own.caption = QStringLiteral("&Exit");
@@ -367,7 +367,7 @@ private slots:
     // damaged shortcut) reads wholly in the language.
     void anErrorAndItsReasonAreTranslatedTogether()
     {
-        InstallTranslations(QStringLiteral(QUILLTRAY_BUILD_DATA_DIR "/"));
+        installTranslations(QStringLiteral(QUILLTRAY_BUILD_DATA_DIR "/"));
         QTemporaryDir dir;
         const QString link = dir.filePath(QStringLiteral("short.lnk"));
         QFile file(link);

@@ -128,7 +128,7 @@ void TestShippedContent::dataFolder()
         QVERIFY(QDir(root.path()).mkpath(dataAt + "/help"));
         testfiles::write(root.filePath(dataAt + "/help/index.html"), "<p>x</p>");
     }
-    QCOMPARE(ProgramDataFolder(root.filePath(executable)), root.filePath(expected));
+    QCOMPARE(programDataFolder(root.filePath(executable)), root.filePath(expected));
 }
 
 QTEST_GUILESS_MAIN(TestShippedContent)

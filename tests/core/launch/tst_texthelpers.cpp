@@ -184,16 +184,16 @@ void TestTextHelpers::paths()
     QCOMPARE(AddTrailingBackslash(QString()), QString());
     QCOMPARE(AddTrailingBackslash(QStringLiteral("/a")), QStringLiteral("/a/"));
     QCOMPARE(AddTrailingBackslash(QStringLiteral("/a/")), QStringLiteral("/a/"));
-    QCOMPARE(ExtractFilePath(QStringLiteral("/a/b.txt")), QStringLiteral("/a/"));
-    QCOMPARE(ExtractFilePath(QStringLiteral("b.txt")), QString());
-    QCOMPARE(ExtractFileExt(QStringLiteral("/a.d/b.tar.GZ")), QStringLiteral(".GZ"));
-    QCOMPARE(ExtractFileExt(QStringLiteral("/a.d/b")), QString());
-    QCOMPARE(LastComponentExtension(QStringLiteral("/a.d/b.tar.GZ")), QStringLiteral(".GZ"));
-    QCOMPARE(LastComponentExtension(QStringLiteral("C:\\a.d\\b")), QString());
-    QCOMPARE(LastComponentExtension(QStringLiteral("/a/.bashrc")), QString());
-    QCOMPARE(LastComponentExtension(QStringLiteral("/a/.b.c")), QStringLiteral(".c"));
-    QCOMPARE(LastComponentExtension(QStringLiteral("x.")), QStringLiteral("."));
-    QCOMPARE(LastComponentExtension(QString()), QString());
+    QCOMPARE(extractFilePath(QStringLiteral("/a/b.txt")), QStringLiteral("/a/"));
+    QCOMPARE(extractFilePath(QStringLiteral("b.txt")), QString());
+    QCOMPARE(extractFileExt(QStringLiteral("/a.d/b.tar.GZ")), QStringLiteral(".GZ"));
+    QCOMPARE(extractFileExt(QStringLiteral("/a.d/b")), QString());
+    QCOMPARE(lastComponentExtension(QStringLiteral("/a.d/b.tar.GZ")), QStringLiteral(".GZ"));
+    QCOMPARE(lastComponentExtension(QStringLiteral("C:\\a.d\\b")), QString());
+    QCOMPARE(lastComponentExtension(QStringLiteral("/a/.bashrc")), QString());
+    QCOMPARE(lastComponentExtension(QStringLiteral("/a/.b.c")), QStringLiteral(".c"));
+    QCOMPARE(lastComponentExtension(QStringLiteral("x.")), QStringLiteral("."));
+    QCOMPARE(lastComponentExtension(QString()), QString());
 }
 
 void TestTextHelpers::programArguments_data()

@@ -142,7 +142,7 @@ void syncFirstPass(const TreeContext &context, const QString &a, const QString &
         const QString &l = left[i], &d = right[i];
         if (isFolderEntry(d))
             folders.make(d);
-        if (!isFolderEntry(d) && folders.make(ExtractFilePath(d))) {
+        if (!isFolderEntry(d) && folders.make(extractFilePath(d))) {
             const std::optional<qint64> timeD = fileops::packedTime(context.platform, d);
             if (timeD) {
                 const std::optional<qint64> timeL = fileops::packedTime(context.platform, l);
@@ -198,7 +198,7 @@ CopiedTree CopyDirectoryTree(const TreeContext &context, const QString &from, co
         if (isFolderEntry(target)) {
             folders.make(target);
             result.folders.append(entry);
-        } else if (folders.make(ExtractFilePath(target)) && copy(context, to, entry, target)) {
+        } else if (folders.make(extractFilePath(target)) && copy(context, to, entry, target)) {
             result.files.append(entry);
         } else {
             result.failed.append(entry);
@@ -260,7 +260,7 @@ bool MirrorDirectory(const TreeContext &context, const QString &master, const QS
             if (!inMaster.contains(back)) {
                 if (!fileops::deleteFile(entry))
                     report(context, QStringLiteral(" : Failed to Delete (") + entry + u')');
-                QDir().rmdir(ExtractFilePath(entry)); // only when it is now empty
+                QDir().rmdir(extractFilePath(entry)); // only when it is now empty
             }
         } else if (!inMaster.contains(back)) {
             QDir().rmdir(entry);

@@ -87,7 +87,7 @@ void zipFile(ScriptRun &run, const ScriptCommand &command)
 {
     const QString &file = command.params[1];
     if (!refuseNul(run, {command.params[0], file}))
-        zipFiles(run, command.params[0], ExtractFilePath(file), {file});
+        zipFiles(run, command.params[0], extractFilePath(file), {file});
 }
 
 void zipDirectory(ScriptRun &run, const ScriptCommand &command)
@@ -102,7 +102,7 @@ void zipDirectory(ScriptRun &run, const ScriptCommand &command)
     for (const QString &entry : unreadable)
         report(run, QStringLiteral(" : Failed to Read (") + entry + u')');
     entries.removeIf([](const QString &entry) { return entry.endsWith(u'/'); });
-    zipFiles(run, command.params[0], ExtractFilePath(folder), entries);
+    zipFiles(run, command.params[0], extractFilePath(folder), entries);
 }
 
 void zipUnzip(ScriptRun &run, const ScriptCommand &command)

@@ -57,12 +57,12 @@ void shellWait(ScriptRun &run, const ScriptCommand &command)
 
 void shellOpen(ScriptRun &run, const ScriptCommand &command)
 {
-    ShellVerb(run.host().platform(), QString(), Trimmed(command.params[0]));
+    ShellVerb(run.host().platform(), QString(), trimmed(command.params[0]));
 }
 
 void shell(ScriptRun &run, const ScriptCommand &command)
 {
-    ShellVerb(run.host().platform(), QString(), Trimmed(command.text));
+    ShellVerb(run.host().platform(), QString(), trimmed(command.text));
 }
 
 } // namespace processcommands
