@@ -41,7 +41,7 @@ int runSetCommand(const QString &configFile, const QString &section, const QStri
     }
     try {
         const QString notice =
-            ModifyConfig(configFile, [&](TIniStore &store) { store.WriteString(section, key, value); });
+            modifyConfig(configFile, [&](TIniStore &store) { store.WriteString(section, key, value); });
         if (!notice.isEmpty())
             printLine(err, QStringLiteral("quilltray: ") + notice);
         return 0;

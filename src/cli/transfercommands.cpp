@@ -35,11 +35,11 @@ int printed(FILE *out, FILE *err, const std::function<ImportResult()> &transfer)
 
 int runExportCommand(const QString &configFile, const QString &archive, FILE *out, FILE *err)
 {
-    return printed(out, err, [&] { return ImportResult{ExportConfiguration(configFile, archive), {}}; });
+    return printed(out, err, [&] { return ImportResult{exportConfiguration(configFile, archive), {}}; });
 }
 
 int runImportCommand(const QString &configFile, const QString &archive, Platform &platform, FILE *out,
                      FILE *err)
 {
-    return printed(out, err, [&] { return ImportConfiguration(platform, configFile, archive); });
+    return printed(out, err, [&] { return importConfiguration(platform, configFile, archive); });
 }

@@ -98,7 +98,7 @@ std::vector<StarterCategory> buildStarterMenu(const std::vector<InstalledApplica
 
 void writeStarterMenu(const QString &configFile, const std::vector<StarterCategory> &menu)
 {
-    ModifyConfig(configFile, [&menu](TIniStore &store) {
+    modifyConfig(configFile, [&menu](TIniStore &store) {
         QStringList names;
         for (const StarterCategory &category : menu) {
             names << category.name;

@@ -181,7 +181,7 @@ QStringList TrayLifecycle::readList(QStringView section) const
 
 void TrayLifecycle::saveUnderLock(const std::function<void(TIniStore &)> &change)
 {
-    const QString notice = ModifyConfig(ConfigFilePath, change);
+    const QString notice = modifyConfig(ConfigFilePath, change);
     // A file the store could not keep whole was kept as it was: said once,
     // whatever the notification setting, as it is about the user's data.
     if (!notice.isEmpty())

@@ -383,7 +383,7 @@ private:
 
 } // namespace
 
-QStringList ExportConfiguration(const QString &configFile, const QString &archive)
+QStringList exportConfiguration(const QString &configFile, const QString &archive)
 {
     if (!QFileInfo(configFile).isFile())
         throw AppError(Tr("ConfigTransfer", "There is no configuration to export: \"%1\" does not exist.")
@@ -410,7 +410,7 @@ QStringList ExportConfiguration(const QString &configFile, const QString &archiv
     return names;
 }
 
-ImportResult ImportConfiguration(Platform &platform, const QString &configFile, const QString &archive)
+ImportResult importConfiguration(Platform &platform, const QString &configFile, const QString &archive)
 {
     // What the archive library or the store raises is why nothing changes.
     const auto step = [&archive](const auto &action) {

@@ -14,7 +14,7 @@ class Platform;
 // export reads (the configuration, its ".bak", its lock or a script, however
 // it is reached), or when the archive cannot be written (with the system's
 // reason).
-QStringList ExportConfiguration(const QString &configFile, const QString &archive);
+QStringList exportConfiguration(const QString &configFile, const QString &archive);
 
 // The largest "QuillTray.cfg" an archive may bring, checked against what the
 // archive declares before anything is unpacked.
@@ -41,4 +41,4 @@ struct ImportResult {
 // folder stands (or the other way round); and when a file cannot be
 // installed, having put back what it had replaced. The staging folder it
 // unpacks in never outlives it; one left by a killed import is removed.
-ImportResult ImportConfiguration(Platform &platform, const QString &configFile, const QString &archive);
+ImportResult importConfiguration(Platform &platform, const QString &configFile, const QString &archive);

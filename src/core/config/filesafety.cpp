@@ -101,7 +101,7 @@ FileIdentity identityFrom(const struct stat &st)
 
 } // namespace
 
-std::optional<FileIdentity> IdentityOf(const QString &path)
+std::optional<FileIdentity> identityOf(const QString &path)
 {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
@@ -109,7 +109,7 @@ std::optional<FileIdentity> IdentityOf(const QString &path)
     return identityFrom(st);
 }
 
-bool ReplaceFile(const QString &path, QByteArrayView data, const QString &ownerFrom, QString *reason,
+bool replaceFile(const QString &path, QByteArrayView data, const QString &ownerFrom, QString *reason,
                  FileIdentity *written)
 {
     const QFileInfo info(path);

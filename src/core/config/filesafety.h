@@ -36,7 +36,7 @@ struct FileIdentity {
 
 // The identity of the file `path` names (a link is followed); nothing when
 // it cannot be had (a missing file).
-std::optional<FileIdentity> IdentityOf(const QString &path);
+std::optional<FileIdentity> identityOf(const QString &path);
 
 // Replaces `path` with `data`. The data goes to a temporary file beside it,
 // is flushed to the disk and renamed over it. A link is followed: the file it
@@ -46,7 +46,7 @@ std::optional<FileIdentity> IdentityOf(const QString &path);
 // the system's reason in `reason`; the old file is then as it was and no
 // temporary file remains. When `written` is given it receives the identity
 // of the new file, taken before it was renamed into place.
-bool ReplaceFile(const QString &path, QByteArrayView data, const QString &ownerFrom, QString *reason,
+bool replaceFile(const QString &path, QByteArrayView data, const QString &ownerFrom, QString *reason,
                  FileIdentity *written = nullptr);
 
 // An exclusive lock on a file, held through the lock file `lockPath` (made

@@ -408,7 +408,7 @@ void TIniStore::UpdateFile()
     QString reason;
     if (m_droppedLines > 0) {
         const QString backup = m_fileName + QStringLiteral(".bak");
-        if (!ReplaceFile(backup, m_content, m_fileName, &reason))
+        if (!replaceFile(backup, m_content, m_fileName, &reason))
             fail(Tr("IniStore", "the file as it was could not be kept as \"%1\" first: %2")
                      .arg(backup, reason));
         m_backupNotice =
@@ -421,7 +421,7 @@ void TIniStore::UpdateFile()
         m_droppedLines = 0;
     }
     FileIdentity written;
-    if (!ReplaceFile(m_fileName, serialize(), m_fileName, &reason, &written))
+    if (!replaceFile(m_fileName, serialize(), m_fileName, &reason, &written))
         fail(reason);
     m_written = written;
     m_changed = false;

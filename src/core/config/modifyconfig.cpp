@@ -14,7 +14,7 @@ namespace {
 constexpr std::chrono::seconds kLockPatience{10};
 } // namespace
 
-QString ModifyConfig(const QString &fileName, const std::function<void(TIniStore &store)> &change)
+QString modifyConfig(const QString &fileName, const std::function<void(TIniStore &store)> &change)
 {
     return ConfigWriter(fileName).modify(change);
 }
@@ -39,7 +39,7 @@ QString ConfigWriter::modify(const std::function<void(TIniStore &store)> &change
 
     // Taken before the load: a write that slips in between leaves the file
     // newer than its identity says, and the next change loads it again.
-    const std::optional<FileIdentity> current = IdentityOf(m_fileName);
+    const std::optional<FileIdentity> current = identityOf(m_fileName);
     if (!m_store || !current || !m_identity.settled || !current->sameVersion(m_identity)) {
         forget();
         m_store = std::make_unique<TIniStore>(m_fileName);

@@ -23,9 +23,9 @@ class TIniStore;
 // Returns the store's backup notice (see TIniStore::backupNotice): empty,
 // or the text the caller shows once to say that the file as it was has been
 // kept as "<file>.bak".
-QString ModifyConfig(const QString &fileName, const std::function<void(TIniStore &store)> &change);
+QString modifyConfig(const QString &fileName, const std::function<void(TIniStore &store)> &change);
 
-// ModifyConfig for a writer that changes the file again and again (the
+// modifyConfig for a writer that changes the file again and again (the
 // configuration dialog saves on every keystroke): it keeps the file as it
 // loaded or saved it last, with that file's identity. Under the lock, the
 // file is loaded again only when its identity is no longer the one kept,
@@ -38,7 +38,7 @@ public:
     ConfigWriter(const ConfigWriter &) = delete;
     ConfigWriter &operator=(const ConfigWriter &) = delete;
 
-    // As ModifyConfig.
+    // As modifyConfig.
     QString modify(const std::function<void(TIniStore &store)> &change);
     // Lets the kept file go; the next change loads it again.
     void forget();

@@ -76,7 +76,7 @@ void HotkeyBox::save()
     const QString text = keys.toString(QKeySequence::PortableText);
     try {
         const QString notice =
-            ModifyConfig(m_configFile, [&](TIniStore &store) { schema::write(store, schema::Hotkey, text); });
+            modifyConfig(m_configFile, [&](TIniStore &store) { schema::write(store, schema::Hotkey, text); });
         if (!notice.isEmpty())
             m_dialogs.showError(notice);
     } catch (const AppError &error) {

@@ -235,7 +235,7 @@ void TfrmCustLauncher::SaveFormPosition()
     const QString section = schema::formSection(LauncherName);
     const QPoint at = pos();
     try {
-        ModifyConfig(m_services.configFile, [&](TIniStore &store) {
+        modifyConfig(m_services.configFile, [&](TIniStore &store) {
             store.WriteInteger(section, schema::form::Top.key, at.y());
             store.WriteInteger(section, schema::form::Left.key, at.x());
         });

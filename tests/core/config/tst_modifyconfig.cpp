@@ -59,7 +59,7 @@ void TestModifyConfig::changesAreMadeUnderTheLock()
     QCOMPARE(testfiles::read(cfg()), QByteArray("[a]\r\nk=1\r\nfromHolder=3\r\nfromSet=2\r\n\r\n"));
 
     // The helper itself: the store it hands over is saved.
-    const QString notice = ModifyConfig(cfg(), [](TIniStore &store) { store.WriteString(u"b", u"m", u"4"); });
+    const QString notice = modifyConfig(cfg(), [](TIniStore &store) { store.WriteString(u"b", u"m", u"4"); });
     QVERIFY(notice.isEmpty());
     TIniStore check(cfg());
     QCOMPARE(check.ReadString(u"b", u"m", QString()), QStringLiteral("4"));
@@ -123,7 +123,7 @@ void TestModifyConfig::rootKeepsTheUsersFiles()
     testfiles::write(cfg(), "[a]\nk=1\n");
     QCOMPARE(::chown(QFile::encodeName(cfg()).constData(), user, group), 0);
     QCOMPARE(::chmod(QFile::encodeName(cfg()).constData(), 0600), 0);
-    ModifyConfig(cfg(), [](TIniStore &store) { store.WriteString(u"a", u"k", u"2"); });
+    modifyConfig(cfg(), [](TIniStore &store) { store.WriteString(u"a", u"k", u"2"); });
     struct stat file {
     }, lock{};
     QCOMPARE(::stat(QFile::encodeName(cfg()).constData(), &file), 0);
