@@ -108,7 +108,7 @@ int main(int argc, char **argv)
                 else
                     launched = false;
             } else if (extension == QLatin1String(".exe") || isProgram(info)) {
-                out << "run-program\t" << (QStringList{command} + ProgramArguments(parameters)).join('\t')
+                out << "run-program\t" << (QStringList{command} + programArguments(parameters)).join('\t')
                     << '\n';
             } else {
                 out << "shell\topen\t" << command << '\t' << parameters << '\n';

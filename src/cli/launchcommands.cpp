@@ -34,7 +34,7 @@ int runRunListCommand(const QString &configFile, const QString &section, Platfor
 int runLaunchCommand(const QString &line, Platform &platform, LaunchHost &host, FILE *err)
 {
     try {
-        switch (DispatchLaunchLine(launchrules::TrayEntry, line, platform, host)) {
+        switch (dispatchLaunchLine(launchrules::TrayEntry, line, platform, host)) {
         case LaunchOutcome::NotFound:
             printLine(err, QStringLiteral("quilltray: ") +
                                Tr("Dispatch", "Not Found : %1").arg(line.section(u'|', 0, 0)));

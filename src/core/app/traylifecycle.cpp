@@ -106,7 +106,7 @@ int TrayLifecycle::launchAll(const QStringList &entries)
 {
     int launched = 0;
     for (const QString &entry : entries) {
-        if (DispatchLaunchLine(launchrules::RunList, entry, m_platform, *this) == LaunchOutcome::Launched)
+        if (dispatchLaunchLine(launchrules::RunList, entry, m_platform, *this) == LaunchOutcome::Launched)
             ++launched;
     }
     return launched;

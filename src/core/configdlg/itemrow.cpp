@@ -53,7 +53,7 @@ ItemRow runListRowFromLine(const QString &line)
     QStringList fields;
     SplitToList(fields, line, u'|');
     ItemRow row = makeItemRow(LaunchItem{fields.value(0), fields.value(1), fields.value(2), fields.value(3)});
-    if (RunListSkips(line))
+    if (runListSkips(line))
         row.skippedLine = line;
     return row;
 }

@@ -475,7 +475,7 @@ bool ZipFileList(Platform &platform, const QString &archive, const QString &base
     std::vector<ZipItem> items;
     for (const QString &file : files) {
         // What can be read is stored, whether or not it could be written.
-        const std::optional<qint64> size = ReadableFileSize(file);
+        const std::optional<qint64> size = readableFileSize(file);
         if (!size) {
             if (leftOut)
                 leftOut->append(file);

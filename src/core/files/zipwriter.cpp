@@ -310,7 +310,7 @@ struct Progress {
 
 } // namespace
 
-std::optional<qint64> ReadableFileSize(const QString &file)
+std::optional<qint64> readableFileSize(const QString &file)
 {
     const QByteArray path = QFile::encodeName(file);
     struct stat st {};

@@ -25,4 +25,4 @@ bool writeZip(const QString &archive, const std::vector<ZipItem> &items,
 
 // The size of a regular file (a link to one counts) that this process may
 // read; nothing for anything else. Nothing but regular files is opened.
-std::optional<qint64> ReadableFileSize(const QString &file);
+std::optional<qint64> readableFileSize(const QString &file);

@@ -90,7 +90,7 @@ LaunchOutcome launchCommand(const LaunchRules &rules, const QString &command, co
 
     if (!exists) {
         LaunchOutcome outcome = LaunchOutcome::NotFound;
-        if (IsRecognisedScheme(SchemeOf(command).toLower()))
+        if (isRecognisedScheme(SchemeOf(command).toLower()))
             outcome = opened(OpenDocument(platform, command));
         if (rules.form == LaunchRules::Form::Always)
             openFormQuietly(host, form);
@@ -120,7 +120,7 @@ LaunchOutcome launchCommand(const LaunchRules &rules, const QString &command, co
 
 } // namespace
 
-LaunchOutcome DispatchLaunchLine(const LaunchRules &rules, const QString &line, Platform &platform,
+LaunchOutcome dispatchLaunchLine(const LaunchRules &rules, const QString &line, Platform &platform,
                                  LaunchHost &host)
 {
     const QString payload = rules.trimPayload ? trimmed(line) : line;
@@ -168,14 +168,14 @@ LaunchOutcome RunLaunchItem(Platform &platform, LaunchHost &host, const QString 
 int RunLaunchList(const QStringList &entries, Platform &platform, LaunchHost &host, QStringList *notLaunched)
 {
     for (const QString &entry : entries) {
-        const LaunchOutcome outcome = DispatchLaunchLine(launchrules::RunList, entry, platform, host);
+        const LaunchOutcome outcome = dispatchLaunchLine(launchrules::RunList, entry, platform, host);
         if (notLaunched && (outcome == LaunchOutcome::NotFound || outcome == LaunchOutcome::NotOpened))
             notLaunched->append(entry);
     }
     return int(entries.size());
 }
 
-bool RunListSkips(const QString &entry)
+bool runListSkips(const QString &entry)
 {
     return !entry.contains(u'|') || !LaunchItem::fromLine(entry, launchrules::RunList.minFields);
 }

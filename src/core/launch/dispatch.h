@@ -48,7 +48,7 @@ enum class LaunchOutcome {
 
 // Launches one line by the given rules. A program that cannot be started
 // raises AppError; errors opening the launcher form are swallowed.
-LaunchOutcome DispatchLaunchLine(const LaunchRules &rules, const QString &line, Platform &platform,
+LaunchOutcome dispatchLaunchLine(const LaunchRules &rules, const QString &line, Platform &platform,
                                  LaunchHost &host);
 
 // The canonical rules, for a command, its parameters and a form name.
@@ -63,4 +63,4 @@ int RunLaunchList(const QStringList &entries, Platform &platform, LaunchHost &ho
                   QStringList *notLaunched = nullptr);
 // Whether a run list passes over this entry without launching anything (a
 // line of fewer than three fields: empty, a bare path, "command|parameters").
-bool RunListSkips(const QString &entry);
+bool runListSkips(const QString &entry);

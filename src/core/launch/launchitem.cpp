@@ -42,7 +42,7 @@ std::optional<LaunchItem> LaunchItem::fromLine(const QString &line, int minimumF
                       split.fields[3].toString()};
 }
 
-bool IsRecognisedScheme(const QString &lowerScheme)
+bool isRecognisedScheme(const QString &lowerScheme)
 {
     static const QStringList schemes{
         QStringLiteral("steam:"), QStringLiteral("http:"), QStringLiteral("https:"), QStringLiteral("ftp:"),

@@ -38,4 +38,4 @@ struct LaunchItemFields {
 };
 
 // Recognised link schemes, compared in lower case ("http:", "mailto:", …).
-bool IsRecognisedScheme(const QString &lowerScheme);
+bool isRecognisedScheme(const QString &lowerScheme);

@@ -4,7 +4,7 @@
 #include "core/common/translation.h"
 #include "platform/platform.h"
 
-QStringList ProgramArguments(const QString &parameters)
+QStringList programArguments(const QString &parameters)
 {
     // As a Windows program's runtime splits its command line: blanks
     // separate, double quotes group and are removed, backslashes are plain
@@ -57,7 +57,7 @@ QStringList ProgramArguments(const QString &parameters)
     return arguments;
 }
 
-QString ProgramCommandLine(const QString &executable, const QString &parameters)
+QString programCommandLine(const QString &executable, const QString &parameters)
 {
     QString line =
         executable.contains(u' ') && !executable.contains(u'"') ? u'"' + executable + u'"' : executable;
@@ -72,7 +72,7 @@ void raiseIfFailed(int error, const QString &executable, const QString &paramete
 {
     if (error != 0)
         throw AppError(Tr("ShellActions", "Failed to execute %1 : %2")
-                           .arg(ProgramCommandLine(executable, parameters))
+                           .arg(programCommandLine(executable, parameters))
                            .arg(error));
 }
 
@@ -80,13 +80,13 @@ void raiseIfFailed(int error, const QString &executable, const QString &paramete
 
 void RunProgram(Platform &platform, const QString &executable, const QString &parameters)
 {
-    raiseIfFailed(platform.startProgram(executable, ProgramArguments(parameters)), executable, parameters);
+    raiseIfFailed(platform.startProgram(executable, programArguments(parameters)), executable, parameters);
 }
 
 void RunProgramWait(Platform &platform, const QString &executable, const QString &parameters,
                     const std::function<void()> &whileWaiting)
 {
-    raiseIfFailed(platform.runProgramAndWait(executable, ProgramArguments(parameters), whileWaiting),
+    raiseIfFailed(platform.runProgramAndWait(executable, programArguments(parameters), whileWaiting),
                   executable, parameters);
 }
 
@@ -99,7 +99,7 @@ bool ShellVerbParams(Platform &platform, const QString &verb, const QString &fil
 {
     if (file.isEmpty())
         return false;
-    return platform.shellVerb(verb, file, {parameters, ProgramArguments(parameters)});
+    return platform.shellVerb(verb, file, {parameters, programArguments(parameters)});
 }
 
 bool OpenDocument(Platform &platform, const QString &text)

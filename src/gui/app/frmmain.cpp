@@ -429,7 +429,7 @@ void TfrmMain::runPendingScripts()
 
 void TfrmMain::mnuApplicationItemClick(const QString &hint)
 {
-    guarded([&] { DispatchLaunchLine(launchrules::TrayEntry, hint, m_platform, m_lifecycle); });
+    guarded([&] { dispatchLaunchLine(launchrules::TrayEntry, hint, m_platform, m_lifecycle); });
 }
 
 void TfrmMain::mnuFormItemClick(const QString &name)

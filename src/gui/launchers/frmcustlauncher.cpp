@@ -278,7 +278,7 @@ void TfrmCustLauncher::popupEntryClick(const QString &hint)
 void TfrmCustLauncher::launch(const QString &hint, const LaunchRules &rules)
 {
     try {
-        DispatchLaunchLine(rules, hint, m_services.platform, m_services.host);
+        dispatchLaunchLine(rules, hint, m_services.platform, m_services.host);
     } catch (const AppError &error) {
         m_services.dialogs.showError(error.message());
     }

@@ -355,7 +355,7 @@ void TfrmLaunch::launchNode(QTreeWidgetItem *node, const LaunchRules &rules)
     const QString itemLine = ItemLines[line];
     hide();
     try {
-        DispatchLaunchLine(rules, itemLine, m_platform, m_host);
+        dispatchLaunchLine(rules, itemLine, m_platform, m_host);
     } catch (const AppError &error) {
         m_dialogs.showError(error.message());
     }

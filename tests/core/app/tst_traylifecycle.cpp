@@ -323,7 +323,7 @@ void TestTrayLifecycle::hourlyAndALaunchInsideARunningScript()
         ++inside;
         clock.moment = clock.moment.addSecs(3600); // ten o'clock
         tray.HourlyTick();
-        DispatchLaunchLine(launchrules::TrayEntry, expand("$T/prog.exe|-m|M"), platform, tray);
+        dispatchLaunchLine(launchrules::TrayEntry, expand("$T/prog.exe|-m|M"), platform, tray);
     };
     platform.calls.clear();
     QCOMPARE(tray.ShutDown(), QString());

@@ -143,7 +143,7 @@ void TestDispatch::dispatch()
     QFETCH(QStringList, calls);
     FakePlatform platform;
     RecordingHost host(platform.calls);
-    DispatchLaunchLine(*rules, expand(line), platform, host);
+    dispatchLaunchLine(*rules, expand(line), platform, host);
     QStringList expected;
     for (const QString &call : calls)
         expected << expand(call);
@@ -214,7 +214,7 @@ void TestDispatch::outcome()
     FakePlatform platform;
     platform.shellAccepts = shellAccepts;
     RecordingHost host(platform.calls);
-    QCOMPARE(int(DispatchLaunchLine(launchrules::TrayEntry, expand(line), platform, host)), outcome);
+    QCOMPARE(int(dispatchLaunchLine(launchrules::TrayEntry, expand(line), platform, host)), outcome);
     QCOMPARE(platform.calls.filter(QStringLiteral("notify")),
              QStringList{"notify\tquillTray\t" + expand(notice)});
 }
@@ -254,7 +254,7 @@ void TestDispatch::programThatCannotStartRaises()
     platform.startError = 13;
     RecordingHost host(platform.calls);
     try {
-        DispatchLaunchLine(launchrules::RunList, expand("$T/prog.exe|-a b|P|Tools"), platform, host);
+        dispatchLaunchLine(launchrules::RunList, expand("$T/prog.exe|-a b|P|Tools"), platform, host);
         QFAIL("no error");
     } catch (const AppError &error) {
         QCOMPARE(error.message(), expand("Failed to execute $T/prog.exe -a b : 13"));
@@ -267,7 +267,7 @@ void TestDispatch::formErrorsAreSwallowed()
     FakePlatform platform;
     RecordingHost host(platform.calls);
     host.failForms = true;
-    DispatchLaunchLine(launchrules::TrayEntry, expand("$T/doc.txt|p|D|Broken"), platform, host);
+    dispatchLaunchLine(launchrules::TrayEntry, expand("$T/doc.txt|p|D|Broken"), platform, host);
     QVERIFY(platform.calls.last().startsWith(QLatin1String("notify\tquillTray\tRan : ")));
 }
 

@@ -238,8 +238,8 @@ void TestTextHelpers::programArguments()
     QFETCH(QString, parameters);
     QFETCH(QStringList, arguments);
     QFETCH(QString, commandLine);
-    QCOMPARE(ProgramArguments(parameters), arguments);
-    QCOMPARE(ProgramCommandLine(executable, parameters), commandLine);
+    QCOMPARE(::programArguments(parameters), arguments);
+    QCOMPARE(programCommandLine(executable, parameters), commandLine);
 }
 
 QTEST_GUILESS_MAIN(TestTextHelpers)
