@@ -215,7 +215,9 @@ void TestDBusSession::shutdownLockHeldUntilReleased()
     QVERIFY(s.logind.lockHeld());
     session.releaseShutdown();
     QVERIFY(!session.holdsShutdown());
-    QVERIFY(!s.logind.lockHeld());
+    // The login manager here lives in this process: its own copy of the
+    // lock goes when the bus's thread has let go of the reply it sent.
+    QTRY_VERIFY(!s.logind.lockHeld());
 }
 
 void TestDBusSession::lockReleasedWhileAskedForIsDropped()
