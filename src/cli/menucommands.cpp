@@ -1,6 +1,7 @@
 #include "cli/menucommands.h"
 
 #include "cli/consoleoutput.h"
+#include "core/app/menujsonwriter.h"
 #include "core/app/traymenu.h"
 #include "core/common/apperror.h"
 #include "core/common/shellqueries.h"

@@ -3,6 +3,7 @@
 // raises a sanitizer report, and expansion never grows past the values it
 // puts in.
 #include "core/common/clock.h"
+#include "core/script/labelindex.h"
 #include "core/script/scriptparser.h"
 #include "core/script/variables.h"
 #include "fuzzinput.h"

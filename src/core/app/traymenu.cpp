@@ -5,7 +5,6 @@
 #include "core/app/itemcaptions.h"
 #include "core/app/scanfolder.h"
 #include "core/common/apperror.h"
-#include "core/common/jsonwriter.h"
 #include "core/common/texthelpers.h"
 #include "core/common/translation.h"
 #include "core/config/configschema.h"
@@ -75,35 +74,6 @@ void fillCategory(Platform &platform, DiskLookups &disk, MenuEntry &submenu, con
                 launchItem(line, captionOrFileName(platform, line, kKnownFile, &problems), line, kKnownFile));
     }
     submenu.enabled = !submenu.items.empty();
-}
-
-// Keys in the order of name, as the menu's JSON has always had them.
-void writeJson(JsonWriter &json, const MenuEntry &e)
-{
-    json.beginObject();
-    if (e.kind == MenuEntry::Kind::Divider) {
-        json.key("divider");
-        json.value(true);
-    } else {
-        json.key("caption");
-        json.value(e.caption);
-        json.key("enabled");
-        json.value(e.enabled);
-        if (e.kind != MenuEntry::Kind::Submenu) {
-            json.key("hint");
-            json.value(e.hint);
-        }
-        json.key("image");
-        json.value(e.image);
-        if (e.kind == MenuEntry::Kind::Submenu) {
-            json.key("items");
-            json.beginArray();
-            for (const MenuEntry &child : e.items)
-                writeJson(json, child);
-            json.endArray();
-        }
-    }
-    json.endObject();
 }
 
 } // namespace
@@ -231,30 +201,4 @@ void buildCategoryEntries(Platform &platform, MenuEntry &category)
     QStringList problems;
     fillCategory(platform, disk, category, QString::fromUtf8(category.pendingLines).split(u'\n'), problems);
     category.pendingLines = QByteArray();
-}
-
-MenuJsonWriter::MenuJsonWriter(JsonWriter::Sink sink) : m_json(std::move(sink))
-{
-    m_json.beginArray();
-}
-
-void MenuJsonWriter::add(const MenuEntry &entry)
-{
-    writeJson(m_json, entry);
-}
-
-void MenuJsonWriter::finish()
-{
-    m_json.endArray();
-    m_json.take();
-}
-
-QByteArray menuToJson(const std::vector<MenuEntry> &menu)
-{
-    QByteArray out;
-    MenuJsonWriter json([&out](QByteArrayView piece) { out += piece; });
-    for (const MenuEntry &entry : menu)
-        json.add(entry);
-    json.finish();
-    return out;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/common/jsonwriter.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -67,19 +65,3 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<voi
 // Makes the entries of a category that was built MenuDetail::WhenOpened; a
 // shortcut that cannot be read shows its file name, as in the first build.
 void buildCategoryEntries(Platform &platform, MenuEntry &category);
-
-// The menu as JSON: an array of {"divider": true}, {"caption", "image",
-// "enabled", "hint"} or {"caption", "image", "enabled", "items": […]}.
-QByteArray menuToJson(const std::vector<MenuEntry> &menu);
-
-// The same JSON written top-level entry by top-level entry, handed to the
-// sink in pieces.
-class MenuJsonWriter final {
-public:
-    explicit MenuJsonWriter(JsonWriter::Sink sink);
-    void add(const MenuEntry &entry);
-    void finish(); // closes the array and hands over the rest
-
-private:
-    JsonWriter m_json;
-};

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <utility>
-#include <vector>
 
 // One parsed command line: "@WORD.SUB(parameters)".
 struct ScriptCommand {
@@ -27,15 +24,3 @@ ScriptCommand parseScriptCommand(const QString &line, const Expander &expand);
 // The first line that, trimmed and in upper case, contains ":" + the trimmed,
 // upper-cased label; -1 when there is none.
 int FindLabelLine(const QString &label, const QStringList &lines);
-
-// The same rule for a script that jumps often: only lines holding ":" can
-// hold a label, they are prepared once, and each label is looked up once.
-class LabelIndex final {
-public:
-    explicit LabelIndex(const QStringList &lines);
-    int find(const QString &label);
-
-private:
-    std::vector<std::pair<int, QString>> m_candidates; // line number, trimmed and in upper case
-    QHash<QString, int> m_found;                       // by needle
-};

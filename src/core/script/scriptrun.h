@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/script/labelindex.h"
 #include "core/script/scriptparser.h"
 #include "core/script/variables.h"
 

@@ -1,3 +1,4 @@
+#include "core/app/menujsonwriter.h"
 #include "core/app/traymenu.h"
 #include "core/common/apperror.h"
 #include "core/config/inistore.h"

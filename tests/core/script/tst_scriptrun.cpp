@@ -1,4 +1,5 @@
 #include "core/common/apperror.h"
+#include "core/script/labelindex.h"
 #include "platform/fake/fakeplatform.h"
 #include "platform/linux/linuxplatform.h"
 #include "support/testfiles.h"
