@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/linux/linuxplatform.h"
+#include "platform/fake/fakeplatform.h"
 #include "support/testfiles.h"
 #include "support/testscripthost.h"
 
@@ -8,8 +8,10 @@
 
 // Runs script lines against real files in a temporary folder, where "$T" in
 // a line stands for that folder, and returns the log lines the commands
-// wrote themselves (not the runner's own "Line: [" lines).
-class CommandRunner {
+// wrote themselves (not the runner's own "Line: [" lines). The commands reach
+// the desktop through `PlatformType`: the recording fake, which writes files
+// as the desktop does, or the real desktop for what only it does.
+template <class PlatformType> class BasicCommandRunner {
 public:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString expand(QString text) const { return text.replace(QLatin1String("$T"), m_dir.path()); }
@@ -28,9 +30,11 @@ public:
         return own;
     }
 
-    LinuxPlatform &platform() { return m_platform; }
+    PlatformType &platform() { return m_platform; }
 
 private:
     QTemporaryDir m_dir;
-    LinuxPlatform m_platform;
+    PlatformType m_platform;
 };
+
+using CommandRunner = BasicCommandRunner<FakePlatform>;

@@ -1,10 +1,10 @@
 #include "platform/fake/fakeplatform.h"
 
-#include <QDateTime>
+#include "platform/filecopy.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QStorageInfo>
 
 #include <cerrno>
 
@@ -31,76 +31,35 @@ int FakePlatform::runProgramAndWait(const QString &program, const QStringList &a
     return result;
 }
 
-namespace {
-
-int copyWithTime(const QString &from, const QString &to)
-{
-    if (!QFileInfo(from).isFile())
-        return ENOENT;
-    QFile::remove(to);
-    if (!QFile::copy(from, to))
-        return EIO;
-    QFile target(to);
-    if (target.open(QIODevice::ReadWrite))
-        target.setFileTime(QFileInfo(from).lastModified(), QFileDevice::FileModificationTime);
-    return 0;
-}
-
-// The permissions of a Unix mode less the usual umask (022), as a real
-// write gets them; Qt's owner and user bits both take the owner's.
-QFileDevice::Permissions permissionsOf(unsigned mode)
-{
-    mode &= 0777u & ~0022u;
-    const int owner = int(mode >> 6) & 7, group = int(mode >> 3) & 7, other = int(mode) & 7;
-    return QFileDevice::Permissions::fromInt(owner << 12 | owner << 8 | group << 4 | other);
-}
-
-} // namespace
-
+// The file actions are recorded, then done by the platform's own file code.
 int FakePlatform::copyFile(const QString &from, const QString &to)
 {
     RecordingPlatform::copyFile(from, to);
-    return copyWithTime(from, to);
+    return filecopy::copyFile(from, to);
 }
 
 int FakePlatform::createFolderIn(const QString &tree, const QString &folder)
 {
     RecordingPlatform::createFolderIn(tree, folder);
-    return QDir().mkpath(folder) ? 0 : EACCES;
+    return filecopy::createFolders(tree, folder);
 }
 
 int FakePlatform::copyFileIn(const QString &tree, const QString &from, const QString &to)
 {
     RecordingPlatform::copyFileIn(tree, from, to);
-    if (QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath())
-        return EINVAL;
-    return copyWithTime(from, to);
+    return filecopy::copyFileIn(tree, from, to);
 }
 
 int FakePlatform::writeFileIn(const QString &tree, const QString &to, unsigned mode,
                               std::optional<qint64> modified, const FileSource &read)
 {
     RecordingPlatform::writeFileIn(tree, to, mode, modified, read);
-    QSaveFile file(to);
-    if (!file.open(QIODevice::WriteOnly))
-        return EACCES;
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = read(buffer, sizeof buffer);
-        if (n < 0)
-            return ECANCELED;
-        if (n == 0)
-            break;
-        if (file.write(buffer, n) != n)
-            return EIO;
-    }
-    if (!file.commit())
-        return EIO;
-    QFile written(to);
-    written.setPermissions(permissionsOf(mode));
-    if (modified && written.open(QIODevice::ReadWrite))
-        written.setFileTime(QDateTime::fromSecsSinceEpoch(*modified), QFileDevice::FileModificationTime);
-    return 0;
+    return filecopy::writeFileIn(tree, to, mode, modified, read);
+}
+
+void FakePlatform::endTreeWrites()
+{
+    filecopy::closeKeptFolders();
 }
 
 std::optional<qint64> FakePlatform::modificationTime(const QString &file)
@@ -109,4 +68,18 @@ std::optional<qint64> FakePlatform::modificationTime(const QString &file)
     if (!info.isFile())
         return std::nullopt;
     return info.lastModified().toMSecsSinceEpoch();
+}
+
+FolderStorage FakePlatform::storageOf(const QString &path)
+{
+    if (storage)
+        return *storage;
+    // The nearest folder that exists: a target about to be created is on its disk.
+    QString folder = QDir::cleanPath(QDir().absoluteFilePath(path));
+    while (!QFileInfo::exists(folder) && QFileInfo(folder).path() != folder)
+        folder = QFileInfo(folder).path();
+    const QStorageInfo disk(folder);
+    if (!disk.isValid())
+        return {std::nullopt, ENOENT, false};
+    return {disk.bytesAvailable(), 0, QFileInfo(folder).canonicalFilePath() == disk.rootPath()};
 }

@@ -25,21 +25,23 @@ public:
     QStringList currentDesktops() override { return desktops; }
     bool isFileLocked(const QString &file) override { return lockedFiles.contains(file); }
     std::optional<qint64> modificationTime(const QString &file) override;
-    FolderStorage storageOf(const QString &) override { return storage; }
+    // The real file system's answer, unless the test plays a disk (`storage`).
+    FolderStorage storageOf(const QString &path) override;
     // Any regular file with an execute bit.
     bool isProgramFile(const QString &file) override;
 
     int runProgramAndWait(const QString &program, const QStringList &arguments,
                           const WhileWaiting &whileWaiting) override;
-    // The file actions are recorded and done for real, with Qt's own calls,
-    // so that tests of file commands work on real trees in a temporary
-    // folder; the guard against links in the way is the real platform's
-    // (its own tests show it).
+    // The file actions are recorded and done for real, by the same file code
+    // as the desktop's (platform/filecopy.h), so that tests of file commands
+    // work on real trees in a temporary folder and see what a user's files
+    // would: links in the way refused, a failed write leaving the old file.
     int copyFile(const QString &from, const QString &to) override;
     int createFolderIn(const QString &tree, const QString &folder) override;
     int copyFileIn(const QString &tree, const QString &from, const QString &to) override;
     int writeFileIn(const QString &tree, const QString &to, unsigned mode, std::optional<qint64> modified,
                     const FileSource &read) override;
+    void endTreeWrites() override;
 
     QHash<QString, QString> userFolders; // by lower-case shell name
     QString temp = QStringLiteral("/tmp/");
@@ -49,9 +51,9 @@ public:
     QStringList dataFolders; // where installed applications are described
     QStringList desktops;
     QSet<QString> lockedFiles;
-    FolderStorage storage{std::nullopt, ENOSYS, false}; // what storageOf answers for any path
-    int startError = 0;                                 // what startProgram returns
-    bool shellAccepts = true;                           // what shellVerb and openDocument return
+    std::optional<FolderStorage> storage; // when set, what storageOf answers for any path
+    int startError = 0;                   // what startProgram returns
+    bool shellAccepts = true;             // what shellVerb and openDocument return
 
     QStringList calls;
 

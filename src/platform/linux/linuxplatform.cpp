@@ -1,7 +1,7 @@
 #include "platform/linux/linuxplatform.h"
 
 #include "platform/desktopentry.h"
-#include "platform/linux/filecopy.h"
+#include "platform/filecopy.h"
 #include "platform/linux/folderlookups.h"
 #include "platform/linux/folderstorage.h"
 #include "platform/linux/mounttable.h"
@@ -262,23 +262,23 @@ bool LinuxPlatform::openDocument(const QString &text)
 
 int LinuxPlatform::copyFile(const QString &from, const QString &to)
 {
-    return filecopy::copyFile(QFile::encodeName(from), QFile::encodeName(to));
+    return filecopy::copyFile(from, to);
 }
 
 int LinuxPlatform::createFolderIn(const QString &tree, const QString &folder)
 {
-    return filecopy::createFolders(QFile::encodeName(tree), QFile::encodeName(folder));
+    return filecopy::createFolders(tree, folder);
 }
 
 int LinuxPlatform::copyFileIn(const QString &tree, const QString &from, const QString &to)
 {
-    return filecopy::copyFileIn(QFile::encodeName(tree), QFile::encodeName(from), QFile::encodeName(to));
+    return filecopy::copyFileIn(tree, from, to);
 }
 
 int LinuxPlatform::writeFileIn(const QString &tree, const QString &to, unsigned mode,
                                std::optional<qint64> modified, const FileSource &read)
 {
-    return filecopy::writeFileIn(QFile::encodeName(tree), QFile::encodeName(to), mode, modified, read);
+    return filecopy::writeFileIn(tree, to, mode, modified, read);
 }
 
 void LinuxPlatform::endTreeWrites()

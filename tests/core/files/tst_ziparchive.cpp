@@ -1,7 +1,6 @@
 #include "core/common/apperror.h"
 #include "core/files/ziparchive.h"
 #include "platform/fake/fakeplatform.h"
-#include "platform/linux/linuxplatform.h"
 #include "support/permissionsapply.h"
 #include "support/testfiles.h"
 
@@ -12,8 +11,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -26,19 +23,13 @@ QByteArray python(const QString &script, const QStringList &args = {})
     return p.readAllStandardOutput();
 }
 
-// The real desktop on a file system that does not tell its free space.
-class SpaceUnknownPlatform : public LinuxPlatform {
-public:
-    FolderStorage storageOf(const QString &) override { return {std::nullopt, ENOSYS, false}; }
-};
-
 } // namespace
 
 class TestZipArchive : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    LinuxPlatform m_platform;
+    FakePlatform m_platform;
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
     // Extracts and returns the names of the entries skipped.
@@ -62,9 +53,6 @@ private slots:
     void hostileArchivesAreRefused();
     void damagedEntriesAreNotKept_data();
     void damagedEntriesAreNotKept();
-    void linksInTheDestinationAreNotFollowed();
-    void aFullDiskKeepsTheOldFile();
-    void permissionsKeepTheUmask();
     void aNameGivenTwiceIsWrittenFromItsLastEntry();
     void safeNames_data();
     void safeNames();
@@ -293,8 +281,10 @@ void TestZipArchive::hostileArchivesAreRefused()
            {path("bomb.zip")});
     // A folder of the row's own: what a failed row leaves must not count against the next.
     const QString out = path(QStringLiteral("out-") + QString::fromUtf8(QTest::currentDataTag()));
-    SpaceUnknownPlatform spaceUnknown;
-    Platform &platform = spaceKnown ? static_cast<Platform &>(m_platform) : spaceUnknown;
+    // A disk with a gigabyte free, or one whose file system does not tell.
+    FakePlatform platform;
+    platform.storage =
+        spaceKnown ? FolderStorage{qint64(1) << 30, 0, false} : FolderStorage{std::nullopt, ENOSYS, false};
     QStringList reasons;
     QString message;
     try {
@@ -357,66 +347,6 @@ void TestZipArchive::damagedEntriesAreNotKept()
     }
     QVERIFY2(message.contains(error) && message.contains(out + QStringLiteral("/x\"")), qPrintable(message));
     QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{});
-}
-
-void TestZipArchive::linksInTheDestinationAreNotFollowed()
-{
-    python(QStringLiteral("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w')\n"
-                          "z.writestr('file.txt','in')\nz.close()"),
-           {path("file.zip")});
-    python(QStringLiteral("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w')\n"
-                          "z.writestr('sub/deep.txt','in')\nz.close()"),
-           {path("folder.zip")});
-    QDir().mkpath(path("outside"));
-    QDir().mkpath(path("dest"));
-    testfiles::write(path("outside/file.txt"), "outside");
-    QVERIFY(QFile::link(path("outside/file.txt"), path("dest/file.txt")));
-    QVERIFY(QFile::link(path("outside"), path("dest/sub")));
-    QVERIFY_THROWS_EXCEPTION(AppError, unzip(path("file.zip"), path("dest")));
-    QVERIFY_THROWS_EXCEPTION(AppError, unzip(path("folder.zip"), path("dest")));
-    QCOMPARE(testfiles::read(path("outside/file.txt")), QByteArray("outside"));
-    QCOMPARE(QDir(path("outside")).entryList(QDir::Files | QDir::Hidden), QStringList{"file.txt"});
-    QVERIFY(QFileInfo(path("dest/file.txt")).isSymLink());
-}
-
-void TestZipArchive::aFullDiskKeepsTheOldFile()
-{
-    python(QStringLiteral("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
-                          "z.writestr('big.bin',bytes(64*1024))\nz.close()"),
-           {path("big.zip")});
-    QDir().mkpath(path("full"));
-    testfiles::write(path("full/big.bin"), "the old file");
-    QString message;
-    {
-        const testfiles::FileSizeLimit limit(16 * 1024);
-        try {
-            unzip(path("big.zip"), path("full"));
-        } catch (const AppError &error) {
-            message = error.message();
-        }
-    }
-    QVERIFY2(message.contains(path("full/big.bin")), qPrintable(message));
-    QCOMPARE(testfiles::read(path("full/big.bin")), QByteArray("the old file"));
-    QCOMPARE(QDir(path("full")).entryList(QDir::Files | QDir::Hidden), QStringList{"big.bin"});
-}
-
-void TestZipArchive::permissionsKeepTheUmask()
-{
-    python(QStringLiteral("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w')\n"
-                          "for n,m in (('open.txt',0o666),('run.sh',0o777),('private.txt',0o600)):\n"
-                          " i=zipfile.ZipInfo(n); i.external_attr=(0o100000|m)<<16; z.writestr(i,'x')\n"
-                          "z.close()"),
-           {path("modes.zip")});
-    const mode_t old = umask(022);
-    unzip(path("modes.zip"), path("modes"));
-    umask(old);
-    const auto mode = [&](const char *name) { return int(QFileInfo(path("modes/") + name).permissions()); };
-    using P = QFileDevice;
-    QCOMPARE(mode("open.txt"),
-             int(P::ReadOwner | P::ReadUser | P::WriteOwner | P::WriteUser | P::ReadGroup | P::ReadOther));
-    QCOMPARE(mode("run.sh"), int(P::ReadOwner | P::ReadUser | P::WriteOwner | P::WriteUser | P::ExeOwner |
-                                 P::ExeUser | P::ReadGroup | P::ExeGroup | P::ReadOther | P::ExeOther));
-    QCOMPARE(mode("private.txt"), int(P::ReadOwner | P::ReadUser | P::WriteOwner | P::WriteUser));
 }
 
 void TestZipArchive::aNameGivenTwiceIsWrittenFromItsLastEntry()

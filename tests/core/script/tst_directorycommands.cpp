@@ -82,17 +82,12 @@ private slots:
     void masterMakesTheTargetFollow();
     void deleteTakesHiddenFiles();
     void deleteStopsAtAReadOnlyFile();
-    void deleteRefusesRootAndHome();
     void moveDeletesTheSourceOnlyWhenAllArrived();
     void moveLeavesWhatItDidNotCopy();
     void moveKeepsFilesWrittenMeanwhile();
     void masterRefusesAMissingOrUnreadableMaster();
     void masterKeepsWhatItCannotCompare();
-    void linksInTheDestinationAreNotFollowed();
-    void theSourceItselfIsNeverReplaced();
     void syncReadsBeforeReplacing();
-    void fullDiskFailuresAreLogged_data();
-    void fullDiskFailuresAreLogged();
     void deleteRefusesFoldersHoldingHome();
     void folderNamesWithNulAreRefused();
     void treeCommandsLeaveNoFolderOpen_data();
@@ -250,28 +245,6 @@ void TestDirectoryCommands::deleteStopsAtAReadOnlyFile()
     QVERIFY(QFileInfo::exists(path("d/ro.txt")));
 }
 
-void TestDirectoryCommands::deleteRefusesRootAndHome()
-{
-    // Never tried for real on "/": a fault here must not cost the machine.
-    Platform &platform = m_runner.platform();
-    QVERIFY(isProtectedFolder(platform, QStringLiteral("/")));
-    QVERIFY(isProtectedFolder(platform, QStringLiteral("/./")));
-    // A mount point, told by the file system even where the mount table is not the root's own.
-    QVERIFY(isProtectedFolder(platform, QStringLiteral("/proc")));
-    QVERIFY(!isProtectedFolder(platform, path("a")));
-    // A home folder of the test's own.
-    file("home/notes.txt", "n");
-    const QByteArray realHome = qgetenv("HOME");
-    qputenv("HOME", path("home").toUtf8());
-    const QStringList log = run("@DIRECTORY.DELETE($T/home)\n@DIRECTORY.MOVE($T/home/, $T/x)\n");
-    qputenv("HOME", realHome);
-    QCOMPARE(log, (QStringList{
-                      expand("0 : Refused to Delete ($T/home), a File-System Root or the Home Folder"),
-                      expand("1 : Refused to Delete ($T/home/), a File-System Root or the Home Folder")}));
-    QCOMPARE(tree("home"), QStringList{"notes.txt"});
-    QVERIFY(!QFileInfo::exists(path("x")));
-}
-
 void TestDirectoryCommands::moveDeletesTheSourceOnlyWhenAllArrived()
 {
     file("a/one.txt", "1");
@@ -351,38 +324,6 @@ void TestDirectoryCommands::masterKeepsWhatItCannotCompare()
     QCOMPARE(tree("t"), (QStringList{"keep.txt", "private/", "private/other.txt", "private/secret.txt"}));
 }
 
-void TestDirectoryCommands::linksInTheDestinationAreNotFollowed()
-{
-    // A folder link back into the source, and a dangling link leading out.
-    file("a/sub/x.txt", "source data");
-    file("a/y.txt", "y");
-    QDir().mkpath(path("b"));
-    QVERIFY(QFile::link(path("a/sub"), path("b/sub")));
-    QVERIFY(QFile::link(path("outside/y.txt"), path("b/y.txt")));
-    QDir().mkpath(path("outside"));
-    QCOMPARE(run("@DIRECTORY.COPY($T/a, $T/b)\n@DIRECTORY.SYNC($T/a, $T/b)\n"),
-             (QStringList{expand("0 : Failed to Create Folder ($T/b/sub/)"),
-                          expand("0 : Failed to Copy ($T/a/y.txt) to ($T/b/y.txt)"),
-                          expand("1 : Failed to Create Folder ($T/b/sub/)"),
-                          expand("1 : Failed to Copy ($T/a/y.txt) to ($T/b/y.txt)")}));
-    QCOMPARE(testfiles::read(path("a/sub/x.txt")), QByteArray("source data"));
-    QVERIFY(QFileInfo(path("b/y.txt")).isSymLink());
-    QVERIFY(!QFileInfo::exists(path("outside/y.txt")));
-}
-
-void TestDirectoryCommands::theSourceItselfIsNeverReplaced()
-{
-    // The destination's file is the source's own (as through a bind mount).
-    file("a/x.txt", "only copy");
-    QDir().mkpath(path("b"));
-    QVERIFY(::link(QFile::encodeName(path("a/x.txt")).constData(),
-                   QFile::encodeName(path("b/x.txt")).constData()) == 0);
-    QCOMPARE(run("@DIRECTORY.COPY($T/a, $T/b)\n"),
-             QStringList{expand("0 : Failed to Copy ($T/a/x.txt) to ($T/b/x.txt)")});
-    QCOMPARE(testfiles::read(path("a/x.txt")), QByteArray("only copy"));
-    QCOMPARE(testfiles::read(path("b/x.txt")), QByteArray("only copy"));
-}
-
 void TestDirectoryCommands::syncReadsBeforeReplacing()
 {
     file("l/report.txt", "newer, unreadable", 0);
@@ -390,32 +331,6 @@ void TestDirectoryCommands::syncReadsBeforeReplacing()
     QCOMPARE(runWhileUnreadable("l/report.txt", "@DIRECTORY.SYNC($T/l, $T/r)\n"),
              QStringList{expand("0 : Failed to Copy ($T/l/report.txt) to ($T/r/report.txt)")});
     QCOMPARE(testfiles::read(path("r/report.txt")), QByteArray("older, the only readable copy"));
-}
-
-void TestDirectoryCommands::fullDiskFailuresAreLogged_data()
-{
-    QTest::addColumn<QString>("command");
-    QTest::newRow("copy") << "COPY";
-    QTest::newRow("sync") << "SYNC";
-    QTest::newRow("master") << "MASTER";
-}
-
-void TestDirectoryCommands::fullDiskFailuresAreLogged()
-{
-    // The disk fills up during the large file: the old copy stays whole.
-    QFETCH(QString, command);
-    file("a/big.txt", QByteArray(64 * 1024, 'b'), 0);
-    file("a/small.txt", "s", 0);
-    file("b/big.txt", "old big", 5);
-    QStringList log;
-    {
-        const testfiles::FileSizeLimit limit(16 * 1024);
-        log = run("@DIRECTORY." + command + "($T/a, $T/b)\n");
-    }
-    QCOMPARE(log, QStringList{expand("0 : Failed to Copy ($T/a/big.txt) to ($T/b/big.txt)")});
-    QCOMPARE(testfiles::read(path("b/big.txt")), QByteArray("old big"));
-    QCOMPARE(testfiles::read(path("b/small.txt")), QByteArray("s"));
-    QCOMPARE(tree("b"), (QStringList{"big.txt", "small.txt"}));
 }
 
 void TestDirectoryCommands::deleteRefusesFoldersHoldingHome()

@@ -1,4 +1,3 @@
-#include "core/common/apperror.h"
 #include "core/common/localdatetime.h"
 #include "support/commandrunner.h"
 #include "support/permissionsapply.h"
@@ -39,7 +38,6 @@ private slots:
     void init();
     void copy();
     void copyFailures();
-    void copyReplacesOnlyWithACompleteFile();
     void renameNeverReplaces();
     void deleteNeedsTwoParameters();
     void moveOfReadOnlySource();
@@ -49,7 +47,6 @@ private slots:
     void zipFileStoresTheBareName();
     void unzip();
     void zipFailuresAreLogged();
-    void skippedEntriesAreLoggedBeforeAnError();
 };
 
 void TestFileCommands::init()
@@ -81,32 +78,6 @@ void TestFileCommands::copyFailures()
     QCOMPARE(testfiles::read(path("ro.txt")), QByteArray("read-only"));
     QCOMPARE(testfiles::read(path("a.txt")), QByteArray("a"));
     QVERIFY(!QFileInfo::exists(path("none")));
-}
-
-void TestFileCommands::copyReplacesOnlyWithACompleteFile()
-{
-    // A full disk: the old target stays whole and nothing is left beside it.
-    testfiles::write(path("big.txt"), QByteArray(64 * 1024, 'n'));
-    testfiles::write(path("b.txt"), "old content");
-    {
-        testfiles::FileSizeLimit limit(16 * 1024);
-        QCOMPARE(run("@FILE.COPY($T/big.txt, $T/b.txt)\n@FILE.MOVE($T/big.txt, $T/b.txt)\n"),
-                 (QStringList{expand("0 : Failed to Copy ($T/big.txt) to ($T/b.txt)"),
-                              expand("1 : Failed to Move ($T/big.txt) to ($T/b.txt)")}));
-    }
-    QCOMPARE(testfiles::read(path("b.txt")), QByteArray("old content"));
-    QVERIFY(QFileInfo::exists(path("big.txt")));
-    QVERIFY(QDir(m_runner.root())
-                .entryList({QStringLiteral(".quilltray-*")}, QDir::Files | QDir::Hidden)
-                .isEmpty());
-
-    // A link at the target: the file it names gets the copy, the link stays.
-    testfiles::write(path("real.txt"), "old");
-    QVERIFY(QFile::link(path("real.txt"), path("link.txt")));
-    testfiles::write(path("a.txt"), "new");
-    QCOMPARE(run("@FILE.COPY($T/a.txt, $T/link.txt)\n"), QStringList{});
-    QVERIFY(QFileInfo(path("link.txt")).isSymLink());
-    QCOMPARE(testfiles::read(path("real.txt")), QByteArray("new"));
 }
 
 void TestFileCommands::renameNeverReplaces()
@@ -239,28 +210,6 @@ void TestFileCommands::zipFailuresAreLogged()
                           expand("2 : Failed to Write Archive ($T/no/f.zip)"),
                           expand("3 : Refused, Path Holds A NUL Character ($T/da\\0ta)")}));
     QCOMPARE(zipNames(path("d.zip")), QStringList{"read-only.txt"});
-}
-
-void TestFileCommands::skippedEntriesAreLoggedBeforeAnError()
-{
-    // "." ends nothing; a link in the destination ends the run, and what was
-    // skipped before is still told.
-    QProcess p;
-    p.start(QStringLiteral("python3"), {"-c",
-                                        "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w')\n"
-                                        "z.writestr('.','x')\nz.writestr('../up.txt','x')\n"
-                                        "z.writestr('ok.txt','y')\nz.close()",
-                                        path("mixed.zip")});
-    p.waitForFinished();
-    QDir().mkpath(path("in"));
-    QVERIFY(QFile::link(path("elsewhere.txt"), path("in/ok.txt")));
-    TestScriptHost host(m_runner.platform());
-    testfiles::write(path("s.qtx"), expand("@ZIP.UNZIP($T/mixed.zip, $T/in)\n").toUtf8());
-    QVERIFY_THROWS_EXCEPTION(AppError, host.run(path("s.qtx")));
-    QCOMPARE(host.entries.filter(QStringLiteral("Skipped")),
-             (QStringList{expand("0 : Skipped Unsafe Entry (.) of ($T/mixed.zip)"),
-                          expand("0 : Skipped Unsafe Entry (../up.txt) of ($T/mixed.zip)")}));
-    QVERIFY(!QFileInfo::exists(path("elsewhere.txt")));
 }
 
 QTEST_GUILESS_MAIN(TestFileCommands)

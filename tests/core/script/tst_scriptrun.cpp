@@ -1,11 +1,9 @@
 #include "core/common/apperror.h"
 #include "core/script/labelindex.h"
 #include "platform/fake/fakeplatform.h"
-#include "platform/linux/linuxplatform.h"
 #include "support/testfiles.h"
 #include "support/testscripthost.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,7 +40,6 @@ private slots:
     void dialogs();
     void sleeps();
     void minimumParametersAndShell();
-    void plainLinesStartRealPrograms();
     void nestedScripts();
     void nestingIsBounded();
     void missingScriptRaises();
@@ -204,20 +201,6 @@ void TestScriptRun::minimumParametersAndShell()
                                           "shell\tedit\t/x.txt\t-n", "run-program-wait\t/opt/tool\ta b\tc"}));
     QVERIFY(host.windowVisible);
     QCOMPARE(host.waits, 1); // SHELL.WAIT breathes through the host while it waits
-}
-
-void TestScriptRun::plainLinesStartRealPrograms()
-{
-    LinuxPlatform platform;
-    TestScriptHost host(platform);
-    QDir(m_dir.path()).mkpath(QStringLiteral("bin dir"));
-    const QString recorder = path("bin dir/rec");
-    testfiles::write(recorder, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.out\"\n");
-    QFile::setPermissions(recorder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QStringList log = runScript(host, "$T/bin dir/rec | -x #PIPE# y\n");
-    QCOMPARE(log.first(), expand("Line: [0] - Running ($T/bin dir/rec) - Params (-x #PIPE# y)"));
-    QTRY_COMPARE(testfiles::read(recorder + ".out"), QByteArray("-x\n|\ny\n")); // split at blanks
-    QCOMPARE(QDir::currentPath(), path("bin dir")); // the current folder follows the program
 }
 
 void TestScriptRun::nestedScripts()

@@ -1,7 +1,8 @@
-#include "platform/linux/filecopy.h"
+#include "platform/filecopy.h"
 
 #include "platform/linux/unixfd.h"
 
+#include <QFile>
 #include <QList>
 
 #include <atomic>
@@ -350,8 +351,9 @@ void closeKeptFolders()
     keptFolders().closeAll();
 }
 
-int createFolders(const QByteArray &tree, const QByteArray &folder)
+int createFolders(const QString &treePath, const QString &folderPath)
 {
+    const QByteArray tree = QFile::encodeName(treePath), folder = QFile::encodeName(folderPath);
     QList<QByteArray> parts;
     if (!folder.startsWith(tree) || !componentsOf(folder.mid(tree.size()), &parts))
         return EINVAL;
@@ -359,8 +361,10 @@ int createFolders(const QByteArray &tree, const QByteArray &folder)
     return keptFolders().open(tree, parts, true, &made);
 }
 
-int copyFileIn(const QByteArray &tree, const QByteArray &from, const QByteArray &to)
+int copyFileIn(const QString &treePath, const QString &fromPath, const QString &toPath)
 {
+    const QByteArray tree = QFile::encodeName(treePath), from = QFile::encodeName(fromPath),
+                     to = QFile::encodeName(toPath);
     Fd in(-1);
     int dir = -1;
     struct stat st {};
@@ -372,9 +376,10 @@ int copyFileIn(const QByteArray &tree, const QByteArray &from, const QByteArray 
     return placeCopy(dir, name, in, st);
 }
 
-int writeFileIn(const QByteArray &tree, const QByteArray &to, unsigned mode, std::optional<qint64> modified,
+int writeFileIn(const QString &treePath, const QString &toPath, unsigned mode, std::optional<qint64> modified,
                 const std::function<qint64(char *buffer, qint64 size)> &read)
 {
+    const QByteArray tree = QFile::encodeName(treePath), to = QFile::encodeName(toPath);
     int dir = -1;
     QByteArray name;
     if (const int error = openTargetFolder(tree, to, &dir, &name))
@@ -398,8 +403,9 @@ int writeFileIn(const QByteArray &tree, const QByteArray &to, unsigned mode, std
     });
 }
 
-int copyFile(const QByteArray &from, const QByteArray &to)
+int copyFile(const QString &fromPath, const QString &toPath)
 {
+    const QByteArray from = QFile::encodeName(fromPath), to = QFile::encodeName(toPath);
     Fd in(-1);
     struct stat st {};
     if (const int error = openSource(from, &in, &st))

@@ -1,16 +1,20 @@
 #pragma once
 
-#include <QByteArray>
+#include <QString>
 
 #include <functional>
 #include <optional>
 
+// Copying and writing real files, the plain file code behind FileSystem's
+// copies and writes inside trees: implemented once per desktop
+// (linux/files/filecopy.cpp, in the file primitives' library), called by that
+// desktop's platform and by the tests' fake, which both act on real files.
 namespace filecopy {
 
 // Copies a regular file with copy_file_range (read and write where the file
 // systems cannot), keeping its modification time and permissions. A failed
 // copy leaves no partial target. Returns 0 or an errno.
-int copyFile(const QByteArray &from, const QByteArray &to);
+int copyFile(const QString &from, const QString &to);
 
 // Writing inside a folder tree: below `tree` (a folder path ending in "/"),
 // every component is opened without following links, so a link in the way
@@ -21,19 +25,19 @@ int copyFile(const QByteArray &from, const QByteArray &to);
 // write thus never leaves a partial file.
 
 // Creates `folder` and its missing parents below `tree`.
-int createFolders(const QByteArray &tree, const QByteArray &folder);
+int createFolders(const QString &tree, const QString &folder);
 
 // Copies `from` to `to` (below `tree`, its folder existing), keeping the
 // source's modification time and permissions. The target is compared with
 // the source by device and inode before anything changes: the same file
 // fails with EINVAL.
-int copyFileIn(const QByteArray &tree, const QByteArray &from, const QByteArray &to);
+int copyFileIn(const QString &tree, const QString &from, const QString &to);
 
 // Writes `to` (below `tree`, its folder existing) with what `read` gives
 // (bytes into the buffer, 0 at the end, negative to give up: ECANCELED), with
 // the permissions `mode` less the umask and, when given, the modification
 // time in seconds since 1970.
-int writeFileIn(const QByteArray &tree, const QByteArray &to, unsigned mode, std::optional<qint64> modified,
+int writeFileIn(const QString &tree, const QString &to, unsigned mode, std::optional<qint64> modified,
                 const std::function<qint64(char *buffer, qint64 size)> &read);
 // Closes the folders the calls above keep open between calls.
 void closeKeptFolders();
