@@ -8,8 +8,8 @@
 #include "gui/editor/frmdlgqtxeditor.h"
 #include "gui/editor/scripteditor.h"
 #include "platform/fake/fakedesktopsession.h"
+#include "platform/fake/fakeglobalhotkey.h"
 #include "platform/fake/fakeplatform.h"
-#include "platform/globalhotkey.h"
 #include "support/desktopfixture.h"
 #include "support/iconpixels.h"
 #include "support/recordingtraywindows.h"
@@ -93,6 +93,15 @@ FakeDesktopSession &addSession(Tray &t)
     return fake;
 }
 
+// A hotkey that records into the platform's calls, given to the tray.
+FakeGlobalHotkey &addHotkey(Tray &t)
+{
+    auto hotkey = std::make_unique<FakeGlobalHotkey>(t.platform.calls);
+    FakeGlobalHotkey &fake = *hotkey;
+    t.frm.setGlobalHotkey(std::move(hotkey));
+    return fake;
+}
+
 } // namespace
 
 class TestFrmMain : public QObject {
@@ -138,6 +147,8 @@ private slots:
     void menuRequestPopsTheTrayMenu();
     void rebuildRequestReadsTheConfiguration();
     void hotkeyGoesToTheShortcutPortal();
+    void hotkeyIsGrabbedWithoutAPortal_data();
+    void hotkeyIsGrabbedWithoutAPortal();
     void typedLettersFilterTheMenu();
     void escapeClearsTheFilterThenCloses();
     void lettersAlwaysSearchAltChoosesAccelerators();
@@ -953,10 +964,11 @@ void TestFrmMain::hotkeyGoesToTheShortcutPortal()
     t.frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
     FakeDesktopSession &session = addSession(t);
     session.shortcutPortal = true;
+    addHotkey(t);
     t.frm.FormCreate(cfg(), {});
     QCOMPARE(t.platform.calls.filter(QStringLiteral("bind-shortcut")),
              QStringList{"bind-shortcut\tMeta+Space"});
-    QVERIFY(t.frm.hotkey->keys().isEmpty()); // not grabbed as well
+    QCOMPARE(t.platform.calls.filter(QStringLiteral("grab-key")), QStringList{}); // not grabbed as well
     windowCalls.clear();
     session.shortcutActivated();
     QCOMPARE(windowCalls, QStringList{"launcher-window"});
@@ -966,4 +978,45 @@ void TestFrmMain::hotkeyGoesToTheShortcutPortal()
     t.frm.BuildTrayMenu();
     QCOMPARE(t.platform.calls.filter(QStringLiteral("bind-shortcut")),
              (QStringList{"bind-shortcut\tMeta+Space", "bind-shortcut\tCtrl+Alt+K"}));
+}
+
+void TestFrmMain::hotkeyIsGrabbedWithoutAPortal_data()
+{
+    // A refused grab is told where the desktop lets programs grab keys at
+    // all; elsewhere the options page says what to do instead.
+    QTest::addColumn<bool>("grabs");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("grabbed") << true << QString() << QStringList{};
+    QTest::newRow("taken by another program")
+        << true << "Another program already uses the key."
+        << QStringList{"notify\tquillTray\tAnother program already uses the key."};
+    QTest::newRow("no grabs on this desktop") << false << QString() << QStringList{};
+}
+
+void TestFrmMain::hotkeyIsGrabbedWithoutAPortal()
+{
+    QFETCH(bool, grabs);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, told);
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\nHotkey=Ctrl+Alt+K\n");
+    Tray t(m_dir.filePath("appdata"));
+    QStringList windowCalls;
+    t.frm.setWindows(std::make_unique<RecordingTrayWindows>(windowCalls));
+    addSession(t).shortcutPortal = false;
+    FakeGlobalHotkey &hotkey = addHotkey(t);
+    hotkey.grabs = grabs;
+    hotkey.refusal = refusal;
+    t.frm.FormCreate(cfg(), {});
+    QCOMPARE(t.platform.calls.filter(QStringLiteral("-key")), QStringList{"grab-key\tCtrl+Alt+K"});
+    QCOMPARE(t.platform.calls.filter(QStringLiteral("notify")), told);
+    windowCalls.clear();
+    emit hotkey.activated();
+    QCOMPARE(windowCalls, QStringList{"launcher-window"});
+    // A new key in the options takes the old one's place.
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\nHotkey=F12\n");
+    t.frm.BuildTrayMenu();
+    QCOMPARE(t.platform.calls.filter(QStringLiteral("-key")),
+             (grabs && refusal.isEmpty() ? QStringList{"grab-key\tCtrl+Alt+K", "release-key", "grab-key\tF12"}
+                                         : QStringList{"grab-key\tCtrl+Alt+K", "grab-key\tF12"}));
 }

@@ -96,12 +96,13 @@ void TestHotkeyBox::saysWhatToDoWithoutAGrab()
 void TestHotkeyBox::noGrabWithoutX11()
 {
     // The offscreen platform has no X server: the key is refused with what to do.
-    GlobalHotkey hotkey;
-    QVERIFY(!GlobalHotkey::available());
-    const QString said = hotkey.set(QKeySequence(QStringLiteral("Meta+Space")));
+    const std::unique_ptr<GlobalHotkey> hotkey = createGlobalHotkey();
+    QVERIFY(!globalHotkeysAvailable());
+    QVERIFY(!hotkey->available());
+    const QString said = hotkey->set(QKeySequence(QStringLiteral("Meta+Space")));
     QVERIFY2(said.contains(QStringLiteral("\"quilltray --launcher\"")), qPrintable(said));
-    QCOMPARE(hotkey.set(QKeySequence(QStringLiteral("Meta+Space"))), QString()); // said once
-    QCOMPARE(hotkey.set(QKeySequence()), QString());
+    QCOMPARE(hotkey->set(QKeySequence(QStringLiteral("Meta+Space"))), QString()); // said once
+    QCOMPARE(hotkey->set(QKeySequence()), QString());
 }
 
 QTEST_MAIN(TestHotkeyBox)

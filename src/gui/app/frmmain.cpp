@@ -74,11 +74,6 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, Clock &clock, Tra
     tmrHourly->setInterval(350);
     connect(tmrHourly, &QTimer::timeout, this, &TfrmMain::tmrHourlyTimer);
 
-    hotkey = new GlobalHotkey(this);
-    hotkey->setObjectName(QStringLiteral("hotkey"));
-    connect(hotkey, &GlobalHotkey::activated, this,
-            [this] { m_windows->showLauncherWindow(QCursor::pos(), QRect()); });
-
     trayHostAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     reportScriptFailure = [this](const QString &message) {
         balloon(QStringLiteral("quillTray"), message, QSystemTrayIcon::Warning, 10000);
@@ -120,6 +115,15 @@ void TfrmMain::setDesktopSession(std::unique_ptr<DesktopSession> session)
     // The hour has usually changed while the computer slept.
     m_session->resumed = [this] { tmrHourlyTimer(); };
     m_session->shortcutActivated = [this] { m_windows->showLauncherWindow(QCursor::pos(), QRect()); };
+}
+
+void TfrmMain::setGlobalHotkey(std::unique_ptr<GlobalHotkey> key)
+{
+    hotkey = key.release();
+    hotkey->setParent(this);
+    hotkey->setObjectName(QStringLiteral("hotkey"));
+    connect(hotkey, &GlobalHotkey::activated, this,
+            [this] { m_windows->showLauncherWindow(QCursor::pos(), QRect()); });
 }
 
 QString TfrmMain::guarded(const std::function<void()> &action)
@@ -201,15 +205,18 @@ void TfrmMain::followConfiguration()
     if (keys == m_portalKeys)
         return;
     m_portalKeys = keys;
-    hotkey->set(QKeySequence());
+    if (hotkey)
+        hotkey->set(QKeySequence());
     m_session->bindShortcut(keys, [this, keys] { grabHotkey(keys); });
 }
 
 void TfrmMain::grabHotkey(const QString &keys)
 {
+    if (!hotkey)
+        return;
     // Where no program may take a key, the options page says what to do instead.
     const QString error = hotkey->set(QKeySequence::fromString(keys, QKeySequence::PortableText));
-    if (!error.isEmpty() && GlobalHotkey::available())
+    if (!error.isEmpty() && hotkey->available())
         balloon(QStringLiteral("quillTray"), error, QSystemTrayIcon::Warning, 10000);
 }
 

@@ -47,6 +47,10 @@ public:
     // The desktop's session services; without them balloons are the tray
     // icon's own and shut-down does not wait for the shut-down list.
     void setDesktopSession(std::unique_ptr<DesktopSession> session);
+    // The launcher window's key, grabbed where the session's shortcut portal
+    // does not take it; without one no key is grabbed. Handed in before
+    // FormCreate.
+    void setGlobalHotkey(std::unique_ptr<GlobalHotkey> hotkey);
     // The session ends (log-out, shut-down, a termination signal): the
     // shut-down sequence as after Exit, and the program ends even when the
     // list fails, as nobody is left to answer. Windows waiting for an answer

@@ -7,6 +7,7 @@
 #include "gui/common/focusmarks.h"
 #include "gui/dialogs/guidialogservice.h"
 #include "platform/desktopsession.h"
+#include "platform/globalhotkey.h"
 #include "platform/platform.h"
 #include "platform/terminationsignals.h"
 
@@ -154,6 +155,7 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
     }
     }
     frmMain.setDesktopSession(createDesktopSession());
+    frmMain.setGlobalHotkey(createGlobalHotkey());
     // The end of the session runs the shut-down sequence as Exit does.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmMain, &TfrmMain::sessionEnding);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &frmMain, &TfrmMain::sessionEnding);

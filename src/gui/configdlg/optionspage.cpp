@@ -34,7 +34,7 @@ QWidget *OptionsPage::createOptionsPage(ConfigPageHost &host)
     labelledGroup(layout, tr("Launcher Form"), 144,
                   {{tr("Launch On : "), cboLaunchOn}, {tr("Common Folders"), chkLauncherCommonFolders}});
     layout->addWidget(new HotkeyBox(
-        host.dialogs(), host.model().configFile(), GlobalHotkey::available(),
+        host.dialogs(), host.model().configFile(), globalHotkeysAvailable(),
         [this] { m_host->rebuildTrayMenu(); }, pg));
     layout->addStretch();
 

@@ -1,5 +1,6 @@
-#include "platform/globalhotkey.h"
+#include "platform/linux/session/x11globalhotkey.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
@@ -91,25 +92,30 @@ quint16 modifierMask(Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-GlobalHotkey::GlobalHotkey(QObject *parent) : QObject(parent)
+std::unique_ptr<GlobalHotkey> createGlobalHotkey()
+{
+    return std::make_unique<X11GlobalHotkey>();
+}
+
+bool globalHotkeysAvailable()
+{
+    return connection() != nullptr && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+X11GlobalHotkey::X11GlobalHotkey()
 {
     if (qGuiApp)
         qGuiApp->installNativeEventFilter(this);
 }
 
-GlobalHotkey::~GlobalHotkey()
+X11GlobalHotkey::~X11GlobalHotkey()
 {
     release();
     if (qGuiApp)
         qGuiApp->removeNativeEventFilter(this);
 }
 
-bool GlobalHotkey::available()
-{
-    return connection() != nullptr && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-QString GlobalHotkey::set(const QKeySequence &keys)
+QString X11GlobalHotkey::set(const QKeySequence &keys)
 {
     if (keys == m_keys)
         return {}; // a combination that cannot be had is said once
@@ -119,14 +125,18 @@ QString GlobalHotkey::set(const QKeySequence &keys)
         return {};
     const QString text = keys.toString(QKeySequence::NativeText);
     if (!available())
-        return tr("This desktop lets no program take the key %1 for itself; bind a shortcut to "
-                  "the command \"quilltray --launcher\" in the desktop's keyboard settings.")
+        return QCoreApplication::translate(
+                   "GlobalHotkey", "This desktop lets no program take the key %1 for itself; bind a "
+                                   "shortcut to the command \"quilltray --launcher\" in the desktop's "
+                                   "keyboard settings.")
             .arg(text);
     xcb_connection_t *c = connection();
     const QKeyCombination combination = keys[0];
     const quint8 keycode = keycodeOf(c, keysymOf(combination.key()));
     if (keycode == 0)
-        return tr("The keyboard has no key for %1; choose another hotkey.").arg(text);
+        return QCoreApplication::translate("GlobalHotkey",
+                                           "The keyboard has no key for %1; choose another hotkey.")
+            .arg(text);
     const quint16 modifiers = modifierMask(combination.keyboardModifiers());
     bool taken = false;
     for (const quint16 lock : kLockMasks) {
@@ -140,12 +150,14 @@ QString GlobalHotkey::set(const QKeySequence &keys)
     m_modifiers = modifiers;
     if (taken) {
         release();
-        return tr("Another program already uses the key %1; choose another hotkey.").arg(text);
+        return QCoreApplication::translate("GlobalHotkey",
+                                           "Another program already uses the key %1; choose another hotkey.")
+            .arg(text);
     }
     return {};
 }
 
-void GlobalHotkey::release()
+void X11GlobalHotkey::release()
 {
     if (m_keycode != 0) {
         if (xcb_connection_t *c = connection()) {
@@ -158,7 +170,7 @@ void GlobalHotkey::release()
     m_modifiers = 0;
 }
 
-bool GlobalHotkey::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+bool X11GlobalHotkey::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
     if (m_keycode == 0 || eventType != "xcb_generic_event_t")
         return false;
