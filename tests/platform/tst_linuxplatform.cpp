@@ -1,6 +1,7 @@
 #include "core/common/apperror.h"
 #include "core/common/shellqueries.h"
 #include "core/launch/shellactions.h"
+#include "platform/linux/folderlookups.h"
 #include "platform/linux/folderstorage.h"
 #include "platform/linux/linuxplatform.h"
 #include "platform/linux/mounttable.h"
@@ -330,7 +331,9 @@ void TestLinuxPlatform::programFiles()
         permissions |= QFileDevice::ExeOwner;
     QFile::setPermissions(file, permissions);
     QCOMPARE(m_platform.isProgramFile(file), program);
-    QCOMPARE(m_platform.unchangingLookups()->isProgramFile(file), program);
+    const auto lookups = m_platform.unchangingLookups();
+    for (int asked = 0; asked <= FolderLookups::kReadAfter; ++asked)
+        QCOMPARE(lookups->isProgramFile(file), program);
     QVERIFY(!m_platform.isProgramFile(m_dir.path())); // a folder is never one
     QVERIFY(!m_platform.unchangingLookups()->isProgramFile(m_dir.path() + u'/'));
     // Nor an executable pipe, which is looked at without waiting for a writer.
@@ -376,12 +379,12 @@ void TestLinuxPlatform::fileKinds()
     const QString path = name.isEmpty() ? QString() : root + name;
     QCOMPARE(m_platform.fileKind(path), kind);
     // The desktop-neutral answer, which the test platforms give, agrees; so
-    // do the lookups that keep folders open, asked twice (the second time
-    // from the kept folder).
+    // do the lookups that keep folders open, asked again and again: first
+    // from the kept folder, then from the folder's names once it was read.
     QCOMPARE(m_platform.FileSystem::fileKind(path), kind);
     const auto lookups = m_platform.unchangingLookups();
-    QCOMPARE(lookups->fileKind(path), kind);
-    QCOMPARE(lookups->fileKind(path), kind);
+    for (int asked = 0; asked <= FolderLookups::kReadAfter; ++asked)
+        QCOMPARE(lookups->fileKind(path), kind);
 }
 
 void TestLinuxPlatform::treeWritesFollowReplacedFolders()

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,31 +50,72 @@ FolderLookups::~FolderLookups()
 
 void FolderLookups::closeAll()
 {
-    for (const int fd : std::as_const(m_folders))
-        if (fd >= 0)
-            ::close(fd);
+    for (const Folder &folder : std::as_const(m_folders))
+        if (folder.fd >= 0)
+            ::close(folder.fd);
     m_folders.clear();
 }
+
+namespace {
+
+// The names in the open folder `fd` with their kinds; nothing when the
+// folder may be searched but not read.
+template <typename Names> std::shared_ptr<const Names> readNames(int fd)
+{
+    const int readable = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readable < 0)
+        return nullptr;
+    DIR *dir = ::fdopendir(readable);
+    if (!dir) {
+        ::close(readable);
+        return nullptr;
+    }
+    auto names = std::make_shared<Names>();
+    while (const dirent *entry = ::readdir(dir))
+        names->emplace(entry->d_name, entry->d_type);
+    ::closedir(dir);
+    return names;
+}
+
+} // namespace
 
 FolderLookups::Place FolderLookups::placeOf(const QByteArray &path)
 {
     const qsizetype slash = path.lastIndexOf('/');
     // A relative name stays relative to the current folder, which may move.
     if (slash < 0 || !path.startsWith('/'))
-        return {AT_FDCWD, path.constData()};
+        return {AT_FDCWD, path.constData(), nullptr};
     // "/a/b/" names the folder itself: "." inside it.
     const char *name = slash + 1 < path.size() ? path.constData() + slash + 1 : ".";
-    const auto found = m_folders.constFind(QByteArray::fromRawData(path.constData(), slash + 1));
-    if (found != m_folders.constEnd())
-        return {*found, name};
-    if (m_folders.size() >= kMaxOpenFolders)
-        closeAll();
-    // O_PATH: looking names up needs the right to search the folder, as a
-    // lookup by the whole path does, not to read it.
-    const QByteArray folder = path.left(slash + 1); // a copy of its own, ended by a NUL
-    const int fd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    m_folders.insert(folder, fd);
-    return {fd, name};
+    auto found = m_folders.find(QByteArray::fromRawData(path.constData(), slash + 1));
+    if (found == m_folders.end()) {
+        if (m_folders.size() >= kMaxOpenFolders)
+            closeAll();
+        // O_PATH: looking names up needs the right to search the folder, as a
+        // lookup by the whole path does, not to read it.
+        const QByteArray folder = path.left(slash + 1); // a copy of its own, ended by a NUL
+        found =
+            m_folders.insert(folder, {::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC), 0, {}});
+    }
+    Folder &folder = *found;
+    if (folder.fd >= 0 && ++folder.asked == kReadAfter)
+        folder.names = readNames<Names>(folder.fd);
+    return {folder.fd, name, folder.names.get()};
+}
+
+int FolderLookups::listedKind(const Place &place)
+{
+    if (!place.names)
+        return kNotRead;
+    const auto found = place.names->find(std::string_view(place.name));
+    return found == place.names->end() ? kMissing : found->second;
+}
+
+bool FolderLookups::needsLook(int kind)
+{
+    // A file's mode says whether it may be run; a link leads elsewhere; some
+    // file systems give no kinds.
+    return kind == kNotRead || kind == DT_REG || kind == DT_LNK || kind == DT_UNKNOWN;
 }
 
 FileKind FolderLookups::fileKind(const QString &path)
@@ -82,7 +124,11 @@ FileKind FolderLookups::fileKind(const QString &path)
     if (name.isEmpty())
         return FileKind::None;
     const Place place = placeOf(name);
-    return fileKindAt(place.folder, place.name);
+    const int kind = listedKind(place);
+    if (needsLook(kind))
+        return fileKindAt(place.folder, place.name);
+    // A folder, or nothing there; a device, a pipe or a socket is no file either.
+    return kind == DT_DIR ? FileKind::Folder : FileKind::None;
 }
 
 bool FolderLookups::isProgramFile(const QString &file)
@@ -95,5 +141,5 @@ bool FolderLookups::isProgramFile(const QString &file)
     if (name.isEmpty())
         return false;
     const Place place = placeOf(name);
-    return place.folder != -1 && isProgramFileAt(place.folder, place.name);
+    return place.folder != -1 && needsLook(listedKind(place)) && isProgramFileAt(place.folder, place.name);
 }
