@@ -5,7 +5,6 @@
 #include "support/commandrunner.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
@@ -18,37 +17,9 @@
 // files the safe way (a link in the way refused, the old file kept when the
 // disk is full, the umask applied). Every other case of these commands runs
 // on the recording fake (tests/core/).
-class TestLinuxCommands : public QObject {
+// The runner is the fixture: path(), run(), file(), tree() and the platform.
+class TestLinuxCommands : public QObject, public BasicCommandRunner<LinuxPlatform> {
     Q_OBJECT
-
-    BasicCommandRunner<LinuxPlatform> m_runner;
-    QString path(const QString &name) const { return m_runner.path(name); }
-    QString expand(const QString &text) const { return m_runner.expand(text); }
-    QStringList run(const QString &lines) { return m_runner.run(lines); }
-
-    void file(const QString &name, const QByteArray &content, int ageDays = 0)
-    {
-        QDir().mkpath(QFileInfo(path(name)).path());
-        testfiles::write(path(name), content);
-        QFile f(path(name));
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime(QDate(2024, 5, 20), QTime(12, 0)).addDays(-ageDays),
-                              QFileDevice::FileModificationTime));
-    }
-
-    // Every entry below a folder (hidden ones too), relative, sorted.
-    QStringList tree(const QString &folder) const
-    {
-        QStringList entries;
-        QDirIterator it(path(folder), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            it.next();
-            entries << it.filePath().mid(path(folder).size() + 1) + (it.fileInfo().isDir() ? "/" : "");
-        }
-        entries.sort();
-        return entries;
-    }
 
     // Python's zipfile writes the archives.
     static void python(const QString &script, const QStringList &args)
@@ -62,7 +33,7 @@ class TestLinuxCommands : public QObject {
     QStringList unzip(const QString &archive, const QString &folder)
     {
         QStringList skipped;
-        UnzipArchive(m_runner.platform(), archive, folder, [&](const QString &name) { skipped << name; });
+        UnzipArchive(platform(), archive, folder, [&](const QString &name) { skipped << name; });
         return skipped;
     }
 
@@ -83,8 +54,7 @@ private slots:
 
 void TestLinuxCommands::init()
 {
-    QDir(m_runner.root()).removeRecursively();
-    QDir().mkpath(m_runner.root());
+    clear();
 }
 
 void TestLinuxCommands::plainLinesStartRealPrograms()
@@ -93,7 +63,7 @@ void TestLinuxCommands::plainLinesStartRealPrograms()
     const QString recorder = path("bin dir/rec");
     testfiles::write(recorder, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.out\"\n");
     QFile::setPermissions(recorder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    TestScriptHost host(m_runner.platform());
+    TestScriptHost host(platform());
     testfiles::write(path("s.qtx"), expand("$T/bin dir/rec | -x #PIPE# y\n").toUtf8());
     host.run(path("s.qtx"));
     QCOMPARE(host.entries.value(1), expand("Line: [0] - Running ($T/bin dir/rec) - Params (-x #PIPE# y)"));
@@ -104,12 +74,12 @@ void TestLinuxCommands::plainLinesStartRealPrograms()
 void TestLinuxCommands::deleteRefusesRootAndHome()
 {
     // Never tried for real on "/": a fault here must not cost the machine.
-    Platform &platform = m_runner.platform();
-    QVERIFY(isProtectedFolder(platform, QStringLiteral("/")));
-    QVERIFY(isProtectedFolder(platform, QStringLiteral("/./")));
+    Platform &desktop = platform();
+    QVERIFY(isProtectedFolder(desktop, QStringLiteral("/")));
+    QVERIFY(isProtectedFolder(desktop, QStringLiteral("/./")));
     // A mount point, told by the file system even where the mount table is not the root's own.
-    QVERIFY(isProtectedFolder(platform, QStringLiteral("/proc")));
-    QVERIFY(!isProtectedFolder(platform, path("a")));
+    QVERIFY(isProtectedFolder(desktop, QStringLiteral("/proc")));
+    QVERIFY(!isProtectedFolder(desktop, path("a")));
     // A home folder of the test's own.
     file("home/notes.txt", "n");
     const QByteArray realHome = qgetenv("HOME");
@@ -136,9 +106,7 @@ void TestLinuxCommands::copyReplacesOnlyWithACompleteFile()
     }
     QCOMPARE(testfiles::read(path("b.txt")), QByteArray("old content"));
     QVERIFY(QFileInfo::exists(path("big.txt")));
-    QVERIFY(QDir(m_runner.root())
-                .entryList({QStringLiteral(".quilltray-*")}, QDir::Files | QDir::Hidden)
-                .isEmpty());
+    QVERIFY(QDir(root()).entryList({QStringLiteral(".quilltray-*")}, QDir::Files | QDir::Hidden).isEmpty());
 
     // A link at the target: the file it names gets the copy, the link stays.
     testfiles::write(path("real.txt"), "old");
@@ -162,7 +130,7 @@ void TestLinuxCommands::skippedEntriesAreLoggedBeforeAnError()
     p.waitForFinished();
     QDir().mkpath(path("in"));
     QVERIFY(QFile::link(path("elsewhere.txt"), path("in/ok.txt")));
-    TestScriptHost host(m_runner.platform());
+    TestScriptHost host(platform());
     testfiles::write(path("s.qtx"), expand("@ZIP.UNZIP($T/mixed.zip, $T/in)\n").toUtf8());
     QVERIFY_THROWS_EXCEPTION(AppError, host.run(path("s.qtx")));
     QCOMPARE(host.entries.filter(QStringLiteral("Skipped")),

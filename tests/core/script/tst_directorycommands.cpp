@@ -4,42 +4,13 @@
 #include "support/permissionsapply.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestDirectoryCommands : public QObject {
+// The runner is the fixture: path(), run(), file(), tree() and the platform.
+class TestDirectoryCommands : public QObject, public CommandRunner {
     Q_OBJECT
-
-    CommandRunner m_runner;
-    QString path(const QString &name) const { return m_runner.path(name); }
-    QString expand(const QString &text) const { return m_runner.expand(text); }
-    QStringList run(const QString &lines) { return m_runner.run(lines); }
-
-    void file(const QString &name, const QByteArray &content, int ageDays = 0)
-    {
-        QDir().mkpath(QFileInfo(path(name)).path());
-        testfiles::write(path(name), content);
-        QFile f(path(name));
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime(QDate(2024, 5, 20), QTime(12, 0)).addDays(-ageDays),
-                              QFileDevice::FileModificationTime));
-    }
-
-    // Every entry below a folder (hidden ones too), relative, sorted.
-    QStringList tree(const QString &folder) const
-    {
-        QStringList entries;
-        QDirIterator it(path(folder), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            it.next();
-            entries << it.filePath().mid(path(folder).size() + 1) + (it.fileInfo().isDir() ? "/" : "");
-        }
-        entries.sort();
-        return entries;
-    }
 
     // Runs script lines while `name` cannot be read, whoever runs the test.
     QStringList runWhileUnreadable(const QString &name, const QString &lines)
@@ -63,7 +34,7 @@ class TestDirectoryCommands : public QObject {
         const QDir fds(QStringLiteral("/proc/self/fd"));
         for (const QFileInfo &fd : fds.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
             const QString target = fd.symLinkTarget();
-            if (target.startsWith(m_runner.root()) && QFileInfo(target).isDir())
+            if (target.startsWith(root()) && QFileInfo(target).isDir())
                 open << target;
         }
         return open;
@@ -96,8 +67,7 @@ private slots:
 
 void TestDirectoryCommands::init()
 {
-    QDir(m_runner.root()).removeRecursively();
-    QDir().mkpath(m_runner.root());
+    clear();
 }
 
 void TestDirectoryCommands::copyReplacesWhateverTheDate()
@@ -183,7 +153,7 @@ void TestDirectoryCommands::destinationInsideSourceIsRefused()
 void TestDirectoryCommands::emptyDestinationEndsTheRun()
 {
     file("a/x.txt", "x");
-    TestScriptHost host(m_runner.platform());
+    TestScriptHost host(platform());
     testfiles::write(path("s.qtx"), expand("@DIRECTORY.MASTER($T/a, #NULL#)\n@DEBUG(never)\n").toUtf8());
     QVERIFY_THROWS_EXCEPTION(AppError, host.run(path("s.qtx")));
     QVERIFY(host.entries.filter(QStringLiteral("never")).isEmpty());
@@ -283,7 +253,7 @@ void TestDirectoryCommands::moveKeepsFilesWrittenMeanwhile()
     file("a/same.txt", "s", 3);
     // While the copy runs, another program changes a copied file and adds one.
     bool written = false;
-    const TreeContext context{m_runner.platform(),
+    const TreeContext context{platform(),
                               [&] {
                                   if (written || !QFileInfo::exists(path("b/changed.txt")))
                                       return;

@@ -8,13 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestFileCommands : public QObject {
+// The runner is the fixture: path(), run(), file(), tree() and the platform.
+class TestFileCommands : public QObject, public CommandRunner {
     Q_OBJECT
-
-    CommandRunner m_runner;
-    QString path(const QString &name) const { return m_runner.path(name); }
-    QString expand(const QString &text) const { return m_runner.expand(text); }
-    QStringList run(const QString &lines) { return m_runner.run(lines); }
 
     void setTime(const QString &file, const QDateTime &time)
     {
@@ -51,8 +47,7 @@ private slots:
 
 void TestFileCommands::init()
 {
-    QDir(m_runner.root()).removeRecursively();
-    QDir().mkpath(m_runner.root());
+    clear();
 }
 
 void TestFileCommands::copy()
