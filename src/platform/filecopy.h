@@ -18,19 +18,19 @@ int copyFile(const QString &from, const QString &to);
 
 // Writing inside a folder tree: below `tree` (a folder path ending in "/"),
 // every component is opened without following links, so a link in the way
-// fails (ELOOP or ENOTDIR) and nothing is written through it. A new file is
-// written without a name and linked in when complete (under a temporary
-// name and renamed where the file system cannot); a replacement is written
-// under a temporary name beside the target and renamed over it. A killed
-// write thus never leaves a partial file.
+// fails (ELOOP or ENOTDIR) and nothing is written through it. A file is
+// written without a name and linked in when complete, beside the target
+// under a temporary name and renamed over it when the name is taken (where
+// the file system cannot make unnamed files, it is written under a temporary
+// name). A killed write thus never leaves a partial file.
 
 // Creates `folder` and its missing parents below `tree`.
 int createFolders(const QString &tree, const QString &folder);
 
 // Copies `from` to `to` (below `tree`, its folder existing), keeping the
-// source's modification time and permissions. The target is compared with
-// the source by device and inode before anything changes: the same file
-// fails with EINVAL.
+// source's modification time and permissions. An existing target is
+// compared with the source by device and inode before anything changes: the
+// same file fails with EINVAL; a target no one may write to fails with EACCES.
 int copyFileIn(const QString &tree, const QString &from, const QString &to);
 
 // Writes `to` (below `tree`, its folder existing) with what `read` gives

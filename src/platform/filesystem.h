@@ -73,7 +73,8 @@ public:
     // Creates a folder with its missing parents.
     virtual int createFolderIn(const QString & /*tree*/, const QString & /*folder*/) { return ENOSYS; }
     // Copies as copyFile does; a target that is the source itself (reached
-    // through a link or a bind mount) fails before anything changes.
+    // through a link or a bind mount), or that no one may write to, is left
+    // as it is and the copy fails.
     virtual int copyFileIn(const QString & /*tree*/, const QString & /*from*/, const QString & /*to*/)
     {
         return ENOSYS;

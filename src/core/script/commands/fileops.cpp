@@ -25,8 +25,9 @@ bool copyFile(Platform &platform, const QString &from, const QString &to)
 
 bool copyFileIn(Platform &platform, const QString &tree, const QString &from, const QString &to)
 {
-    if (isReadOnly(to))
-        return false;
+    // The platform leaves a read-only target alone: it looks at the target
+    // only when the copy finds its name taken, which in a copy into a new
+    // folder is never.
     return platform.copyFileIn(tree, from, to) == 0;
 }
 

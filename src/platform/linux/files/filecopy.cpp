@@ -121,17 +121,22 @@ int createTemporary(int dir, mode_t mode, QByteArray *temporary, Fd *out)
     }
 }
 
-// Gives the unnamed file `out` the name `name` in `dir`. Through /proc the
-// link needs no privilege; AT_EMPTY_PATH serves where /proc is missing and
-// the user may use it.
+// Gives the unnamed file `out` the name `name` in `dir`. AT_EMPTY_PATH links
+// the descriptor itself, which kernels since 6.10 let any user do for a file
+// the user opened; older ones want a privilege for it, so there, once
+// refused, the link goes through /proc, which needs none.
 int linkUnnamed(int out, int dir, const QByteArray &name)
 {
+    static std::atomic<bool> emptyPathRefused{false};
+    if (!emptyPathRefused.load(std::memory_order_relaxed)) {
+        if (::linkat(out, "", dir, name.constData(), AT_EMPTY_PATH) == 0)
+            return 0;
+        if (errno != ENOENT && errno != EPERM)
+            return errno;
+        emptyPathRefused.store(true, std::memory_order_relaxed);
+    }
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(out);
-    if (::linkat(AT_FDCWD, self.constData(), dir, name.constData(), AT_SYMLINK_FOLLOW) == 0)
-        return 0;
-    if (errno != ENOENT)
-        return errno;
-    return ::linkat(out, "", dir, name.constData(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+    return ::linkat(AT_FDCWD, self.constData(), dir, name.constData(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
 // Renames the temporary `temporary` over `name`; removes it when that fails.
@@ -144,12 +149,34 @@ int renameOver(int dir, const QByteArray &temporary, const QByteArray &name)
     return error;
 }
 
-// A new file is written without a name and linked in only when complete, so
-// a failed or killed copy leaves nothing behind: no truncated file with a
-// fresh time that a later sync would carry over a good source. False when
+// Why what holds `name` in `dir` must stay, or 0 when it may be replaced: a
+// link, a folder, the file `source` itself, and, for a copy (`source`
+// given), a file no one may write to stay.
+int mustStay(int dir, const QByteArray &name, const struct stat *source)
+{
+    struct stat existing {};
+    if (::fstatat(dir, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? 0 : errno;
+    if (S_ISLNK(existing.st_mode))
+        return ELOOP;
+    if (S_ISDIR(existing.st_mode))
+        return EISDIR;
+    if (source && sameFile(existing, *source))
+        return EINVAL; // copying a file onto itself
+    if (source && !(existing.st_mode & 0222))
+        return EACCES; // read-only: kept
+    return 0;
+}
+
+// A file is written without a name and linked in only when complete, so a
+// failed or killed copy leaves nothing behind: no truncated file with a
+// fresh time that a later sync would carry over a good source. The link
+// says whether the name is taken, so a new file costs no look beforehand;
+// a taken name is replaced, when it may be, by linking the complete file
+// beside it under a temporary name and renaming that over it. False when
 // the file system cannot make unnamed files.
-bool placeUnnamed(int dir, const QByteArray &name, mode_t mode, const std::function<int(int out)> &fill,
-                  int *error)
+bool placeUnnamed(int dir, const QByteArray &name, mode_t mode, const struct stat *source,
+                  const std::function<int(int out)> &fill, int *error)
 {
     Fd out(::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (out.get() < 0) {
@@ -159,16 +186,16 @@ bool placeUnnamed(int dir, const QByteArray &name, mode_t mode, const std::funct
         return true;
     }
     *error = fill(out.get());
-    if (*error)
-        return true;
-    *error = linkUnnamed(out.get(), dir, name);
+    if (!*error)
+        *error = linkUnnamed(out.get(), dir, name);
     if (*error == EEXIST) {
-        // Something took the name meanwhile: it is replaced, as an existing
-        // target is, by way of a temporary name.
-        const QByteArray temporary = temporaryName();
-        *error = linkUnnamed(out.get(), dir, temporary);
-        if (!*error)
-            *error = renameOver(dir, temporary, name);
+        *error = mustStay(dir, name, source);
+        if (!*error) {
+            const QByteArray temporary = temporaryName();
+            *error = linkUnnamed(out.get(), dir, temporary);
+            if (!*error)
+                *error = renameOver(dir, temporary, name);
+        }
     }
     if (::close(out.release()) != 0 && !*error)
         *error = errno;
@@ -178,23 +205,15 @@ bool placeUnnamed(int dir, const QByteArray &name, mode_t mode, const std::funct
 // Writes a file as `name` in `dir`. An existing file is replaced by way of a
 // new one written beside it and renamed over it, so the old file stays whole
 // until the new one is complete. A link, a folder or the file `source`
-// itself at `name` is left alone and reported.
+// itself at `name` is left alone and reported, and so, for a copy, is a
+// file no one may write to.
 int placeFile(int dir, const QByteArray &name, mode_t mode, const struct stat *source,
               const std::function<int(int out)> &fill)
 {
-    struct stat existing {};
-    if (::fstatat(dir, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (S_ISLNK(existing.st_mode))
-            return ELOOP;
-        if (S_ISDIR(existing.st_mode))
-            return EISDIR;
-        if (source && sameFile(existing, *source))
-            return EINVAL; // copying a file onto itself
-    } else if (errno != ENOENT) {
-        return errno;
-    } else if (int error = 0; placeUnnamed(dir, name, mode, fill, &error)) {
+    if (int error = 0; placeUnnamed(dir, name, mode, source, fill, &error))
         return error;
-    }
+    if (const int error = mustStay(dir, name, source))
+        return error;
     QByteArray temporary;
     Fd out(-1);
     if (const int error = createTemporary(dir, mode, &temporary, &out))
