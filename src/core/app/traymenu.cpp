@@ -119,7 +119,12 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<voi
                    MenuDetail detail)
 {
     QStringList problems;
-    add(buildScanSubmenu(platform, &problems));
+    MenuEntry scanned = buildScanSubmenu(platform, &problems);
+    if (detail == MenuDetail::WhenOpened) {
+        scanned.items = std::vector<MenuEntry>(); // "= {}" would keep the room
+        scanned.pendingScan = true;
+    }
+    add(std::move(scanned));
     add(MenuEntry::divider());
 
     QStringList categories;
@@ -195,6 +200,10 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> 
 
 void buildCategoryEntries(Platform &platform, MenuEntry &category)
 {
+    if (category.pendingScan) {
+        category = buildScanSubmenu(platform);
+        return;
+    }
     if (category.pendingLines.isEmpty())
         return;
     DiskLookups disk(platform);

@@ -31,6 +31,10 @@ struct MenuEntry {
     // One of the program's own entries, whose caption is shown translated
     // (shownCaption); the printed menu keeps the English one.
     bool own = false;
+    // The scan folder's submenu whose entries are listed when it is first
+    // needed: the tray lists the folder afresh each time its menu opens, so
+    // what the start-up found would only be kept, never shown.
+    bool pendingScan = false;
 
     static MenuEntry divider();
 };
@@ -62,6 +66,7 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, std::vector<MenuEntry> 
 void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<void(MenuEntry &&)> &add,
                    MenuDetail detail = MenuDetail::Now);
 
-// Makes the entries of a category that was built MenuDetail::WhenOpened; a
-// shortcut that cannot be read shows its file name, as in the first build.
+// Makes the entries of a category (or of the scan folder's submenu) that was
+// built MenuDetail::WhenOpened; a shortcut that cannot be read shows its file
+// name, as in the first build.
 void buildCategoryEntries(Platform &platform, MenuEntry &category);

@@ -162,10 +162,14 @@ void TestTrayMenu::damagedShortcutsDoNotEndTheBuild()
 
 void TestTrayMenu::categoriesMadeWhenOpened()
 {
-    // Held back, a category keeps only its lines; made later, it is what the
-    // whole build makes, and the build reports the same problems.
+    // Held back, a category keeps only its lines and the scan folder's
+    // submenu nothing; made later, each is what the whole build makes, and
+    // the build reports the same problems, the scan folder's among them.
     testfiles::write(path("broken.lnk"), "not a shell link");
     testfiles::write(path("real.txt"), "x");
+    QDir().mkpath(scanFolder());
+    testfiles::write(scanFolder() + "dropped.lnk", QByteArray(76, '\0'));
+    testfiles::write(scanFolder() + "dropped.txt", "x");
     testfiles::write(path("QuillTray.cfg"),
                      expand("[Cats]\nCount=3\n1=Tools\n2=Empty\n3=Später\n"
                             "[CatTools]\nCount=4\n1=$T/broken.lnk\n2=-\n3=$T/real.txt|-x|Übersicht|||||||\n"
@@ -188,7 +192,10 @@ void TestTrayMenu::categoriesMadeWhenOpened()
     std::vector<MenuEntry> later = buildWith(MenuDetail::WhenOpened, &laterMessage);
     QVERIFY(!nowMessage.isEmpty());
     QCOMPARE(laterMessage, nowMessage);
+    QVERIFY2(laterMessage.contains(scanFolder() + "dropped.lnk"), qPrintable(laterMessage));
     QCOMPARE(shape(later), shape(now)); // "Empty" disabled in both
+    QCOMPARE(now[0].items.size(), 4u);
+    QVERIFY(later[0].items.empty());
     QVERIFY(later[2].items.empty());
     QVERIFY(!later[2].pendingLines.isEmpty());
     QVERIFY(later[3].pendingLines.isEmpty()); // nothing to make
