@@ -47,7 +47,7 @@ void addLaunch(FindableEntries &out, FindableEntry entry, const QString &command
 // waits until the entry is listed.
 void addHeldLines(FindableEntries &out, const MenuEntry &category)
 {
-    const QString lines = QString::fromUtf8(category.pendingLines);
+    const QString lines = QString::fromUtf8(category.pendingLines.text());
     for (const QStringView line : QStringTokenizer(lines, u'\n')) {
         if (line.isEmpty() || line == u"-")
             continue;

@@ -9,9 +9,12 @@
 #include "core/common/translation.h"
 #include "core/config/configschema.h"
 #include "core/config/inistore.h"
+#include "core/files/deflatecodec.h"
 #include "core/launch/launchitem.h"
 
 #include <QFileInfo>
+
+#include <optional>
 
 namespace {
 
@@ -130,6 +133,7 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<voi
     QStringList categories;
     ReadNumberedList(store, schema::CategoryList, categories);
     DiskLookups disk(platform);
+    std::optional<DeflateCompressor> packer; // made for the first held-back category
     for (const QString &name : categories) {
         if (name == u"-") {
             add(MenuEntry::divider());
@@ -143,8 +147,9 @@ void BuildTrayMenu(Platform &platform, TIniStore &store, const std::function<voi
         ReadNumberedList(store, schema::categorySection(name), lines);
         fillCategory(platform, disk, category, lines, problems);
         if (detail == MenuDetail::WhenOpened && !category.items.empty()) {
-            category.pendingLines = lines.join(u'\n').toUtf8();
-            category.pendingLines.squeeze();           // made with room for three bytes a character
+            if (!packer)
+                packer.emplace(1); // the fastest level packs these lines nearly as small as any
+            category.pendingLines = PackedLines(lines.join(u'\n').toUtf8(), *packer);
             category.items = std::vector<MenuEntry>(); // "= {}" would keep the room
         }
         add(std::move(category));
@@ -208,6 +213,7 @@ void buildCategoryEntries(Platform &platform, MenuEntry &category)
         return;
     DiskLookups disk(platform);
     QStringList problems;
-    fillCategory(platform, disk, category, QString::fromUtf8(category.pendingLines).split(u'\n'), problems);
-    category.pendingLines = QByteArray();
+    fillCategory(platform, disk, category, QString::fromUtf8(category.pendingLines.text()).split(u'\n'),
+                 problems);
+    category.pendingLines = PackedLines();
 }

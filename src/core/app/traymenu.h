@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/packedlines.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +25,7 @@ struct MenuEntry {
     // lines, UTF-8, one a line, while `items` is empty. A few bytes a line
     // instead of an entry: the tray keeps a large menu for its whole life and
     // the user opens few of its categories.
-    QByteArray pendingLines;
+    PackedLines pendingLines;
     Kind kind = Kind::Item;
     int image = 0;
     Action action = Action::None;
