@@ -17,6 +17,7 @@
 #include "core/common/translation.h"
 #include "core/config/configpath.h"
 #include "platform/dryrun/dryrunplatform.h"
+#include "platform/instancechannel.h"
 #include "platform/platform.h"
 #include "platform/usertext.h"
 
@@ -104,19 +105,19 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::Menu:
         break; // the tray program's own
     case CommandLine::Mode::RebuildMenu:
-        return rebuildRunningMenu();
+        return rebuildRunningMenu(*createInstanceChannel(), stderr);
     case CommandLine::Mode::Export:
         return runExportCommand(configFile, line.arguments[0], stdout, stderr);
     case CommandLine::Mode::Import:
         if (const int status = runImportCommand(configFile, line.arguments[0], *platform, stdout, stderr))
             return status;
         // The running instance shows the new menu at once.
-        return rebuildRunningMenu();
+        return rebuildRunningMenu(*createInstanceChannel(), stderr);
     }
     // A running instance is handed the start at once; the tray program,
     // with the GUI libraries, starts only when none runs.
     if (!line.dryRun) {
-        if (const int status = handOverTrayStart(line); status >= 0)
+        if (const int status = handOverTrayStart(line, *createInstanceChannel(), stderr); status >= 0)
             return status;
     }
     return execTrayProgram(argv);

@@ -2,6 +2,7 @@
 
 #include "cli/consoleoutput.h"
 #include "commandline/commandline.h"
+#include "core/app/instancehandover.h"
 #include "core/app/windowrequest.h"
 #include "core/common/translation.h"
 #include "platform/helperprogram.h"
@@ -45,30 +46,30 @@ int execUpdateProgram(char **argv)
     return execHelperProgram("quilltray-update", argv);
 }
 
-int handOverTrayStart(const CommandLine &line)
+int handOverTrayStart(const CommandLine &line, InstanceChannel &channel, FILE *err)
 {
     QString error;
     const QStringList scripts = line.mode == CommandLine::Mode::Tray ? line.arguments : QStringList();
-    switch (InstanceSocket::handOver(scripts, windowRequestWords(line), &error)) {
-    case InstanceSocket::Forward::Delivered:
+    switch (handOver(channel, scripts, windowRequestWords(line), &error)) {
+    case InstanceChannel::Forward::Delivered:
         return 0;
-    case InstanceSocket::Forward::NoAnswer:
-        printLine(stderr, QStringLiteral("quilltray: ") + error);
+    case InstanceChannel::Forward::NoAnswer:
+        printLine(err, QStringLiteral("quilltray: ") + error);
         return 1;
-    case InstanceSocket::Forward::NoInstance:
+    case InstanceChannel::Forward::NoInstance:
         break;
     }
     return -1;
 }
 
-int rebuildRunningMenu()
+int rebuildRunningMenu(InstanceChannel &channel, FILE *err)
 {
     const auto forwarded =
-        InstanceSocket::forwardToRunning(encodeWindowRequest({WindowRequest::Kind::RebuildMenu, QString()}));
-    if (forwarded != InstanceSocket::Forward::NoAnswer)
+        channel.forwardToRunning(encodeWindowRequest({WindowRequest::Kind::RebuildMenu, QString()}), 10000);
+    if (forwarded != InstanceChannel::Forward::NoAnswer)
         return 0;
-    printLine(stderr, QStringLiteral("quilltray: ") +
-                          Tr("Console", "quillTray is running but did not answer; its menu "
-                                        "shows the new configuration once rebuilt (Rebuild Menu)"));
+    printLine(err, QStringLiteral("quilltray: ") +
+                       Tr("Console", "quillTray is running but did not answer; its menu "
+                                     "shows the new configuration once rebuilt (Rebuild Menu)"));
     return 1;
 }

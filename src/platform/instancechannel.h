@@ -13,30 +13,41 @@
 // local socket only its user can reach, spoken with the system's own calls so
 // that the console front end hands a request over without loading the tray
 // program, and the tray hears it without Qt Network. The messages are
-// written and read by instancemessage.h alone. Implemented by the desktop's
-// platform (linux/instancesocket.cpp, linux/instancelistener.cpp).
-namespace InstanceSocket {
+// written and read by instancemessage.h alone; what a start hands over is the
+// core's rule (core/app/instancehandover.h). Implemented by the desktop's
+// platform (linux/instancesocket.cpp, linux/instancelistener.cpp); tests
+// stand in for a running instance with fake/fakeinstancechannel.h.
+class InstanceChannel {
+public:
+    // What a start found when it offered its arguments.
+    enum class Forward {
+        NoInstance, // nothing listens: this start becomes the instance
+        Delivered,  // the running instance took the arguments
+        NoAnswer,   // something accepted the connection but did not answer
+    };
 
-// What a start found when it offered its arguments.
-enum class Forward {
-    NoInstance, // nothing listens: this start becomes the instance
-    Delivered,  // the running instance took the arguments
-    NoAnswer,   // something accepted the connection but did not answer
+    virtual ~InstanceChannel() = default;
+    // Where the channel is, for messages. Empty when no folder for it can be
+    // had safely (the fallback folder exists but is not the user's alone).
+    virtual QString path() = 0;
+    // True when an instance accepts connections.
+    virtual bool isRunning() = 0;
+    // Offers the arguments to the running instance, waiting at most
+    // `timeoutMs` for its answer.
+    virtual Forward forwardToRunning(const QStringList &arguments, int timeoutMs) = 0;
 };
 
-// The socket of this user's instance. Empty when no folder for it can be
-// had safely (the fallback folder exists but is not the user's alone).
+// This user's channel on this desktop.
+std::unique_ptr<InstanceChannel> createInstanceChannel();
+
+// The same, as plain calls: the socket's own side.
+namespace InstanceSocket {
+
+using Forward = InstanceChannel::Forward;
+
 QString path();
-// True when an instance accepts connections on the socket.
 bool isRunning();
 Forward forwardToRunning(const QStringList &arguments, int timeoutMs = 10000);
-
-// The words a tray start hands over: a window request's, or else the
-// scripts as absolute paths (none asks for the launcher window).
-QStringList handOverWords(const QStringList &scripts, const QStringList &windowRequest);
-// Hands a tray start to the running instance. NoAnswer, with `error` saying
-// why, when it did not answer or a script cannot be found while it runs.
-Forward handOver(const QStringList &scripts, const QStringList &windowRequest, QString *error);
 
 } // namespace InstanceSocket
 

@@ -1,5 +1,6 @@
 #include "gui/app/trayapplication.h"
 
+#include "core/app/instancehandover.h"
 #include "core/common/datafolder.h"
 #include "core/common/translation.h"
 #include "gui/app/programwindows.h"
@@ -78,8 +79,9 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
 {
     // A second start forwards before anything else happens: the start-up
     // list must never run twice.
+    const std::unique_ptr<InstanceChannel> channel = createInstanceChannel();
     QString handOverError;
-    switch (InstanceSocket::handOver(scripts, windowRequest, &handOverError)) {
+    switch (handOver(*channel, scripts, windowRequest, &handOverError)) {
     case SingleInstance::Forward::Delivered:
         return 0;
     case SingleInstance::Forward::NoAnswer:
@@ -89,7 +91,7 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
         break;
     }
     // What a start racing this one is handed, should it win.
-    const QStringList forwarded = InstanceSocket::handOverWords(scripts, windowRequest);
+    const QStringList forwarded = handOverWords(scripts, windowRequest);
 
     if (!hasDisplay()) {
         printError(Tr("TrayApplication",
@@ -137,15 +139,15 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
         // Two starts at the same moment: the other one is the instance and
         // listens as soon as it has started.
         for (int attempt = 0; attempt < 100; ++attempt) {
-            if (SingleInstance::forwardToRunning(forwarded) == SingleInstance::Forward::Delivered)
+            if (channel->forwardToRunning(forwarded, 10000) == SingleInstance::Forward::Delivered)
                 return 0;
             QThread::msleep(100);
         }
         printError(QStringLiteral("another quillTray holds %1.lock but does not answer; end it first")
-                       .arg(SingleInstance::socketPath()));
+                       .arg(channel->path()));
         return 1;
     case SingleInstance::Listen::Failed: {
-        const QString path = SingleInstance::socketPath();
+        const QString path = channel->path();
         printError(
             path.isEmpty()
                 ? Tr("TrayApplication", "no private folder for the single-instance socket "

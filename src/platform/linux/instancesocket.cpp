@@ -2,11 +2,9 @@
 
 #include "platform/instancemessage.h"
 #include "platform/linux/unixfd.h"
-#include "platform/usertext.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -133,37 +131,23 @@ Forward forwardToRunning(const QStringList &arguments, int timeoutMs)
                : Forward::NoAnswer;
 }
 
-QStringList handOverWords(const QStringList &scripts, const QStringList &windowRequest)
-{
-    if (!windowRequest.isEmpty())
-        return windowRequest;
-    // Paths are made absolute, as the running instance has another current
-    // folder.
-    QStringList words;
-    for (const QString &script : scripts) {
-        const QFileInfo info(script);
-        words << (info.exists() ? info.absoluteFilePath() : script);
-    }
-    return words;
-}
-
-Forward handOver(const QStringList &scripts, const QStringList &windowRequest, QString *error)
-{
-    if (windowRequest.isEmpty()) {
-        for (const QString &script : scripts) {
-            if (!QFileInfo(script).isFile() && isRunning()) {
-                *error = UserText("InstanceSocket",
-                                  "cannot find the script \"%1\"; nothing was handed to quillTray")
-                             .arg(script);
-                return Forward::NoAnswer;
-            }
-        }
-    }
-    const Forward result = forwardToRunning(handOverWords(scripts, windowRequest));
-    if (result == Forward::NoAnswer && error->isEmpty())
-        *error =
-            UserText("InstanceSocket", "quillTray is running but did not answer; try again, or end it first");
-    return result;
-}
-
 } // namespace InstanceSocket
+
+namespace {
+
+class SocketInstanceChannel final : public InstanceChannel {
+public:
+    QString path() override { return InstanceSocket::path(); }
+    bool isRunning() override { return InstanceSocket::isRunning(); }
+    Forward forwardToRunning(const QStringList &arguments, int timeoutMs) override
+    {
+        return InstanceSocket::forwardToRunning(arguments, timeoutMs);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<InstanceChannel> createInstanceChannel()
+{
+    return std::make_unique<SocketInstanceChannel>();
+}
