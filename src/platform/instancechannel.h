@@ -40,17 +40,6 @@ public:
 // This user's channel on this desktop.
 std::unique_ptr<InstanceChannel> createInstanceChannel();
 
-// The same, as plain calls: the socket's own side.
-namespace InstanceSocket {
-
-using Forward = InstanceChannel::Forward;
-
-QString path();
-bool isRunning();
-Forward forwardToRunning(const QStringList &arguments, int timeoutMs = 10000);
-
-} // namespace InstanceSocket
-
 // The running instance's side: whoever holds the instance's lock listens on
 // the socket, served on a thread of its own so that a later start is
 // answered at once even while the tray is busy. Stops serving, removes the

@@ -15,6 +15,17 @@
 
 // The single-instance socket: answered at once from its own thread, messages
 // read as they arrive and bounded, never taken over from a live instance.
+namespace {
+
+// This user's channel, as a later start reaches it.
+InstanceChannel &channel()
+{
+    static const std::unique_ptr<InstanceChannel> theChannel = createInstanceChannel();
+    return *theChannel;
+}
+
+} // namespace
+
 class TestSingleInstance : public QObject {
     Q_OBJECT
 
@@ -24,7 +35,7 @@ class TestSingleInstance : public QObject {
     static std::unique_ptr<QLocalSocket> connectRaw()
     {
         auto socket = std::make_unique<QLocalSocket>();
-        socket->connectToServer(SingleInstance::socketPath());
+        socket->connectToServer(channel().path());
         if (!socket->waitForConnected(2000))
             return nullptr;
         return socket;
@@ -47,8 +58,7 @@ void TestSingleInstance::answeredWhileTheTrayIsBusy()
     QCOMPARE(instance.listen(), SingleInstance::Listen::Listening);
     QSignalSpy received(&instance, &SingleInstance::argumentsReceived);
     // This thread does not return to its event loop while the start waits.
-    QCOMPARE(SingleInstance::forwardToRunning({"/a b.qtx", "ü.qtx"}, 5000),
-             SingleInstance::Forward::Delivered);
+    QCOMPARE(channel().forwardToRunning({"/a b.qtx", "ü.qtx"}, 5000), InstanceChannel::Forward::Delivered);
     QCOMPARE(received.size(), 0); // it runs from the event loop, later
     QTRY_COMPARE(received.size(), 1);
     QCOMPARE(received.first().first().toStringList(), (QStringList{"/a b.qtx", "ü.qtx"}));
@@ -102,7 +112,7 @@ void TestSingleInstance::anOversizedMessageIsRefused()
     QTest::qWait(50);
     QCOMPARE(received.size(), 0);
     // The instance still serves the next start.
-    QCOMPARE(SingleInstance::forwardToRunning({"next"}, 5000), SingleInstance::Forward::Delivered);
+    QCOMPARE(channel().forwardToRunning({"next"}, 5000), InstanceChannel::Forward::Delivered);
 }
 
 void TestSingleInstance::aLiveInstanceIsNeverTakenOver()
@@ -114,15 +124,15 @@ void TestSingleInstance::aLiveInstanceIsNeverTakenOver()
         SingleInstance second;
         QCOMPARE(second.listen(), SingleInstance::Listen::AnotherInstance);
     }
-    QVERIFY(SingleInstance::isRunning());
-    QCOMPARE(SingleInstance::forwardToRunning({"x"}, 5000), SingleInstance::Forward::Delivered);
+    QVERIFY(channel().isRunning());
+    QCOMPARE(channel().forwardToRunning({"x"}, 5000), InstanceChannel::Forward::Delivered);
     QTRY_COMPARE(received.size(), 1);
 }
 
 void TestSingleInstance::aStaleSocketIsReplaced()
 {
     // A socket file that nothing listens on, as a crashed instance leaves it.
-    const QByteArray path = QFile::encodeName(SingleInstance::socketPath());
+    const QByteArray path = QFile::encodeName(channel().path());
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -130,11 +140,11 @@ void TestSingleInstance::aStaleSocketIsReplaced()
     QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
     ::close(fd);
     QVERIFY(QFile::exists(QFile::decodeName(path)));
-    QCOMPARE(SingleInstance::forwardToRunning({"x"}, 1000), SingleInstance::Forward::NoInstance);
+    QCOMPARE(channel().forwardToRunning({"x"}, 1000), InstanceChannel::Forward::NoInstance);
 
     SingleInstance instance;
     QCOMPARE(instance.listen(), SingleInstance::Listen::Listening);
-    QCOMPARE(SingleInstance::forwardToRunning({"x"}, 5000), SingleInstance::Forward::Delivered);
+    QCOMPARE(channel().forwardToRunning({"x"}, 5000), InstanceChannel::Forward::Delivered);
 }
 
 void TestSingleInstance::fallbackFolderMustBeTheUsersAlone()
@@ -147,15 +157,14 @@ void TestSingleInstance::fallbackFolderMustBeTheUsersAlone()
     const QString folder = temp.filePath(QStringLiteral("quilltray-%1").arg(::getuid()));
 
     // Made when missing, for the user alone.
-    QCOMPARE(SingleInstance::socketPath(),
-             folder + QStringLiteral("/quilltray-10101010100125-%1").arg(::getuid()));
+    QCOMPARE(channel().path(), folder + QStringLiteral("/quilltray-10101010100125-%1").arg(::getuid()));
     struct stat st {};
     QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
     QCOMPARE(st.st_mode & 0777, 0700u);
 
     // Reachable by others: refused.
     ::chmod(QFile::encodeName(folder).constData(), 0777);
-    QCOMPARE(SingleInstance::socketPath(), QString());
+    QCOMPARE(channel().path(), QString());
     SingleInstance instance;
     QCOMPARE(instance.listen(), SingleInstance::Listen::Failed);
 
@@ -164,7 +173,7 @@ void TestSingleInstance::fallbackFolderMustBeTheUsersAlone()
     QDir().mkpath(temp.filePath("elsewhere"));
     ::chmod(QFile::encodeName(temp.filePath("elsewhere")).constData(), 0700);
     QVERIFY(QFile::link(temp.filePath("elsewhere"), folder));
-    QCOMPARE(SingleInstance::socketPath(), QString());
+    QCOMPARE(channel().path(), QString());
 
     qputenv("XDG_RUNTIME_DIR", savedRuntime);
     if (savedTemp.isEmpty())

@@ -12,19 +12,12 @@
 class SingleInstance final : public QObject {
     Q_OBJECT
 public:
-    using Forward = InstanceSocket::Forward;
     using Listen = InstanceListener::Listen;
     static constexpr qint64 kMaxMessageBytes = InstanceMessageFormat::kMaxMessageBytes;
 
     explicit SingleInstance(QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    static QString socketPath() { return InstanceSocket::path(); }
-    static bool isRunning() { return InstanceSocket::isRunning(); }
-    static Forward forwardToRunning(const QStringList &arguments, int timeoutMs = 10000)
-    {
-        return InstanceSocket::forwardToRunning(arguments, timeoutMs);
-    }
     // Becomes the running instance. A live instance's socket is never taken over.
     Listen listen();
 

@@ -82,12 +82,12 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
     const std::unique_ptr<InstanceChannel> channel = createInstanceChannel();
     QString handOverError;
     switch (handOver(*channel, scripts, windowRequest, &handOverError)) {
-    case SingleInstance::Forward::Delivered:
+    case InstanceChannel::Forward::Delivered:
         return 0;
-    case SingleInstance::Forward::NoAnswer:
+    case InstanceChannel::Forward::NoAnswer:
         printError(handOverError);
         return 1;
-    case SingleInstance::Forward::NoInstance:
+    case InstanceChannel::Forward::NoInstance:
         break;
     }
     // What a start racing this one is handed, should it win.
@@ -139,7 +139,7 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
         // Two starts at the same moment: the other one is the instance and
         // listens as soon as it has started.
         for (int attempt = 0; attempt < 100; ++attempt) {
-            if (channel->forwardToRunning(forwarded, 10000) == SingleInstance::Forward::Delivered)
+            if (channel->forwardToRunning(forwarded, 10000) == InstanceChannel::Forward::Delivered)
                 return 0;
             QThread::msleep(100);
         }
