@@ -4,7 +4,9 @@ cmake_minimum_required(VERSION 3.16) # IN_LIST in script mode
 # outside platform/linux/ (where the one factory, createPlatform(), lives
 # too), no source includes platform/linux/… or a POSIX, Linux or X header:
 # the operating system is reached through the platform's interfaces. The C++
-# library's own headers (<cerrno>, <csignal>) stay allowed.
+# library's own headers (<cerrno>, <csignal>) stay allowed. With CORE_TESTS
+# (the core's tests): none includes platform/linux/…, as they run on the
+# recording fake.
 set(bad "")
 
 if(DIR)
@@ -44,4 +46,19 @@ if(SRC)
     message(FATAL_ERROR "the system reached outside src/platform/linux:\n${bad}")
   endif()
   message("no system headers outside ${SRC}/platform/linux")
+endif()
+
+if(CORE_TESTS)
+  file(GLOB_RECURSE files ${CORE_TESTS}/*.h ${CORE_TESTS}/*.cpp)
+  foreach(f ${files})
+    file(STRINGS ${f} lines REGEX "#include[ \t]*\"platform/linux/")
+    if(lines)
+      list(APPEND bad "${f}: ${lines}")
+    endif()
+  endforeach()
+  if(bad)
+    string(REPLACE ";" "\n" bad "${bad}")
+    message(FATAL_ERROR "a test of the core reaches the Linux platform (tests/platform/ is the place for that):\n${bad}")
+  endif()
+  message("the core's tests in ${CORE_TESTS} use the fake platform")
 endif()
