@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -154,6 +155,7 @@ private slots:
     void lettersAlwaysSearchAltChoosesAccelerators();
     void typingInASubmenuSearchesFromTheMenu();
     void categoriesNotOpenedAreFoundFromTheirLines();
+    void scannedEntriesGoWhenTheMenuCloses();
     void foundListStaysOnScreen();
     void applicationItemsShowTheirOwnIcon();
     void aFirstStartOffersAMenu_data();
@@ -469,6 +471,40 @@ constexpr char kFindConfig[] = "[Options]\nQTNotifications=0\n[Cats]\nCount=3\n1
                                "cran & Terminal||\n";
 
 } // namespace
+
+void TestFrmMain::scannedEntriesGoWhenTheMenuCloses()
+{
+    // The scan folder is listed each time the menu opens; the tray keeps
+    // none of it while it idles, but never lets an entry go under a loop
+    // that runs inside an entry's work (a dialog it opened).
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\n");
+    QVERIFY(QDir().mkpath(m_dir.filePath("appdata/Quill/QuillTrayAuto")));
+    testfiles::write(m_dir.filePath("appdata/Quill/QuillTrayAuto/bonfire.txt"), "x");
+    Tray t(m_dir.filePath("appdata"));
+    auto [platform, dialogs, frm] = t.parts();
+    frm.FormCreate(cfg(), {});
+    QMenu *scanned = frm.popTray->actions().first()->menu();
+    QVERIFY(frm.menuModel().front().items.empty());
+    QVERIFY(captions(scanned).isEmpty());
+    const QStringList listed{"bonfire", "-", "Open Scan Dir..."};
+    for (int opening = 0; opening < 2; ++opening) {
+        QVERIFY(openMenu(frm));
+        QCOMPARE(captions(scanned), listed);
+        frm.popTray->hide();
+        QEventLoop inside;
+        QTimer::singleShot(100, &inside, &QEventLoop::quit);
+        inside.exec();
+        QCOMPARE(captions(scanned), listed);
+        QCOMPARE(frm.menuModel().front().items.size(), 3u);
+        QTRY_VERIFY(captions(scanned).isEmpty());
+        QVERIFY(frm.menuModel().front().items.empty());
+    }
+    // Chosen after all that, an entry still launches.
+    QVERIFY(openMenu(frm));
+    scanned->actions().first()->trigger();
+    QCOMPARE(platform.calls.last(),
+             "shell\topen\t" + m_dir.filePath("appdata/Quill/QuillTrayAuto/bonfire.txt") + "\t");
+}
 
 void TestFrmMain::typedLettersFilterTheMenu()
 {

@@ -29,6 +29,7 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QMenu>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -47,6 +48,11 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, Clock &clock, Tra
     // Two dividers in a row are what the configuration holds: draw both.
     popTray->setSeparatorsCollapsible(false);
     connect(popTray, &QMenu::aboutToShow, this, &TfrmMain::popTrayPopup);
+    // Once the event that closed the menu is over: it may be an entry's click.
+    connect(popTray, &QMenu::aboutToHide, this, [this] {
+        m_menuClosedAtLevel = QThread::currentThread()->loopLevel();
+        QTimer::singleShot(0, this, &TfrmMain::releaseScanEntries);
+    });
     menuFilter = new TrayMenuFilter(
         popTray, [this]() -> const std::vector<MenuEntry> & { return m_menu; },
         [this](FindableEntry &entry) { resolveFindableEntry(m_platform, entry); },
@@ -352,6 +358,27 @@ void TfrmMain::fillScanSubmenu()
         m_menu.front() = buildScanSubmenu(m_platform);
         fillMenu(scanned, m_menu.front().items);
     });
+}
+
+// The scan folder is listed afresh each time the menu opens, so what the
+// last opening listed (thousands of entries and their pictures, maybe) is let
+// go once the menu has closed. Never from a loop inside an entry's work (a
+// dialog it opened): that entry would be deleted under its own click.
+void TfrmMain::releaseScanEntries()
+{
+    constexpr int kRetryMs = 500;
+    if (QThread::currentThread()->loopLevel() > m_menuClosedAtLevel) {
+        QTimer::singleShot(kRetryMs, this, &TfrmMain::releaseScanEntries);
+        return;
+    }
+    const QList<QAction *> top = popTray->actions();
+    if (popTray->isVisible() || top.isEmpty() || !top.first()->menu() || m_menu.empty() ||
+        m_menu.front().pendingScan)
+        return;
+    clearMenu(top.first()->menu());
+    m_menu.front().items = std::vector<MenuEntry>();
+    m_menu.front().pendingScan = true;
+    returnFreedMemory();
 }
 
 void TfrmMain::popTrayPopup()

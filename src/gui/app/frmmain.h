@@ -105,6 +105,7 @@ private:
     // An entry found by typing in the menu, chosen.
     void chooseFound(const FindableEntry &entry);
     void fillScanSubmenu();
+    void releaseScanEntries();
     // Runs an action; an error is reported and its message returned.
     QString guarded(const std::function<void()> &action);
     QString buildMenu(); // the error, if any, unreported
@@ -126,6 +127,7 @@ private:
     TrayLifecycle &m_lifecycle;
     std::unique_ptr<TrayWindows> m_windows;
     std::vector<MenuEntry> m_menu;
+    int m_menuClosedAtLevel = 0; // the event loop's depth when the menu last closed
     bool m_menuBuilt = false;
     // Scripts handed over by later starts, run from the event loop in order.
     QStringList m_pendingScripts;
