@@ -28,7 +28,7 @@ if(SRC)
   # so that a file keeps its place here when it moves. Each is to move behind
   # a platform service; none is to be added.
   set(not_yet_behind_the_platform
-    filesafety.cpp configtransfer.cpp zipwriter.cpp)
+    zipwriter.cpp)
   file(GLOB_RECURSE files ${SRC}/*.h ${SRC}/*.cpp)
   foreach(f ${files})
     file(RELATIVE_PATH relative ${SRC} ${f})

@@ -8,6 +8,8 @@
 #include "core/files/zipwriter.h"
 
 #include "core/config/filesafety.h"
+#include "platform/fileoperations.h"
+#include "platform/filestatus.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,9 +22,6 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -129,32 +128,29 @@ QString systemReason(int error)
     return qt_error_string(error);
 }
 
-std::optional<struct stat> statOf(const QString &path, bool followLink = true)
-{
-    struct stat st {};
-    const QByteArray name = QFile::encodeName(path);
-    if ((followLink ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0)
-        return std::nullopt;
-    return st;
-}
-
 // Why `path` cannot be read as an archive, named for what it is; empty for
 // a regular file.
 QString notAnArchive(const QString &path)
 {
-    const std::optional<struct stat> st = statOf(path);
+    int error = 0;
+    const std::optional<FileStatus> st = fileStatus(path, FollowLinks::Yes, &error);
     if (!st)
-        return errno == ENOENT ? Tr("ConfigTransfer", "no such file") : systemReason(errno);
-    if (S_ISREG(st->st_mode))
+        return error == ENOENT ? Tr("ConfigTransfer", "no such file") : systemReason(error);
+    switch (st->kind) {
+    case FileStatus::Kind::File:
         return {};
-    if (S_ISDIR(st->st_mode))
+    case FileStatus::Kind::Folder:
         return Tr("ConfigTransfer", "it is a folder, not a ZIP archive");
-    if (S_ISFIFO(st->st_mode))
+    case FileStatus::Kind::Pipe:
         return Tr("ConfigTransfer", "it is a named pipe (FIFO), not a ZIP archive");
-    if (S_ISCHR(st->st_mode) || S_ISBLK(st->st_mode))
+    case FileStatus::Kind::Device:
         return Tr("ConfigTransfer", "it is a device, not a ZIP archive");
-    if (S_ISSOCK(st->st_mode))
+    case FileStatus::Kind::Socket:
         return Tr("ConfigTransfer", "it is a socket, not a ZIP archive");
+    case FileStatus::Kind::SymLink: // a link is followed
+    case FileStatus::Kind::Other:
+        break;
+    }
     return Tr("ConfigTransfer", "it is not a regular file");
 }
 
@@ -174,7 +170,7 @@ bool isReservedName(const QString &name)
 void refuseOverwritingInputs(const QString &archive, const QString &configFile,
                              const std::vector<ZipItem> &items)
 {
-    const std::optional<struct stat> target = statOf(archive);
+    const std::optional<FileStatus> target = fileStatus(archive, FollowLinks::Yes);
     if (!target)
         return;
     QStringList inputs{configFile, configFile + QStringLiteral(".bak"), configFile + QStringLiteral(".lock")};
@@ -194,8 +190,8 @@ void refuseOverwritingInputs(const QString &archive, const QString &configFile,
         }
     };
     for (qsizetype i = 0; i < inputs.size(); ++i) {
-        const std::optional<struct stat> input = statOf(inputs[i]);
-        if (input && input->st_dev == target->st_dev && input->st_ino == target->st_ino)
+        const std::optional<FileStatus> input = fileStatus(inputs[i], FollowLinks::Yes);
+        if (input && input->sameFile(*target))
             throw AppError(Tr("ConfigTransfer", "Cannot export to \"%1\": it is %2, which the export reads; "
                                                 "nothing was written.")
                                .arg(archive, describe(i)));
@@ -211,8 +207,8 @@ void removeAbandonedStaging(const QString &folder)
         QDir(folder).entryList({kStagingPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
     for (const QString &name : found) {
         const QString path = folder + name;
-        const std::optional<struct stat> st = statOf(path, false);
-        if (st && S_ISDIR(st->st_mode) && QFileInfo(path + u'/' + kStagingMarker).isFile())
+        const std::optional<FileStatus> st = fileStatus(path, FollowLinks::No);
+        if (st && st->kind == FileStatus::Kind::Folder && QFileInfo(path + u'/' + kStagingMarker).isFile())
             QDir(path).removeRecursively();
     }
 }
@@ -226,36 +222,29 @@ QString clashOf(const QString &folder, const QString &name)
     QString path = folder;
     for (qsizetype i = 0; i < parts.size(); ++i) {
         path += parts[i];
-        const std::optional<struct stat> st = statOf(path, false);
+        int error = 0;
+        const std::optional<FileStatus> st = fileStatus(path, FollowLinks::No, &error);
         if (!st)
-            return errno == ENOENT
+            return error == ENOENT
                        ? QString()
-                       : Tr("ConfigTransfer", "cannot look at \"%1\": %2").arg(path, systemReason(errno));
+                       : Tr("ConfigTransfer", "cannot look at \"%1\": %2").arg(path, systemReason(error));
         if (i + 1 == parts.size()) {
-            if (S_ISDIR(st->st_mode))
+            if (st->kind == FileStatus::Kind::Folder)
                 return Tr("ConfigTransfer", "\"%1\" is a folder, which its file \"%2\" would replace")
                     .arg(path, name);
-            if (!S_ISREG(st->st_mode) && !S_ISLNK(st->st_mode))
+            if (st->kind != FileStatus::Kind::File && st->kind != FileStatus::Kind::SymLink)
                 return Tr("ConfigTransfer", "\"%1\" is not a regular file").arg(path);
             return {};
         }
         // A folder inside the configuration's that is a link must not carry
         // a file elsewhere.
-        if (S_ISLNK(st->st_mode) && !canonicalFolder(path).startsWith(folder))
+        if (st->kind == FileStatus::Kind::SymLink && !canonicalFolder(path).startsWith(folder))
             return Tr("ConfigTransfer", "\"%1\" would be written outside \"%2\"").arg(name, folder);
         if (!QFileInfo(path).isDir())
             return Tr("ConfigTransfer", "\"%1\" is a file, where its \"%2\" needs a folder").arg(path, name);
         path += u'/';
     }
     return {};
-}
-
-// The mode a new file gets from every save: 0666 less the umask.
-mode_t newFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
 }
 
 // One file the import puts in place.
@@ -275,13 +264,12 @@ public:
     // one it replaces, or that of a new file.
     void prepare(const std::vector<Placement> &plan)
     {
-        const mode_t newMode = newFileMode();
+        const unsigned newMode = newFilePermissions();
         for (const Placement &step : plan) {
             makeFolder(QFileInfo(step.to).absolutePath());
-            const std::optional<struct stat> old = statOf(step.to);
-            if (::chmod(QFile::encodeName(step.from).constData(), old ? (old->st_mode & 07777) : newMode) !=
-                0)
-                fail(Tr("ConfigTransfer", "cannot prepare \"%1\": %2").arg(step.from, systemReason(errno)));
+            const std::optional<FileStatus> old = fileStatus(step.to, FollowLinks::Yes);
+            if (const int error = setFilePermissions(step.from, old ? old->permissions : newMode))
+                fail(Tr("ConfigTransfer", "cannot prepare \"%1\": %2").arg(step.from, systemReason(error)));
         }
     }
 
@@ -289,15 +277,13 @@ public:
     {
         for (const Placement &step : plan) {
             QString kept;
-            if (statOf(step.to, false)) {
+            if (fileStatus(step.to, FollowLinks::No)) {
                 kept = keepFolder() + step.name;
                 if (!QDir().mkpath(QFileInfo(kept).absolutePath()) || !keep(step.to, kept))
                     fail(Tr("ConfigTransfer", "cannot keep a copy of \"%1\" in \"%2\"")
                              .arg(step.to, m_keepFolder));
             }
-            if (::rename(QFile::encodeName(step.from).constData(), QFile::encodeName(step.to).constData()) !=
-                0) {
-                const int error = errno;
+            if (const int error = renameFile(step.from, step.to)) {
                 if (!kept.isEmpty())
                     QFile::remove(kept);
                 fail(Tr("ConfigTransfer", "cannot install \"%1\": %2").arg(step.to, systemReason(error)));
@@ -318,8 +304,8 @@ private:
         if (QFileInfo(path).isDir())
             return;
         makeFolder(QFileInfo(path).absolutePath());
-        if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
-            fail(Tr("ConfigTransfer", "cannot create the folder \"%1\": %2").arg(path, systemReason(errno)));
+        if (const int error = createFolder(path, 0777))
+            fail(Tr("ConfigTransfer", "cannot create the folder \"%1\": %2").arg(path, systemReason(error)));
         m_madeFolders.push_back(path);
     }
 
@@ -327,8 +313,7 @@ private:
     // file system has none.
     static bool keep(const QString &file, const QString &copy)
     {
-        return ::link(QFile::encodeName(file).constData(), QFile::encodeName(copy).constData()) == 0 ||
-               QFile::copy(file, copy);
+        return hardLinkFile(file, copy) == 0 || QFile::copy(file, copy);
     }
 
     // Made on first use, under a name no file has yet.
@@ -340,11 +325,12 @@ private:
                              QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
         for (int n = 1; n < 1000 && m_keepFolder.isEmpty(); ++n) {
             const QString candidate = n == 1 ? base : QStringLiteral("%1-%2").arg(base).arg(n);
-            if (::mkdir(QFile::encodeName(candidate).constData(), 0700) == 0)
+            const int error = createFolder(candidate, 0700);
+            if (error == 0)
                 m_keepFolder = candidate;
-            else if (errno != EEXIST)
+            else if (error != EEXIST)
                 fail(Tr("ConfigTransfer", "cannot create the folder \"%1\": %2")
-                         .arg(candidate, systemReason(errno)));
+                         .arg(candidate, systemReason(error)));
         }
         if (m_keepFolder.isEmpty())
             fail(Tr("ConfigTransfer", "cannot find a free name for the folder \"%1\"").arg(base));
@@ -355,14 +341,11 @@ private:
     {
         bool whole = true;
         for (auto done = m_done.rbegin(); done != m_done.rend(); ++done) {
-            const QByteArray to = QFile::encodeName(done->to);
-            whole = (done->kept.isEmpty()
-                         ? ::unlink(to.constData())
-                         : ::rename(QFile::encodeName(done->kept).constData(), to.constData())) == 0 &&
+            whole = (done->kept.isEmpty() ? removeFile(done->to) : renameFile(done->kept, done->to)) == 0 &&
                     whole;
         }
         for (auto made = m_madeFolders.rbegin(); made != m_madeFolders.rend(); ++made)
-            ::rmdir(QFile::encodeName(*made).constData());
+            removeEmptyFolder(*made);
         if (whole) {
             if (!m_keepFolder.isEmpty())
                 QDir(m_keepFolder).removeRecursively();

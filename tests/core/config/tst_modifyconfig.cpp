@@ -76,6 +76,15 @@ void TestModifyConfig::aHeldLockIsWaitedForThenReported()
         QVERIFY2(error.message().contains(lock), qPrintable(error.message()));
         QVERIFY2(error.message().contains(u"another process has held it"_qs), qPrintable(error.message()));
     }
+    // A lock file that cannot be made says so, with the system's reason.
+    const QString nowhere = m_dir.filePath(QStringLiteral("missing/QuillTray.cfg.lock"));
+    try {
+        const FileLock third(nowhere, cfg(), 50ms);
+        QFAIL("a lock was granted on a file that cannot exist");
+    } catch (const AppError &error) {
+        QCOMPARE(error.message(), QStringLiteral("Cannot open the lock file \"%1\": %2")
+                                      .arg(nowhere, QString::fromLocal8Bit(std::strerror(ENOENT))));
+    }
 }
 
 void TestModifyConfig::concurrentSetsKeepEveryKey()
