@@ -156,6 +156,7 @@ private slots:
     void typingInASubmenuSearchesFromTheMenu();
     void categoriesNotOpenedAreFoundFromTheirLines();
     void scannedEntriesGoWhenTheMenuCloses();
+    void closedMenusGiveTheirWindowsBack();
     void foundListStaysOnScreen();
     void applicationItemsShowTheirOwnIcon();
     void aFirstStartOffersAMenu_data();
@@ -504,6 +505,41 @@ void TestFrmMain::scannedEntriesGoWhenTheMenuCloses()
     scanned->actions().first()->trigger();
     QCOMPARE(platform.calls.last(),
              "shell\topen\t" + m_dir.filePath("appdata/Quill/QuillTrayAuto/bonfire.txt") + "\t");
+}
+
+void TestFrmMain::closedMenusGiveTheirWindowsBack()
+{
+    // A long menu is drawn in an image as large as the screen: a closed
+    // menu, and a closed category, keep none; opened again, each is drawn.
+    testfiles::write(cfg(), "[Options]\nQTNotifications=0\n[Cats]\nCount=1\n1=Web\n"
+                            "[CatWeb]\nCount=1\n1=https://example.org|||||||\n");
+    Tray t(m_dir.filePath("appdata"));
+    auto [platform, dialogs, frm] = t.parts();
+    frm.FormCreate(cfg(), {});
+    QMenu *web = frm.popTray->actions()[2]->menu();
+    for (int opening = 0; opening < 2; ++opening) {
+        QVERIFY(openMenu(frm));
+        web->popup(QPoint(50, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(web));
+        QCOMPARE(captions(web), QStringList{"example"});
+        QVERIFY(frm.popTray->backingStore() && web->backingStore());
+        web->hide();
+        frm.popTray->hide();
+        // Not under a loop inside an entry's work (a dialog it opened).
+        QEventLoop inside;
+        QTimer::singleShot(100, &inside, &QEventLoop::quit);
+        inside.exec();
+        QVERIFY(frm.popTray->backingStore() && web->backingStore());
+        QTRY_VERIFY(!frm.popTray->backingStore() && !web->backingStore());
+    }
+    // Opened again before the closing was over, it keeps its window.
+    QVERIFY(openMenu(frm));
+    frm.popTray->hide();
+    frm.popTray->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(frm.popTray));
+    QTest::qWait(50);
+    QVERIFY(frm.popTray->isVisible() && frm.popTray->backingStore());
+    frm.popTray->hide();
 }
 
 void TestFrmMain::typedLettersFilterTheMenu()

@@ -13,6 +13,7 @@
 #include "core/launch/dispatch.h"
 #include "gui/app/singleinstance.h"
 #include "gui/app/traymenufilter.h"
+#include "gui/app/traypopupmenu.h"
 #include "gui/common/programend.h"
 #include "gui/common/traywindows.h"
 #include "gui/common/waithold.h"
@@ -43,7 +44,7 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, Clock &clock, Tra
     m_lifecycle.setShell(*this);
     setObjectName(QStringLiteral("frmMain"));
 
-    popTray = new QMenu();
+    popTray = new TrayPopupMenu();
     popTray->setObjectName(QStringLiteral("popTray"));
     // Two dividers in a row are what the configuration holds: draw both.
     popTray->setSeparatorsCollapsible(false);
@@ -288,7 +289,10 @@ void TfrmMain::fillMenu(QMenu *menu, std::vector<MenuEntry> &entries)
             continue;
         }
         if (entry.kind == MenuEntry::Kind::Submenu) {
-            QMenu *sub = menu->addMenu(ilMenu_22px.icon(entry.image), shownCaption(entry));
+            auto *sub = new TrayPopupMenu(menu);
+            sub->setIcon(ilMenu_22px.icon(entry.image));
+            sub->setTitle(shownCaption(entry));
+            menu->addMenu(sub);
             sub->setEnabled(entry.enabled);
             menuFilter->watchSubmenu(sub);
             sub->setSeparatorsCollapsible(false);
