@@ -1,4 +1,4 @@
-cmake_minimum_required(VERSION 3.16) # IN_LIST in script mode
+cmake_minimum_required(VERSION 3.16)
 # What a layer may include. With DIR: no source below DIR includes a Qt GUI
 # or widget header (the core, the command line). With SRC (the source tree):
 # outside platform/linux/ (where the one factory, createPlatform(), lives
@@ -24,16 +24,10 @@ if(DIR)
 endif()
 
 if(SRC)
-  # Files that still call the system themselves, named without their folder
-  # so that a file keeps its place here when it moves. Each is to move behind
-  # a platform service; none is to be added.
-  set(not_yet_behind_the_platform
-    zipwriter.cpp)
   file(GLOB_RECURSE files ${SRC}/*.h ${SRC}/*.cpp)
   foreach(f ${files})
     file(RELATIVE_PATH relative ${SRC} ${f})
-    get_filename_component(name ${f} NAME)
-    if(relative MATCHES "^platform/linux/" OR name IN_LIST not_yet_behind_the_platform)
+    if(relative MATCHES "^platform/linux/")
       continue()
     endif()
     file(STRINGS ${f} lines REGEX "#include[ \t]*(\"platform/linux/|<(unistd|fcntl|dirent|poll|signal|dlfcn|pwd|grp|malloc|termios|spawn|sched|mntent|link)\\.h>|<(sys|xcb|X11)/)")

@@ -7,6 +7,7 @@
 #include "core/files/libzip.h"
 #include "core/files/zipspans.h"
 #include "core/files/zipwriter.h"
+#include "platform/inputfile.h"
 #include "platform/platform.h"
 
 #include <QDir>

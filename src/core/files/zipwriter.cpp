@@ -2,6 +2,7 @@
 
 #include "core/files/deflatecodec.h"
 #include "core/files/libzip.h"
+#include "platform/inputfile.h"
 
 #include <QFile>
 #include <QThread>
@@ -13,10 +14,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -34,54 +31,33 @@ constexpr int kLevel = 6;
 
 // One file, read and deflated: what its entry needs.
 struct Deflated {
-    int error = 0; // errno when the file could not be read
+    int error = 0; // the system's error number when the file could not be read
     std::unique_ptr<char[]> data;
     quint64 size = 0;
     quint64 compressedSize = 0;
     quint32 crc = 0;
-    mode_t mode = 0;
+    unsigned mode = 0; // the kind and permission bits, as the entry stores them
     time_t modified = 0;
 };
-
-int readWhole(int fd, char *buffer, quint64 size, quint64 *got)
-{
-    *got = 0;
-    while (*got < size) {
-        const ssize_t n = ::read(fd, buffer + *got, size - *got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            break; // the file shrank since it was listed: what it holds now is stored
-        *got += quint64(n);
-    }
-    return 0;
-}
 
 Deflated deflateFile(const QString &path, DeflateCompressor &compressor, DeflateCompressor &packer)
 {
     Deflated result;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        result.error = errno;
-        return result;
+    std::unique_ptr<char[]> in;
+    {
+        InputFile file;
+        InputFile::Status status;
+        // A file that grew since it was listed is still read whole: what it
+        // holds now is stored, never a part of it; one that shrank is
+        // stored as it is now.
+        if ((result.error = file.open(path)) != 0 || (result.error = file.status(&status)) != 0)
+            return result;
+        result.mode = status.unixMode;
+        result.modified = time_t(status.modifiedSeconds);
+        in = std::make_unique_for_overwrite<char[]>(size_t(status.size) + 1);
+        if ((result.error = file.read(in.get(), status.size, &result.size)) != 0)
+            return result;
     }
-    struct stat st {};
-    // A file that grew since it was listed is still read whole: what it
-    // holds now is stored, never a part of it.
-    if (::fstat(fd, &st) != 0) {
-        result.error = errno;
-        ::close(fd);
-        return result;
-    }
-    result.mode = st.st_mode;
-    result.modified = st.st_mtim.tv_sec;
-    const auto in = std::make_unique_for_overwrite<char[]>(size_t(st.st_size) + 1);
-    result.error = readWhole(fd, in.get(), quint64(st.st_size), &result.size);
-    ::close(fd);
-    if (result.error)
-        return result;
     result.crc = Crc32(in.get(), result.size);
     DeflateCompressor &chosen = looksIncompressible(in.get(), result.size) ? packer : compressor;
     const size_t room = chosen.bound(result.size);
@@ -309,19 +285,6 @@ struct Progress {
 };
 
 } // namespace
-
-std::optional<qint64> readableFileSize(const QString &file)
-{
-    const QByteArray path = QFile::encodeName(file);
-    struct stat st {};
-    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return std::nullopt;
-    ::close(fd);
-    return qint64(st.st_size);
-}
 
 bool writeZip(const QString &archive, const std::vector<ZipItem> &items,
               const std::function<void(qint64 done, qint64 total)> &progress, QString *reason)

@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 // One file to store: its path and its name inside the archive.
@@ -22,7 +21,3 @@ struct ZipItem {
 // system's where it had one) in `reason` when given.
 bool writeZip(const QString &archive, const std::vector<ZipItem> &items,
               const std::function<void(qint64 done, qint64 total)> &progress, QString *reason = nullptr);
-
-// The size of a regular file (a link to one counts) that this process may
-// read; nothing for anything else. Nothing but regular files is opened.
-std::optional<qint64> readableFileSize(const QString &file);
