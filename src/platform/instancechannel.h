@@ -17,6 +17,29 @@
 // core's rule (core/app/instancehandover.h). Implemented by the desktop's
 // platform (linux/instancesocket.cpp, linux/instancelistener.cpp); tests
 // stand in for a running instance with fake/fakeinstancechannel.h.
+// The running instance's side: whoever holds the instance's lock listens,
+// served on a thread of its own so that a later start is answered at once
+// even while the tray is busy. Stops serving and lets go of the instance
+// (the socket, the lock) when destroyed.
+class InstanceListener {
+public:
+    // Reads one message's payload (what it may ask is the caller's rule),
+    // on the serving thread.
+    using Read = std::function<InstanceMessage(QByteArrayView payload)>;
+    // Called on the serving thread with each accepted message's arguments.
+    using Deliver = std::function<void(const QStringList &arguments)>;
+
+    enum class Listen {
+        Listening,       // this is the instance now
+        AnotherInstance, // another one holds the instance (it may still be starting)
+        Failed,          // no socket could be made
+    };
+
+    virtual ~InstanceListener() = default;
+    // Becomes the running instance. A live instance's socket is never taken over.
+    virtual Listen listen(Read read, Deliver deliver) = 0;
+};
+
 class InstanceChannel {
 public:
     // What a start found when it offered its arguments.
@@ -35,38 +58,9 @@ public:
     // Offers the arguments to the running instance, waiting at most
     // `timeoutMs` for its answer.
     virtual Forward forwardToRunning(const QStringList &arguments, int timeoutMs) = 0;
+    // A listener on this channel, not listening yet.
+    virtual std::unique_ptr<InstanceListener> makeListener() = 0;
 };
 
 // This user's channel on this desktop.
 std::unique_ptr<InstanceChannel> createInstanceChannel();
-
-// The running instance's side: whoever holds the instance's lock listens on
-// the socket, served on a thread of its own so that a later start is
-// answered at once even while the tray is busy. Stops serving, removes the
-// socket and lets go of the lock when destroyed.
-class InstanceListener final {
-public:
-    // Reads one message's payload (what it may ask is the caller's rule),
-    // on the serving thread.
-    using Read = std::function<InstanceMessage(QByteArrayView payload)>;
-    // Called on the serving thread with each accepted message's arguments.
-    using Deliver = std::function<void(const QStringList &arguments)>;
-
-    InstanceListener();
-    ~InstanceListener();
-    InstanceListener(const InstanceListener &) = delete;
-    InstanceListener &operator=(const InstanceListener &) = delete;
-
-    enum class Listen {
-        Listening,       // this is the instance now
-        AnotherInstance, // another one holds the instance (it may still be starting)
-        Failed,          // no socket could be made
-    };
-    // Becomes the running instance. A live instance's socket is never taken over.
-    Listen listen(Read read, Deliver deliver);
-
-private:
-    class Serving;
-    std::unique_ptr<Serving> m_serving;
-    int m_lockFile = -1; // held while this is the instance
-};

@@ -4,26 +4,13 @@
 #include "commandline/commandline.h"
 #include "core/app/windowrequest.h"
 #include "platform/fake/fakeinstancechannel.h"
+#include "support/streamcapture.h"
 
 #include <QTest>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-// What a call wrote on its error stream.
-template <class Call> QByteArray errorsOf(Call call)
-{
-    char *text = nullptr;
-    size_t size = 0;
-    FILE *err = open_memstream(&text, &size);
-    call(err);
-    std::fclose(err);
-    const QByteArray written(text, qsizetype(size));
-    std::free(text);
-    return written;
-}
 
 // The instance a row plays: running or not, and what it answers.
 void addInstanceColumns()
@@ -79,7 +66,7 @@ void TestTrayProgram::handOverTrayStart()
     playInstance(channel);
     const CommandLine line = parseCommandLine(args);
     int got = 0;
-    QCOMPARE(errorsOf([&](FILE *err) { got = ::handOverTrayStart(line, channel, err); }), said);
+    QCOMPARE(writtenTo([&](FILE *err) { got = ::handOverTrayStart(line, channel, err); }), said);
     QCOMPARE(got, status);
     QCOMPARE(calls, handedOver);
 }
@@ -105,7 +92,7 @@ void TestTrayProgram::rebuildRunningMenu()
     FakeInstanceChannel channel(calls);
     playInstance(channel);
     int got = 0;
-    const QByteArray written = errorsOf([&](FILE *err) { got = ::rebuildRunningMenu(channel, err); });
+    const QByteArray written = writtenTo([&](FILE *err) { got = ::rebuildRunningMenu(channel, err); });
     QCOMPARE(got, status);
     const QString request =
         actionLine(u"hand-over", encodeWindowRequest({WindowRequest::Kind::RebuildMenu, {}}));

@@ -1,4 +1,6 @@
 #include "gui/app/singleinstance.h"
+#include "platform/fake/fakeinstancechannel.h"
+#include "support/streamcapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,12 +52,14 @@ private slots:
     void aLiveInstanceIsNeverTakenOver();
     void aStaleSocketIsReplaced();
     void fallbackFolderMustBeTheUsersAlone();
+    void becomingTheInstance_data();
+    void becomingTheInstance();
 };
 
 void TestSingleInstance::answeredWhileTheTrayIsBusy()
 {
     SingleInstance instance;
-    QCOMPARE(instance.listen(), SingleInstance::Listen::Listening);
+    QCOMPARE(instance.listen(channel()), SingleInstance::Listen::Listening);
     QSignalSpy received(&instance, &SingleInstance::argumentsReceived);
     // This thread does not return to its event loop while the start waits.
     QCOMPARE(channel().forwardToRunning({"/a b.qtx", "ü.qtx"}, 5000), InstanceChannel::Forward::Delivered);
@@ -67,7 +71,7 @@ void TestSingleInstance::answeredWhileTheTrayIsBusy()
 void TestSingleInstance::twoMessagesOnOneConnection()
 {
     SingleInstance instance;
-    QCOMPARE(instance.listen(), SingleInstance::Listen::Listening);
+    QCOMPARE(instance.listen(channel()), SingleInstance::Listen::Listening);
     QSignalSpy received(&instance, &SingleInstance::argumentsReceived);
     auto socket = connectRaw();
     QVERIFY(socket);
@@ -82,7 +86,7 @@ void TestSingleInstance::twoMessagesOnOneConnection()
 void TestSingleInstance::aMessageInPieces()
 {
     SingleInstance instance;
-    QCOMPARE(instance.listen(), SingleInstance::Listen::Listening);
+    QCOMPARE(instance.listen(channel()), SingleInstance::Listen::Listening);
     QSignalSpy received(&instance, &SingleInstance::argumentsReceived);
     auto socket = connectRaw();
     QVERIFY(socket);
@@ -99,7 +103,7 @@ void TestSingleInstance::aMessageInPieces()
 void TestSingleInstance::anOversizedMessageIsRefused()
 {
     SingleInstance instance;
-    QCOMPARE(instance.listen(), SingleInstance::Listen::Listening);
+    QCOMPARE(instance.listen(channel()), SingleInstance::Listen::Listening);
     QSignalSpy received(&instance, &SingleInstance::argumentsReceived);
     auto socket = connectRaw();
     QVERIFY(socket);
@@ -118,11 +122,11 @@ void TestSingleInstance::anOversizedMessageIsRefused()
 void TestSingleInstance::aLiveInstanceIsNeverTakenOver()
 {
     SingleInstance first;
-    QCOMPARE(first.listen(), SingleInstance::Listen::Listening);
+    QCOMPARE(first.listen(channel()), SingleInstance::Listen::Listening);
     QSignalSpy received(&first, &SingleInstance::argumentsReceived);
     {
         SingleInstance second;
-        QCOMPARE(second.listen(), SingleInstance::Listen::AnotherInstance);
+        QCOMPARE(second.listen(channel()), SingleInstance::Listen::AnotherInstance);
     }
     QVERIFY(channel().isRunning());
     QCOMPARE(channel().forwardToRunning({"x"}, 5000), InstanceChannel::Forward::Delivered);
@@ -143,7 +147,7 @@ void TestSingleInstance::aStaleSocketIsReplaced()
     QCOMPARE(channel().forwardToRunning({"x"}, 1000), InstanceChannel::Forward::NoInstance);
 
     SingleInstance instance;
-    QCOMPARE(instance.listen(), SingleInstance::Listen::Listening);
+    QCOMPARE(instance.listen(channel()), SingleInstance::Listen::Listening);
     QCOMPARE(channel().forwardToRunning({"x"}, 5000), InstanceChannel::Forward::Delivered);
 }
 
@@ -166,7 +170,7 @@ void TestSingleInstance::fallbackFolderMustBeTheUsersAlone()
     ::chmod(QFile::encodeName(folder).constData(), 0777);
     QCOMPARE(channel().path(), QString());
     SingleInstance instance;
-    QCOMPARE(instance.listen(), SingleInstance::Listen::Failed);
+    QCOMPARE(instance.listen(channel()), SingleInstance::Listen::Failed);
 
     // A link planted in its place: refused, even to a private folder.
     QDir(folder).removeRecursively();
@@ -180,6 +184,70 @@ void TestSingleInstance::fallbackFolderMustBeTheUsersAlone()
         qunsetenv("TMPDIR");
     else
         qputenv("TMPDIR", savedTemp);
+}
+
+void TestSingleInstance::becomingTheInstance_data()
+{
+    // On a fake channel: what a tray start does once its window is made.
+    QTest::addColumn<InstanceListener::Listen>("listening");
+    QTest::addColumn<int>("startingOffers"); // the other start's offers it takes before it listens
+    QTest::addColumn<QString>("socketPath");
+    QTest::addColumn<int>("status"); // -1: this start goes on
+    QTest::addColumn<QStringList>("handedOver");
+    QTest::addColumn<int>("offers");
+    QTest::addColumn<QByteArray>("said");
+    using L = InstanceListener::Listen;
+    const QString path = QStringLiteral("/run/user/1000/quilltray/instance");
+    QTest::newRow("this start is the instance")
+        << L::Listening << 0 << path << -1 << QStringList{} << 0 << QByteArray();
+    QTest::newRow("another start is becoming it: handed over once it listens")
+        << L::AnotherInstance << 2 << path << 0 << QStringList{"hand-over\t/a.qtx"} << 3 << QByteArray();
+    QTest::newRow("another holds it and never answers")
+        << L::AnotherInstance << 1000 << path << 1 << QStringList{} << 100
+        << QByteArray(
+               "quilltray: another quillTray holds /run/user/1000/quilltray/instance.lock but does not "
+               "answer; end it first\n");
+    QTest::newRow("no socket: the tray goes on alone")
+        << L::Failed << 0 << path << -1 << QStringList{} << 0
+        << QByteArray(
+               "quilltray: cannot listen on /run/user/1000/quilltray/instance; a second start will run "
+               "on its own\n");
+    QTest::newRow("no private folder: the tray goes on alone")
+        << L::Failed << 0 << QString() << -1 << QStringList{} << 0
+        << QByteArray("quilltray: no private folder for the single-instance socket (set XDG_RUNTIME_DIR); a "
+                      "second start will run on its own\n");
+}
+
+void TestSingleInstance::becomingTheInstance()
+{
+    QFETCH(InstanceListener::Listen, listening);
+    QFETCH(int, startingOffers);
+    QFETCH(QString, socketPath);
+    QFETCH(int, status);
+    QFETCH(QStringList, handedOver);
+    QFETCH(int, offers);
+    QFETCH(QByteArray, said);
+    QStringList calls;
+    FakeInstanceChannel fake(calls);
+    fake.listening = listening;
+    fake.running = true;
+    fake.startingOffers = startingOffers;
+    fake.socketPath = socketPath;
+    SingleInstance instance;
+    QSignalSpy received(&instance, &SingleInstance::argumentsReceived);
+    int pauses = 0;
+    std::optional<int> ended;
+    QCOMPARE(writtenTo([&](FILE *err) {
+                 ended = becomeTheInstance(instance, fake, {"/a.qtx"}, err, [&] { ++pauses; });
+             }),
+             said);
+    QCOMPARE(ended.value_or(-1), status);
+    QCOMPARE(calls, handedOver);
+    QCOMPARE(fake.offers, offers);
+    QCOMPARE(pauses, status == 0 ? offers - 1 : offers);
+    // Only the instance hears later starts, from its event loop.
+    QCOMPARE(fake.laterStart({"/b.qtx"}), listening == InstanceListener::Listen::Listening);
+    QTRY_COMPARE(received.size(), listening == InstanceListener::Listen::Listening ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

@@ -132,30 +132,9 @@ int runTrayApplication(int &argc, char **argv, Platform &platform, const QString
     // (the socket) and before the first window asks anything.
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &frmMain, &TfrmMain::sessionEnding);
-    switch (frmMain.sysUnique->listen()) {
-    case SingleInstance::Listen::Listening:
-        break;
-    case SingleInstance::Listen::AnotherInstance:
-        // Two starts at the same moment: the other one is the instance and
-        // listens as soon as it has started.
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            if (channel->forwardToRunning(forwarded, 10000) == InstanceChannel::Forward::Delivered)
-                return 0;
-            QThread::msleep(100);
-        }
-        printError(QStringLiteral("another quillTray holds %1.lock but does not answer; end it first")
-                       .arg(channel->path()));
-        return 1;
-    case SingleInstance::Listen::Failed: {
-        const QString path = channel->path();
-        printError(
-            path.isEmpty()
-                ? Tr("TrayApplication", "no private folder for the single-instance socket "
-                                        "(set XDG_RUNTIME_DIR); a second start will run on its own")
-                : Tr("TrayApplication", "cannot listen on %1; a second start will run on its own").arg(path));
-        break;
-    }
-    }
+    if (const std::optional<int> status =
+            becomeTheInstance(*frmMain.sysUnique, *channel, forwarded, stderr, [] { QThread::msleep(100); }))
+        return *status;
     frmMain.setDesktopSession(createDesktopSession());
     frmMain.setGlobalHotkey(createGlobalHotkey());
     // The end of the session runs the shut-down sequence as Exit does.

@@ -1,4 +1,4 @@
-#include "platform/instancechannel.h"
+#include "platform/linux/instancelistener.h"
 
 #include "platform/linux/instanceserver.h"
 #include "platform/linux/instancesocket.h"
@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 // The server and the thread it runs on, while this is the instance.
-class InstanceListener::Serving final {
+class SocketInstanceListener::Serving final {
 public:
     Serving(std::unique_ptr<InstanceServer> server, QString socketPath)
         : m_server(std::move(server)), m_socketPath(std::move(socketPath)),
@@ -38,16 +38,16 @@ private:
     std::unique_ptr<QThread> m_thread;
 };
 
-InstanceListener::InstanceListener() = default;
+SocketInstanceListener::SocketInstanceListener() = default;
 
-InstanceListener::~InstanceListener()
+SocketInstanceListener::~SocketInstanceListener()
 {
     m_serving.reset();
     if (m_lockFile >= 0)
         ::close(m_lockFile);
 }
 
-InstanceListener::Listen InstanceListener::listen(Read read, Deliver deliver)
+SocketInstanceListener::Listen SocketInstanceListener::listen(Read read, Deliver deliver)
 {
     const QString path = InstanceSocket::path();
     if (path.isEmpty())

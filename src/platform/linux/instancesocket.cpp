@@ -1,6 +1,7 @@
 #include "platform/linux/instancesocket.h"
 
 #include "platform/instancemessage.h"
+#include "platform/linux/instancelistener.h"
 #include "platform/linux/unixfd.h"
 
 #include <QDir>
@@ -142,6 +143,10 @@ public:
     Forward forwardToRunning(const QStringList &arguments, int timeoutMs) override
     {
         return InstanceSocket::forwardToRunning(arguments, timeoutMs);
+    }
+    std::unique_ptr<InstanceListener> makeListener() override
+    {
+        return std::make_unique<SocketInstanceListener>();
     }
 };
 
