@@ -2,6 +2,7 @@
 #include "cli/spoolscriptlog.h"
 #include "core/common/apperror.h"
 #include "platform/linux/linuxplatform.h"
+#include "support/streamcapture.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QTest>
 
 #include <cstdio>
-#include <cstdlib>
 
 // The console runner's spooled log: where its file lives and how far it grows.
 class TestScriptLog : public QObject {
@@ -58,16 +58,13 @@ void TestScriptLog::spoolNamesAnUnusableTmpdir()
     qputenv("TMPDIR", QFile::encodeName(missing));
     const QString script = m_dir.filePath(QStringLiteral("s.qtx"));
     testfiles::write(script, "@DEBUG(x)\n");
-    char *errText = nullptr;
-    size_t errSize = 0;
-    FILE *err = open_memstream(&errText, &errSize);
     FILE *out = std::fopen("/dev/null", "w");
     LinuxPlatform platform;
-    const int status = runScriptCommand({script}, QStringLiteral("/usr/bin/quilltray"), platform, out, err);
+    int status = 0;
+    const QString message = QString::fromUtf8(writtenTo([&](FILE *err) {
+        status = runScriptCommand({script}, QStringLiteral("/usr/bin/quilltray"), platform, out, err);
+    }));
     std::fclose(out);
-    std::fclose(err);
-    const QString message = QString::fromUtf8(errText, qsizetype(errSize));
-    std::free(errText);
     QCOMPARE(status, 1);
     QCOMPARE(message, QStringLiteral("quilltray: Cannot create the log's temporary file in \"%1/\": "
                                      "No such file or directory\n")
