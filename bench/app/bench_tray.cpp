@@ -351,6 +351,9 @@ int timeKeystrokes(const QString &configHome)
     for (int round = 0; round < 5; ++round)
         typeInMenu(0, false);
 
+    // The entries the tray's search had while its menu was open: a closed
+    // menu has let the scan folder's go, an opening lists them again.
+    frm.popTrayPopup();
     const FindableEntries findable = FindableEntries::fromMenu(frm.menuModel());
     QMenu bare;
     bare.addAction(QStringLiteral("&Exit"));
