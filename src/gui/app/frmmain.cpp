@@ -11,6 +11,7 @@
 #include "core/config/inistore.h"
 #include "core/dialogs/dialogservice.h"
 #include "core/launch/dispatch.h"
+#include "gui/app/afterclosing.h"
 #include "gui/app/singleinstance.h"
 #include "gui/app/traymenufilter.h"
 #include "gui/app/traypopupmenu.h"
@@ -30,7 +31,6 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QMenu>
-#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -49,11 +49,8 @@ TfrmMain::TfrmMain(Platform &platform, DialogService &dialogs, Clock &clock, Tra
     // Two dividers in a row are what the configuration holds: draw both.
     popTray->setSeparatorsCollapsible(false);
     connect(popTray, &QMenu::aboutToShow, this, &TfrmMain::popTrayPopup);
-    // Once the event that closed the menu is over: it may be an entry's click.
-    connect(popTray, &QMenu::aboutToHide, this, [this] {
-        m_menuClosedAtLevel = QThread::currentThread()->loopLevel();
-        QTimer::singleShot(0, this, &TfrmMain::releaseScanEntries);
-    });
+    connect(popTray, &QMenu::aboutToHide, this,
+            [this] { runAfterClosing(this, [this] { releaseScanEntries(); }); });
     menuFilter = new TrayMenuFilter(
         popTray, [this]() -> const std::vector<MenuEntry> & { return m_menu; },
         [this](FindableEntry &entry) { resolveFindableEntry(m_platform, entry); },
@@ -366,15 +363,9 @@ void TfrmMain::fillScanSubmenu()
 
 // The scan folder is listed afresh each time the menu opens, so what the
 // last opening listed (thousands of entries and their pictures, maybe) is let
-// go once the menu has closed. Never from a loop inside an entry's work (a
-// dialog it opened): that entry would be deleted under its own click.
+// go once the menu has closed.
 void TfrmMain::releaseScanEntries()
 {
-    constexpr int kRetryMs = 500;
-    if (QThread::currentThread()->loopLevel() > m_menuClosedAtLevel) {
-        QTimer::singleShot(kRetryMs, this, &TfrmMain::releaseScanEntries);
-        return;
-    }
     const QList<QAction *> top = popTray->actions();
     if (popTray->isVisible() || top.isEmpty() || !top.first()->menu() || m_menu.empty() ||
         m_menu.front().pendingScan)

@@ -127,7 +127,6 @@ private:
     TrayLifecycle &m_lifecycle;
     std::unique_ptr<TrayWindows> m_windows;
     std::vector<MenuEntry> m_menu;
-    int m_menuClosedAtLevel = 0; // the event loop's depth when the menu last closed
     bool m_menuBuilt = false;
     // Scripts handed over by later starts, run from the event loop in order.
     QStringList m_pendingScripts;

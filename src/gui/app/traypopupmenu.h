@@ -14,9 +14,4 @@ public:
 
 protected:
     void hideEvent(QHideEvent *event) override;
-
-private:
-    void releaseWindow();
-
-    int m_closedAtLevel = 0; // the event loop's depth when it last closed
 };
