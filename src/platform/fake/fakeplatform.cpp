@@ -1,12 +1,9 @@
 #include "platform/fake/fakeplatform.h"
 
 #include "platform/filecopy.h"
+#include "platform/folderstorage.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QStorageInfo>
-
-#include <cerrno>
 
 std::optional<QString> FakePlatform::userFolder(QStringView shellName)
 {
@@ -74,12 +71,7 @@ FolderStorage FakePlatform::storageOf(const QString &path)
 {
     if (storage)
         return *storage;
-    // The nearest folder that exists: a target about to be created is on its disk.
-    QString folder = QDir::cleanPath(QDir().absoluteFilePath(path));
-    while (!QFileInfo::exists(folder) && QFileInfo(folder).path() != folder)
-        folder = QFileInfo(folder).path();
-    const QStorageInfo disk(folder);
-    if (!disk.isValid())
-        return {std::nullopt, ENOENT, false};
-    return {disk.bytesAvailable(), 0, QFileInfo(folder).canonicalFilePath() == disk.rootPath()};
+    // The file system's own answer, as the desktop gets it: the mount table,
+    // which a chroot or a container may not describe, is not asked.
+    return folderstorage::query(path, {});
 }

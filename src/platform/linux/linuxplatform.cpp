@@ -2,8 +2,8 @@
 
 #include "platform/desktopentry.h"
 #include "platform/filecopy.h"
+#include "platform/folderstorage.h"
 #include "platform/linux/folderlookups.h"
-#include "platform/linux/folderstorage.h"
 #include "platform/linux/mounttable.h"
 #include "platform/linux/programfile.h"
 #include "platform/linux/shellwords.h"

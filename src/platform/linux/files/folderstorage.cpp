@@ -1,4 +1,4 @@
-#include "platform/linux/folderstorage.h"
+#include "platform/folderstorage.h"
 
 #include <QDir>
 #include <QFile>
