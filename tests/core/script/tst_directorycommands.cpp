@@ -338,7 +338,6 @@ void TestDirectoryCommands::folderNamesWithNulAreRefused()
     QCOMPARE(tree(""), (QStringList{"a/", "a/x.txt", "s.qtx"}));
 }
 
-QTEST_GUILESS_MAIN(TestDirectoryCommands)
 void TestDirectoryCommands::treeCommandsLeaveNoFolderOpen_data()
 {
     QTest::addColumn<QString>("lines");
@@ -360,4 +359,5 @@ void TestDirectoryCommands::treeCommandsLeaveNoFolderOpen()
     QCOMPARE(openFolders(), QStringList{});
 }
 
+QTEST_GUILESS_MAIN(TestDirectoryCommands)
 #include "tst_directorycommands.moc"
